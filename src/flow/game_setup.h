@@ -1,0 +1,16 @@
+#pragma once
+#include <CLI/CLI.hpp>
+
+#include "platform/app/engine.h"
+
+// The game's own command-line options and its set-up around the engine.
+struct GameOptions {
+    bool autoplay = false;
+    bool demoReport = false;
+};
+
+void addGameOptions(CLI::App& cli, GameOptions& options);
+// Installs the engine's services for this run (window or headless) and the game's helpers.
+void setupGame(gs::Engine& engine, const GameOptions& options);
+// After the last frame: reports of the run (the headless demo's summary).
+void finishGame(gs::Engine& engine, const GameOptions& options);

@@ -1,0 +1,24 @@
+#pragma once
+#include <filesystem>
+#include <vector>
+
+#include "platform/data/contexts.h"
+
+namespace gs {
+
+// Scripted input: JSON lines, each with a game time "t" in seconds, sorted by
+// time as read. Lines are handed out once their time has come.
+class ScriptInput {
+public:
+    // A line that is not JSON or has no "t" is reported with its line number.
+    void load(const std::filesystem::path& file);
+    void add(Json event);
+    std::vector<Json> takeDue(double time);
+    bool empty() const { return next_ >= events_.size(); }
+
+private:
+    std::vector<Json> events_;
+    size_t next_ = 0;
+};
+
+}  // namespace gs

@@ -1,0 +1,46 @@
+#include "platform/app/validate.h"
+
+#include <algorithm>
+
+#include "platform/core/world.h"
+#include "platform/data/assets.h"
+#include "platform/data/scene_loader.h"
+
+namespace gs {
+
+int validateAssets(World& world, std::ostream& out) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assetsRoot()))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+
+    int errors = 0;
+    int checked = 0;
+    // Held in a batch for the whole run, so nothing built here ever wakes.
+    world.beginBatch();
+    for (const auto& file : files) {
+        const std::string label = std::filesystem::relative(file, assetsRoot()).string();
+        LoadResult result;
+        try {
+            const Json doc = readDataFile(file, label);
+            if (doc.contains("objects"))
+                result = buildScene(world, doc, label);
+            else if (doc.contains("root"))
+                result = buildObjectTree(world, doc["root"], label, nullptr);
+            else
+                continue;
+        } catch (const DataError& e) {
+            result.errors.push_back(e);
+        }
+        ++checked;
+        for (const DataError& e : result.errors) out << e.what() << "\n";
+        errors += static_cast<int>(result.errors.size());
+        for (GameObject* root : result.roots) world.destroy(root);
+        world.flushDestroyed();
+    }
+    world.endBatch();
+    out << "validate: " << checked << " files, " << errors << " errors\n";
+    return errors;
+}
+
+}  // namespace gs

@@ -1,0 +1,46 @@
+#pragma once
+// Template members of GameObject; included at the end of game_object.h.
+#include "platform/core/behaviour.h"
+
+namespace gs {
+
+template <class T, class... Args>
+T* GameObject::addComponent(Args&&... args) {
+    return static_cast<T*>(addComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+template <class T>
+T* GameObject::getComponent() const {
+    for (const auto& c : components_)
+        if (!c->destroyed())
+            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::getComponents() const {
+    std::vector<T*> found;
+    for (const auto& c : components_)
+        if (!c->destroyed())
+            if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+    return found;
+}
+
+template <class T>
+T* GameObject::getComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->parent())
+        if (T* found = o->getComponent<T>()) return found;
+    return nullptr;
+}
+
+template <class T>
+T* GameObject::getComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* found = getComponent<T>()) return found;
+    for (GameObject* c : children_)
+        if (!c->destroyed())
+            if (T* found = c->getComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+}
+
+}  // namespace gs

@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace gs {
+
+// Shared by every reference to an object: when the object dies the target is
+// cleared, so references held elsewhere go stale safely instead of dangling.
+struct ObjectLife {
+    class Object* target = nullptr;
+};
+
+// Base of game objects and components: something a reference can point at.
+class Object {
+public:
+    Object() : life_(std::make_shared<ObjectLife>(ObjectLife{this})) {}
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() { life_->target = nullptr; }
+
+    const std::shared_ptr<ObjectLife>& life() const { return life_; }
+    bool destroyed() const { return destroyed_; }
+
+protected:
+    friend class World;
+    bool destroyed_ = false;  // marked for destruction at the end of the frame
+
+private:
+    std::shared_ptr<ObjectLife> life_;
+};
+
+}  // namespace gs

@@ -1,0 +1,163 @@
+#pragma once
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/data/codec.h"
+
+namespace gs {
+
+// Everything the engine knows about one component type, generated from the
+// type's single `describe` table of fields and operations.
+struct ComponentType {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::unique_ptr<Behaviour> (*create)() = nullptr;
+    void (*load)(Behaviour&, const Json&, LoadContext&) = nullptr;
+    OrderedJson (*dump)(const Behaviour&, DumpContext&) = nullptr;
+    void (*copy)(Behaviour&, const Behaviour&, CopyContext&) = nullptr;
+    bool (*invoke)(Behaviour&, std::string_view operation, const Json& argument) = nullptr;
+    std::vector<std::string> (*operations)() = nullptr;
+};
+
+void registerComponentType(ComponentType type);
+const ComponentType* findComponentType(std::string_view name);
+const ComponentType* componentTypeOf(const Behaviour& component);
+std::string componentTypeName(const Behaviour& component);
+std::vector<const ComponentType*> allComponentTypes();
+// Runs a named operation (with an optional argument from data); false when there is none.
+bool invokeOperation(Behaviour& component, std::string_view operation, const Json& argument = {});
+
+namespace describe_detail {
+
+template <class C>
+struct Loader {
+    C& object;
+    const Json& data;
+    LoadContext& ctx;
+    std::set<std::string>& seen;
+    template <class B, class M>
+    void field(const char* name, M B::*member) {
+        auto it = data.find(name);
+        if (it == data.end()) return;
+        seen.insert(name);
+        const std::string saved = ctx.field;
+        ctx.field = ctx.field + name;
+        try {
+            Codec<M>::load(*it, static_cast<B&>(object).*member, ctx);
+        } catch (const DataError& e) {
+            ctx.report(e);
+        }
+        ctx.field = saved;
+    }
+    template <class F> void operation(const char*, F) {}
+};
+
+template <class C>
+struct Dumper {
+    const C& object;
+    OrderedJson& out;
+    DumpContext& ctx;
+    template <class B, class M>
+    void field(const char* name, M B::*member) {
+        out[name] = Codec<M>::dump(static_cast<const B&>(object).*member, ctx);
+    }
+    template <class F> void operation(const char*, F) {}
+};
+
+template <class C>
+struct Copier {
+    C& dst;
+    const C& src;
+    CopyContext& ctx;
+    template <class B, class M>
+    void field(const char*, M B::*member) {
+        Codec<M>::copy(static_cast<B&>(dst).*member, static_cast<const B&>(src).*member, ctx);
+    }
+    template <class F> void operation(const char*, F) {}
+};
+
+template <class C>
+struct Invoker {
+    C& object;
+    std::string_view wanted;
+    const Json& argument;
+    bool found = false;
+    template <class B, class M> void field(const char*, M B::*) {}
+    template <class B, class R>
+    void operation(const char* name, R (B::*fn)()) {
+        if (found || wanted != name) return;
+        found = true;
+        (static_cast<B&>(object).*fn)();
+    }
+    template <class B, class R, class A>
+    void operation(const char* name, R (B::*fn)(A)) {
+        if (found || wanted != name) return;
+        found = true;
+        std::decay_t<A> value{};
+        if (!argument.is_null()) value = argument.get<std::decay_t<A>>();
+        (static_cast<B&>(object).*fn)(value);
+    }
+};
+
+struct Lister {
+    std::vector<std::string>& names;
+    template <class B, class M> void field(const char*, M B::*) {}
+    template <class F> void operation(const char* name, F) { names.push_back(name); }
+};
+
+}  // namespace describe_detail
+
+template <class T>
+bool registerComponent(const char* name) {
+    using namespace describe_detail;
+    ComponentType type;
+    type.name = name;
+    type.type = typeid(T);
+    type.create = [] { return std::unique_ptr<Behaviour>(std::make_unique<T>()); };
+    type.load = [](Behaviour& b, const Json& data, LoadContext& ctx) {
+        std::set<std::string> seen{"type"};
+        Loader<T> loader{static_cast<T&>(b), data, ctx, seen};
+        T::describe(loader);
+        const std::string saved = ctx.field;
+        for (auto it = data.begin(); it != data.end(); ++it)
+            if (!seen.count(it.key())) {
+                ctx.field = saved + it.key();
+                ctx.report(DataError(ctx.file, ctx.objectPath, ctx.field, "unknown field"));
+            }
+        ctx.field = saved;
+    };
+    type.dump = [](const Behaviour& b, DumpContext& ctx) {
+        OrderedJson out = OrderedJson::object();
+        Dumper<T> dumper{static_cast<const T&>(b), out, ctx};
+        T::describe(dumper);
+        return out;
+    };
+    type.copy = [](Behaviour& dst, const Behaviour& src, CopyContext& ctx) {
+        Copier<T> copier{static_cast<T&>(dst), static_cast<const T&>(src), ctx};
+        T::describe(copier);
+    };
+    type.invoke = [](Behaviour& b, std::string_view operation, const Json& argument) {
+        Invoker<T> invoker{static_cast<T&>(b), operation, argument};
+        T::describe(invoker);
+        return invoker.found;
+    };
+    type.operations = [] {
+        std::vector<std::string> names;
+        Lister lister{names};
+        T::describe(lister);
+        return names;
+    };
+    registerComponentType(std::move(type));
+    return true;
+}
+
+}  // namespace gs
+
+// Registers a component type under its class name, in the component's .cpp file.
+#define GS_COMPONENT(T) \
+    [[maybe_unused]] static const bool gsRegistered_##T = ::gs::registerComponent<T>(#T)

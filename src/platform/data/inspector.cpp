@@ -1,0 +1,42 @@
+#include "platform/data/inspector.h"
+
+#include "platform/core/world.h"
+#include "platform/data/component_registry.h"
+
+namespace gs {
+
+OrderedJson inspectObject(const GameObject& object) {
+    OrderedJson out;
+    out["path"] = object.path();
+    out["active"] = object.activeSelf();
+    out["activeInHierarchy"] = object.activeInHierarchy();
+    out["tag"] = object.tag();
+    DumpContext ctx;
+    out["position"] = Codec<glm::vec3>::dump(object.transform().position(), ctx);
+    OrderedJson components = OrderedJson::object();
+    for (const auto& c : object.components()) {
+        const ComponentType* type = componentTypeOf(*c);
+        if (!type || c->destroyed()) continue;
+        OrderedJson fields = type->dump(*c, ctx);
+        fields["enabled"] = c->enabled();
+        components[type->name] = std::move(fields);
+    }
+    out["components"] = std::move(components);
+    return out;
+}
+
+namespace {
+void collect(const GameObject& object, OrderedJson& list) {
+    if (object.destroyed()) return;
+    list.push_back(inspectObject(object));
+    for (const GameObject* child : object.children()) collect(*child, list);
+}
+}  // namespace
+
+OrderedJson inspectObjects(const World& world) {
+    OrderedJson list = OrderedJson::array();
+    for (const GameObject* root : world.roots()) collect(*root, list);
+    return list;
+}
+
+}  // namespace gs

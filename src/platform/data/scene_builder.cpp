@@ -1,0 +1,219 @@
+#include "platform/data/scene_builder.h"
+
+#include "platform/core/world.h"
+#include "platform/data/component_registry.h"
+#include "platform/data/template.h"
+
+namespace gs {
+
+namespace {
+const std::set<std::string> kObjectKeys = {"id", "name", "tag", "layer", "active", "position", "rotation",
+                                           "scale", "components", "children", "template", "overrides"};
+const std::set<std::string> kPlacementKeys = {"name", "tag", "layer", "active", "position", "rotation", "scale"};
+
+// Finds the description of a descendant by its path of names inside a template root.
+Json* findNode(Json& root, const std::string& path) {
+    Json* at = &root;
+    size_t start = 0;
+    while (start < path.size()) {
+        const size_t slash = path.find('/', start);
+        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        Json* next = nullptr;
+        if (at->contains("children"))
+            for (Json& child : (*at)["children"])
+                if (child.value("name", std::string()) == name) {
+                    next = &child;
+                    break;
+                }
+        if (!next) return nullptr;
+        at = next;
+        start = slash == std::string::npos ? path.size() : slash + 1;
+    }
+    return at;
+}
+}  // namespace
+
+GameObject* IdScope::lookup(const std::string& id) const {
+    for (const IdScope* s = this; s; s = s->outer)
+        if (auto it = s->ids.find(id); it != s->ids.end()) return it->second;
+    return nullptr;
+}
+
+IdScope& SceneBuilder::newScope(IdScope* outer) {
+    scopes_.push_back(std::make_unique<IdScope>());
+    scopes_.back()->outer = outer;
+    return *scopes_.back();
+}
+
+GameObject* SceneBuilder::build(const Json& node, GameObject* parent, IdScope& scope, const std::string& file) {
+    const std::string parentPath = parent ? parent->path() : "";
+    ctx_.file = file;
+    ctx_.field.clear();
+    ctx_.scope = &scope;
+    if (!node.is_object()) {
+        ctx_.objectPath = parentPath;
+        ctx_.report(DataError(file, parentPath, "", "expected an object description"));
+        return nullptr;
+    }
+    if (node.contains("template")) return buildTemplateInstance(node, parent, scope, file);
+
+    const std::string name = node.value("name", std::string("Object"));
+    GameObject* object = world_.createObject(name, parent);
+    ctx_.objectPath = object->path();
+    for (auto it = node.begin(); it != node.end(); ++it)
+        if (!kObjectKeys.count(it.key())) ctx_.report(DataError(file, ctx_.objectPath, it.key(), "unknown object property"));
+    applyObjectProperties(node, *object);
+    if (node.contains("id")) {
+        const Json& id = node["id"];
+        if (!id.is_string())
+            ctx_.report(DataError(file, ctx_.objectPath, "id", "expected a text"));
+        else if (!scope.ids.emplace(id.get<std::string>(), object).second)
+            ctx_.report(DataError(file, ctx_.objectPath, "id", "id '" + id.get<std::string>() + "' is used twice"));
+    }
+    if (node.contains("components")) addComponents(node["components"], *object);
+    if (node.contains("children")) {
+        if (!node["children"].is_array()) {
+            ctx_.report(DataError(file, object->path(), "children", "expected a list"));
+        } else {
+            for (const Json& child : node["children"]) build(child, object, scope, file);
+        }
+    }
+    return object;
+}
+
+GameObject* SceneBuilder::buildTemplateInstance(const Json& node, GameObject* parent, IdScope& scope, const std::string& file) {
+    const std::string where = (parent ? parent->path() + "/" : std::string()) + node.value("name", std::string("?"));
+    Template source;
+    try {
+        ctx_.objectPath = where;
+        ctx_.field = "template";
+        Codec<Template>::load(node["template"], source, ctx_);
+    } catch (const DataError& e) {
+        ctx_.report(e);
+        return nullptr;
+    }
+    Json root = source.asset()->root;
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        if (kPlacementKeys.count(it.key()))
+            root[it.key()] = it.value();
+        else if (it.key() != "template" && it.key() != "overrides" && it.key() != "id")
+            ctx_.report(DataError(file, where, it.key(), "not allowed on a template instance"));
+    }
+    if (node.contains("overrides")) {
+        const Json& overrides = node["overrides"];
+        for (auto o = overrides.begin(); o != overrides.end(); ++o) {
+            Json* target = findNode(root, o.key());
+            if (!target || !o.value().is_object()) {
+                ctx_.report(DataError(file, where, "overrides." + o.key(), "no such object in " + source.path()));
+                continue;
+            }
+            for (auto f = o.value().begin(); f != o.value().end(); ++f) {
+                if (kPlacementKeys.count(f.key())) {
+                    (*target)[f.key()] = f.value();
+                    continue;
+                }
+                Json* component = nullptr;
+                if (target->contains("components"))
+                    for (Json& c : (*target)["components"])
+                        if (c.value("type", std::string()) == f.key()) component = &c;
+                if (!component || !f.value().is_object()) {
+                    ctx_.report(DataError(file, where, "overrides." + o.key() + "." + f.key(), "no such component in " + source.path()));
+                    continue;
+                }
+                for (auto v = f.value().begin(); v != f.value().end(); ++v) (*component)[v.key()] = v.value();
+            }
+        }
+    }
+    IdScope& inner = newScope(&scope);
+    GameObject* object = build(root, parent, inner, source.path());
+    if (object && node.contains("id") && node["id"].is_string()) scope.ids[node["id"].get<std::string>()] = object;
+    return object;
+}
+
+void SceneBuilder::applyObjectProperties(const Json& node, GameObject& object) {
+    auto read = [&](const char* key, auto& value) {
+        auto it = node.find(key);
+        if (it == node.end()) return false;
+        ctx_.field = key;
+        try {
+            Codec<std::decay_t<decltype(value)>>::load(*it, value, ctx_);
+            return true;
+        } catch (const DataError& e) {
+            ctx_.report(e);
+            return false;
+        }
+    };
+    std::string tag;
+    if (read("tag", tag)) object.setTag(tag);
+    int layer = 0;
+    if (read("layer", layer)) object.setLayer(layer);
+    glm::vec3 v{0.0f};
+    if (read("position", v)) object.transform().setLocalPosition(v);
+    glm::quat q{1, 0, 0, 0};
+    if (read("rotation", q)) object.transform().setLocalRotation(q);
+    if (node.contains("scale") && node["scale"].is_number()) {
+        object.transform().setLocalScale(glm::vec3(node["scale"].get<float>()));
+    } else {
+        glm::vec3 s{1.0f};
+        if (read("scale", s)) object.transform().setLocalScale(s);
+    }
+    bool active = true;
+    if (read("active", active)) object.setActive(active);
+    ctx_.field.clear();
+}
+
+void SceneBuilder::addComponents(const Json& list, GameObject& object) {
+    if (!list.is_array()) {
+        ctx_.report(DataError(ctx_.file, object.path(), "components", "expected a list"));
+        return;
+    }
+    for (const Json& data : list) {
+        const std::string typeName = data.is_object() ? data.value("type", std::string()) : std::string();
+        const ComponentType* type = findComponentType(typeName);
+        if (!type) {
+            ctx_.report(DataError(ctx_.file, object.path(), "components",
+                                  typeName.empty() ? "a component without \"type\"" : "unknown component '" + typeName + "'"));
+            continue;
+        }
+        Behaviour* component = object.addComponent(type->create());
+        ctx_.objectPath = object.path();
+        ctx_.field = typeName + ".";
+        type->load(*component, data, ctx_);
+        ctx_.field.clear();
+    }
+}
+
+void SceneBuilder::resolveReferences() {
+    for (auto& d : ctx_.deferred) {
+        LoadContext place;
+        place.file = d.file;
+        place.objectPath = d.objectPath;
+        place.field = d.field;
+        try {
+            // "#id/Child/Grandchild/ComponentType": the id, then child names; what is left names a component.
+            const std::string& ref = d.reference;
+            size_t slash = ref.find('/');
+            const std::string id = ref.substr(1, slash == std::string::npos ? std::string::npos : slash - 1);
+            GameObject* target = d.scope ? d.scope->lookup(id) : nullptr;
+            if (!target) place.fail("reference '" + ref + "' does not resolve: no object with id '" + id + "'");
+            std::string rest = slash == std::string::npos ? "" : ref.substr(slash + 1);
+            while (!rest.empty()) {
+                slash = rest.find('/');
+                const std::string name = rest.substr(0, slash);
+                GameObject* next = target->find(name);
+                if (!next) {
+                    if (slash != std::string::npos) place.fail("reference '" + ref + "' does not resolve: no child '" + name + "'");
+                    break;
+                }
+                target = next;
+                rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
+            }
+            d.resolve(target, rest, place);
+        } catch (const DataError& e) {
+            ctx_.errors.push_back(e);
+        }
+    }
+    ctx_.deferred.clear();
+}
+
+}  // namespace gs

@@ -1,0 +1,42 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/data/contexts.h"
+
+namespace gs {
+
+class World;
+class GameObject;
+
+// Object ids are local to the file that declares them; a template placed in
+// a scene gets a scope of its own whose lookups fall back to the scene's.
+struct IdScope {
+    IdScope* outer = nullptr;
+    std::map<std::string, GameObject*> ids;
+    GameObject* lookup(const std::string& id) const;
+};
+
+// Turns object descriptions into game objects, collecting every data error.
+class SceneBuilder {
+public:
+    explicit SceneBuilder(World& world) : world_(world) {}
+
+    GameObject* build(const Json& node, GameObject* parent, IdScope& scope, const std::string& file);
+    void resolveReferences();
+    std::vector<DataError>& errors() { return ctx_.errors; }
+
+private:
+    GameObject* buildTemplateInstance(const Json& node, GameObject* parent, IdScope& scope, const std::string& file);
+    void applyObjectProperties(const Json& node, GameObject& object);
+    void addComponents(const Json& list, GameObject& object);
+    IdScope& newScope(IdScope* outer);
+
+    World& world_;
+    LoadContext ctx_;
+    std::vector<std::unique_ptr<IdScope>> scopes_;
+};
+
+}  // namespace gs

@@ -1,0 +1,74 @@
+#include "platform/data/scene_loader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/world.h"
+#include "platform/data/scene_builder.h"
+
+namespace gs {
+
+Json readDataFile(const std::filesystem::path& file, const std::string& label) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw DataError(label, "", "", "cannot open the file");
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return Json::parse(text.str());
+    } catch (const Json::parse_error& e) {
+        throw DataError(label, "", "", std::string("bad JSON: ") + e.what());
+    }
+}
+
+namespace {
+
+// Builds under a batch; on any error everything built is removed again.
+template <class BuildFn>
+LoadResult buildAll(World& world, BuildFn&& buildFn) {
+    LoadResult result;
+    SceneBuilder builder(world);
+    IdScope scope;
+    world.beginBatch();
+    buildFn(builder, scope, result.roots);
+    builder.resolveReferences();
+    result.errors = std::move(builder.errors());
+    if (!result.ok()) {
+        for (GameObject* root : result.roots) world.destroy(root);
+        result.roots.clear();
+        world.flushDestroyed();
+    }
+    world.endBatch();
+    return result;
+}
+
+}  // namespace
+
+LoadResult buildScene(World& world, const Json& document, const std::string& label) {
+    if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
+        LoadResult result;
+        result.errors.emplace_back(label, "", "objects", "a scene needs a list \"objects\"");
+        return result;
+    }
+    return buildAll(world, [&](SceneBuilder& builder, IdScope& scope, std::vector<GameObject*>& roots) {
+        for (const Json& node : document["objects"])
+            if (GameObject* o = builder.build(node, nullptr, scope, label)) roots.push_back(o);
+    });
+}
+
+LoadResult loadSceneFile(World& world, const std::filesystem::path& file, const std::string& label) {
+    try {
+        return buildScene(world, readDataFile(file, label), label);
+    } catch (const DataError& e) {
+        LoadResult result;
+        result.errors.push_back(e);
+        return result;
+    }
+}
+
+LoadResult buildObjectTree(World& world, const Json& root, const std::string& label, GameObject* parent) {
+    return buildAll(world, [&](SceneBuilder& builder, IdScope& scope, std::vector<GameObject*>& roots) {
+        if (GameObject* o = builder.build(root, parent, scope, label)) roots.push_back(o);
+    });
+}
+
+}  // namespace gs

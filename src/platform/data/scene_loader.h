@@ -1,0 +1,31 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/data/contexts.h"
+
+namespace gs {
+
+class World;
+class GameObject;
+
+struct LoadResult {
+    std::vector<GameObject*> roots;
+    std::vector<DataError> errors;
+    bool ok() const { return errors.empty(); }
+};
+
+// Reads a JSON file; a missing file or bad JSON is a DataError naming the file.
+Json readDataFile(const std::filesystem::path& file, const std::string& label);
+
+// Builds the objects of a scene document ({"version":1,"objects":[...]}).
+// With any data error nothing of the document stays in the world and the
+// errors are returned; otherwise its components wake once all are in place.
+LoadResult buildScene(World& world, const Json& document, const std::string& label);
+LoadResult loadSceneFile(World& world, const std::filesystem::path& file, const std::string& label);
+
+// Builds one object tree (a template's root) under `parent`; same rules.
+LoadResult buildObjectTree(World& world, const Json& root, const std::string& label, GameObject* parent);
+
+}  // namespace gs

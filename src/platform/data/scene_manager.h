@@ -1,0 +1,71 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/data/scene_loader.h"
+
+namespace gs {
+
+class World;
+
+// An asynchronous scene load: progress from 0 to 1, done once the new scene
+// has replaced the current one.
+class AsyncLoad {
+public:
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
+
+private:
+    friend class SceneManager;
+    std::string target;
+    int stage = 0;
+    float progress_ = 0.0f;
+    bool done_ = false;
+};
+
+// The build list (assets/settings.json "scenes") and scene changes. A load
+// replaces every object except those kept across scenes; loads requested
+// during a frame happen at its end.
+class SceneManager {
+public:
+    explicit SceneManager(World& world) : world_(world) {}
+
+    // Reads "scenes" (a list of scene files relative to the assets folder) from the settings document.
+    void setBuildList(std::vector<std::string> files) { buildList_ = std::move(files); }
+    const std::vector<std::string>& buildList() const { return buildList_; }
+    std::optional<int> indexOf(const std::string& name) const;
+    static std::string nameOf(const std::string& file);
+
+    void load(int index);
+    void load(const std::string& nameOrFile);
+    std::shared_ptr<AsyncLoad> loadAsync(int index);
+    std::shared_ptr<AsyncLoad> loadAsync(const std::string& nameOrFile);
+
+    // Loads at once: a build number, a scene name of the build list, or a file path.
+    LoadResult loadNow(const std::string& target);
+    // End of frame: a pending load, and one step of each asynchronous load.
+    void applyPending();
+
+    int currentIndex() const { return currentIndex_; }
+    const std::string& currentName() const { return currentName_; }
+    long loadCount() const { return loadCount_; }
+
+private:
+    std::filesystem::path resolve(const std::string& target, std::string& label, int& index) const;
+
+    World& world_;
+    std::vector<std::string> buildList_;
+    std::optional<std::string> pending_;
+    std::vector<std::shared_ptr<AsyncLoad>> async_;
+    int currentIndex_ = -1;
+    std::string currentName_;
+    long loadCount_ = 0;
+};
+
+SceneManager& scenes();
+void setCurrentScenes(SceneManager* manager);
+
+}  // namespace gs

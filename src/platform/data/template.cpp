@@ -1,0 +1,106 @@
+#include "platform/data/template.h"
+
+#include <map>
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/data/assets.h"
+#include "platform/data/component_registry.h"
+#include "platform/data/scene_loader.h"
+
+namespace gs {
+
+namespace {
+std::map<std::string, std::shared_ptr<const TemplateAsset>>& cache() {
+    static std::map<std::string, std::shared_ptr<const TemplateAsset>> c;
+    return c;
+}
+const std::string kNoPath;
+}  // namespace
+
+Template Template::load(const std::string& path) {
+    if (auto it = cache().find(path); it != cache().end()) return Template(it->second);
+    Json document = readDataFile(assetPath(path), path);
+    if (!document.is_object() || !document.contains("root") || !document["root"].is_object())
+        throw DataError(path, "", "root", "a template needs one object \"root\"");
+    auto asset = std::make_shared<TemplateAsset>(TemplateAsset{path, document["root"]});
+    cache()[path] = asset;
+    return Template(asset);
+}
+
+const std::string& Template::path() const { return asset_ ? asset_->path : kNoPath; }
+
+void Codec<Template>::load(const Json& j, Template& value, LoadContext& ctx) {
+    if (j.is_null()) {
+        value = Template();
+        return;
+    }
+    if (!j.is_string()) ctx.fail("expected the path of a template file");
+    try {
+        value = Template::load(j.get<std::string>());
+    } catch (const DataError& e) {
+        ctx.fail("template '" + j.get<std::string>() + "': " + e.what());
+    }
+}
+
+GameObject* instantiate(const Template& original, GameObject* parent) {
+    if (!original) {
+        log::error("DATA: instantiate called with an empty template");
+        return nullptr;
+    }
+    LoadResult result = buildObjectTree(world(), original.asset()->root, original.path(), parent);
+    for (const DataError& e : result.errors) log::error("DATA: {}", e.what());
+    return result.ok() ? result.roots.front() : nullptr;
+}
+
+GameObject* instantiate(const Template& original, glm::vec3 position, glm::quat rotation, GameObject* parent) {
+    // Placed before it wakes, so its components see their real placement in awake.
+    world().beginBatch();
+    GameObject* copy = instantiate(original, parent);
+    if (copy) {
+        copy->transform().setPosition(position);
+        copy->transform().setRotation(rotation);
+    }
+    world().endBatch();
+    return copy;
+}
+
+namespace {
+GameObject* shallowCopy(GameObject& original, GameObject* parent, CopyContext& ctx,
+                        std::vector<std::pair<Behaviour*, const Behaviour*>>& components) {
+    GameObject* copy = original.world().createObject(original.name(), parent);
+    ctx.copies[&original] = copy;
+    copy->setTag(original.tag());
+    copy->setLayer(original.layer());
+    copy->transform().setLocalPosition(original.transform().localPosition());
+    copy->transform().setLocalRotation(original.transform().localRotation());
+    copy->transform().setLocalScale(original.transform().localScale());
+    copy->setActive(original.activeSelf());
+    for (const auto& c : original.components()) {
+        const ComponentType* type = componentTypeOf(*c);
+        if (!type || c->destroyed()) continue;
+        Behaviour* made = copy->addComponent(type->create());
+        made->setEnabled(c->enabled());
+        ctx.copies[c.get()] = made;
+        components.emplace_back(made, c.get());
+    }
+    for (GameObject* child : original.children())
+        if (!child->destroyed()) shallowCopy(*child, copy, ctx, components);
+    return copy;
+}
+}  // namespace
+
+GameObject* instantiate(GameObject& original, glm::vec3 position, glm::quat rotation, GameObject* parent) {
+    World& w = original.world();
+    w.beginBatch();
+    CopyContext ctx;
+    std::vector<std::pair<Behaviour*, const Behaviour*>> components;
+    GameObject* copy = shallowCopy(original, parent, ctx, components);
+    for (auto& [made, source] : components) componentTypeOf(*source)->copy(*made, *source, ctx);
+    copy->transform().setPosition(position);
+    copy->transform().setRotation(rotation);
+    w.endBatch();
+    return copy;
+}
+
+}  // namespace gs

@@ -1,0 +1,54 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/data/codec.h"
+
+namespace gs {
+
+class GameObject;
+
+// An object template (a JSON file with one root object), parsed once and
+// built into new objects as often as needed.
+struct TemplateAsset {
+    std::string path;  // as written in data, relative to the assets folder
+    Json root;
+};
+
+class Template {
+public:
+    Template() = default;
+    explicit Template(std::shared_ptr<const TemplateAsset> asset) : asset_(std::move(asset)) {}
+    // Loads (once) the template at a path relative to the assets folder; throws DataError.
+    static Template load(const std::string& path);
+
+    explicit operator bool() const { return asset_ != nullptr; }
+    const TemplateAsset* asset() const { return asset_.get(); }
+    const std::string& path() const;
+
+private:
+    std::shared_ptr<const TemplateAsset> asset_;
+};
+
+// Builds a copy of the template at a world position and rotation. On a data
+// error it logs the error (file, object, field) and returns nullptr.
+GameObject* instantiate(const Template& original, glm::vec3 position, glm::quat rotation, GameObject* parent = nullptr);
+GameObject* instantiate(const Template& original, GameObject* parent = nullptr);
+// Copies a live object with its children; references inside the copied tree
+// are remapped to the copies, references outside it are kept.
+GameObject* instantiate(GameObject& original, glm::vec3 position, glm::quat rotation, GameObject* parent = nullptr);
+
+template <>
+struct Codec<Template> {
+    static void load(const Json& j, Template& value, LoadContext& ctx);
+    static OrderedJson dump(const Template& value, DumpContext&) {
+        return value ? OrderedJson(value.path()) : OrderedJson(nullptr);
+    }
+    static void copy(Template& dst, const Template& src, CopyContext&) { dst = src; }
+};
+
+}  // namespace gs

@@ -1,0 +1,49 @@
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+#include "flow/game_setup.h"
+#include "platform/data/scene_loader.h"
+
+namespace gs::test {
+
+EngineOptions TestGame::defaults() {
+    EngineOptions options;
+    options.headless = true;
+    options.memoryPrefs = true;
+    options.logToStderr = false;
+    options.seed = 1;
+    return options;
+}
+
+TestGame::TestGame(EngineOptions options) : engine_(std::make_unique<Engine>(std::move(options))) {
+    setupGame(*engine_, GameOptions{});
+}
+
+void TestGame::load(const std::string& scene) {
+    ASSERT_TRUE(engine_->start(scene)) << "scene " << scene << " has data errors (see the log)";
+}
+
+void TestGame::loadJson(const std::string& sceneJson) {
+    LoadResult result = buildScene(world(), Json::parse(sceneJson), "fixture");
+    for (const DataError& e : result.errors) ADD_FAILURE() << e.what();
+}
+
+void TestGame::frames(int count) {
+    for (int i = 0; i < count; ++i) engine_->runFrame();
+}
+
+void TestGame::seconds(double gameSeconds) {
+    const double until = time() + gameSeconds;
+    while (time() < until - 1e-6) engine_->runFrame();
+}
+
+GameObject* TestGame::find(const std::string& path) const { return engine_->world().find(path); }
+
+GameObject& TestGame::get(const std::string& path) const {
+    GameObject* o = find(path);
+    if (!o) throw std::runtime_error("no object at " + path);
+    return *o;
+}
+
+}  // namespace gs::test

@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/app/engine.h"
+
+namespace gs::test {
+
+// A headless game for tests: in-memory store, seeded random source, fixed
+// frame time, the headless services. Load a real scene or a fixture, send
+// scripted input, advance time, and read objects, preferences and the log.
+class TestGame {
+public:
+    explicit TestGame(EngineOptions options = defaults());
+    static EngineOptions defaults();
+
+    Engine& engine() { return *engine_; }
+    World& world() { return engine_->world(); }
+    PrefStore& prefs() { return engine_->prefStore(); }
+
+    // Loads a scene (build number, name or file); fails the test on data errors.
+    void load(const std::string& scene);
+    // Builds a scene from JSON text (a fixture); fails the test on data errors.
+    void loadJson(const std::string& sceneJson);
+    void frames(int count);
+    void seconds(double gameSeconds);
+    double time() const { return engine_->world().time().time; }
+
+    GameObject* find(const std::string& path) const;
+    GameObject& get(const std::string& path) const;  // fails the test when missing
+    template <class T> T& component(const std::string& path) const {
+        T* c = get(path).getComponent<T>();
+        if (!c) throw std::runtime_error("no such component on " + path);
+        return *c;
+    }
+
+private:
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace gs::test
