@@ -62,6 +62,10 @@ void setFile(const std::filesystem::path& file) {
         try {
             auto sink = std::make_shared<spdlog::sinks::basic_file_sink_st>(file.string(), true);
             sink->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
+            for (const Line& line : s.lines) {
+                sink->log(spdlog::details::log_msg(s.logger.name(), toSpdlog(line.level), line.text));
+            }
+            sink->flush();
             s.logger.sinks().push_back(std::move(sink));
         } catch (const spdlog::spdlog_ex& e) {
             failure = e.what();

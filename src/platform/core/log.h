@@ -20,8 +20,10 @@ struct Line {
 // Starts afresh: lines go to stderr unless `toStderr` is false, and to no file
 // until setFile. Lines already kept in memory stay. May be called repeatedly.
 void init(bool toStderr);
-// Also writes every later line to `file` (truncated first); the engine puts it
-// beside the preference store. A file that cannot be opened is logged and skipped.
+// Also writes to `file` (truncated first): the lines kept so far, so that those
+// logged before the store was found reach it too, then every later line. The
+// engine puts it beside the preference store. A file that cannot be opened is
+// logged and skipped.
 void setFile(const std::filesystem::path& file);
 
 void write(Level level, std::string_view text);

@@ -47,7 +47,7 @@ TEST_F(LogTest, StderrOnlyWhenAsked) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "[warning] loud line\n");
 }
 
-TEST_F(LogTest, FileGetsLinesWrittenAfterItIsSet) {
+TEST_F(LogTest, FileGetsTheRunsLinesUntilLoggingStartsAfresh) {
     const auto file = std::filesystem::temp_directory_path() / ("gapshot-log-test-" + std::to_string(getpid()));
     log::info("before the file");
     log::setFile(file);
@@ -59,8 +59,8 @@ TEST_F(LogTest, FileGetsLinesWrittenAfterItIsSet) {
     std::stringstream text;
     text << in.rdbuf();
     std::filesystem::remove(file);
+    EXPECT_NE(text.str().find("[info] before the file\n"), std::string::npos);
     EXPECT_NE(text.str().find("[error] into the file\n"), std::string::npos);
-    EXPECT_EQ(text.str().find("before the file"), std::string::npos);
     EXPECT_EQ(text.str().find("after the file"), std::string::npos);
 }
 
