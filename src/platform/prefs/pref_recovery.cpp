@@ -93,7 +93,9 @@ std::unique_ptr<PrefStore> PrefStore::openFile(const fs::path& file) {
         if (!moveAside(file, aside, moveFailure)) return keepInMemory(file, failure.reason + "; " + moveFailure);
         PrefOpenFailure freshFailure;
         database = PrefDatabase::open(file.string(), freshFailure);
-        if (!database) return keepInMemory(file, freshFailure.reason);
+        if (!database) {
+            return keepInMemory(file, "moved the damaged file to " + aside.string() + ", then " + freshFailure.reason);
+        }
         log::error("PREFS: {} was damaged ({}); moved it to {} and started a fresh store", file.string(),
                    failure.reason, aside.string());
     }
