@@ -28,6 +28,8 @@ struct EngineOptions {
     bool logToStderr = true;
     std::vector<std::pair<std::string, int>> prefInts;
     std::vector<std::pair<std::string, std::string>> prefTexts;
+    std::optional<std::filesystem::path> screenshot;                       // PNG of the last frame
+    std::vector<std::pair<double, std::filesystem::path>> screenshotsAt;  // PNGs at these game times
 };
 
 // The one engine context: owns the world, the scenes, the preference store

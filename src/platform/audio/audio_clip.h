@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/data/codec.h"
+
+struct Mix_Chunk;
+
+namespace gs {
+
+// A sound file (WAV or OGG) from the assets folder. Its samples are decoded
+// only when a real audio device plays it; headless runs need its name and length.
+struct AudioClipAsset {
+    AudioClipAsset(std::string path, std::string name, double length) : path(std::move(path)), name(std::move(name)), length(length) {}
+    ~AudioClipAsset();
+    AudioClipAsset(const AudioClipAsset&) = delete;
+    AudioClipAsset& operator=(const AudioClipAsset&) = delete;
+
+    std::string path;  // as written in data
+    std::string name;  // file name without folder and extension
+    double length;     // seconds
+    Mix_Chunk* chunk = nullptr;
+    bool decodeFailed = false;
+};
+
+class AudioClip {
+public:
+    AudioClip() = default;
+    explicit AudioClip(std::shared_ptr<AudioClipAsset> asset) : asset_(std::move(asset)) {}
+    // Loads (once) a clip at a path relative to the assets folder; throws DataError
+    // for a missing file or one that is not WAV or OGG.
+    static AudioClip load(const std::string& path);
+
+    explicit operator bool() const { return asset_ != nullptr; }
+    bool operator==(const AudioClip& other) const { return asset_ == other.asset_; }
+    const std::string& path() const;
+    const std::string& name() const;
+    double length() const { return asset_ ? asset_->length : 0.0; }
+    AudioClipAsset* asset() const { return asset_.get(); }
+
+private:
+    std::shared_ptr<AudioClipAsset> asset_;
+};
+
+template <>
+struct Codec<AudioClip> {
+    static void load(const Json& j, AudioClip& value, LoadContext& ctx);
+    static OrderedJson dump(const AudioClip& value, DumpContext&) {
+        return value ? OrderedJson(value.path()) : OrderedJson(nullptr);
+    }
+    static void copy(AudioClip& dst, const AudioClip& src, CopyContext&) { dst = src; }
+};
+
+}  // namespace gs

@@ -1,0 +1,74 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/engine_system.h"
+
+namespace gs {
+
+class AudioClip;
+class Engine;
+
+// One sound that was started, as --inspect lists it under "sounds".
+struct RecordedPlay {
+    double time;         // game time
+    std::string clip;    // clip name
+    std::string source;  // object path of the source
+    float volume;
+    bool loop;
+    bool oneShot;
+};
+
+// Where sounds go: an SDL2_mixer device, or nothing (headless runs, or no
+// device: one warning). Either way every play is recorded.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    // Returns a channel handle, or -1 when nothing plays.
+    virtual int play(const AudioClip& clip, float volume, bool loop) = 0;
+    virtual void stop(int channel) = 0;
+    virtual void setVolume(int channel, float volume) = 0;
+    virtual bool playing(int channel) const = 0;
+};
+
+class AudioSystem : public EngineSystem {
+public:
+    explicit AudioSystem(Engine& engine);
+    ~AudioSystem() override;
+
+    const char* name() const override { return "audio"; }
+    void inspect(OrderedJson& document) const override;
+
+    // Starts a voice and returns its handle (never 0).
+    int play(const AudioClip& clip, float volume, bool loop, bool oneShot, const std::string& sourcePath);
+    void stop(int voice);
+    void setVolume(int voice, float volume);
+    bool playing(int voice) const;
+
+    const std::vector<RecordedPlay>& recorded() const { return recorded_; }
+    void clearRecorded() { recorded_.clear(); }
+    bool hasDevice() const { return device_ != nullptr; }
+
+private:
+    struct Voice {
+        int handle;
+        int channel;
+        double endTime;  // unscaled time; infinity for loops
+    };
+    Voice* find(int voice);
+    const Voice* find(int voice) const;
+
+    Engine& engine_;
+    std::unique_ptr<AudioDevice> device_;
+    std::vector<RecordedPlay> recorded_;
+    std::vector<Voice> voices_;
+    int nextHandle_ = 1;
+};
+
+// The running engine's audio system, or nullptr.
+AudioSystem* audioSystem();
+// Every sound started in this run so far (empty without an audio system).
+const std::vector<RecordedPlay>& recordedSounds();
+
+}  // namespace gs

@@ -1,0 +1,55 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/data/codec.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace gs {
+
+// A TrueType face opened at the pixel sizes asked for.
+struct FontAsset {
+    explicit FontAsset(std::string name, std::string file) : name(std::move(name)), file(std::move(file)) {}
+    ~FontAsset();
+    FontAsset(const FontAsset&) = delete;
+    FontAsset& operator=(const FontAsset&) = delete;
+    // nullptr (logged once) when the face cannot be opened.
+    TTF_Font* at(int pixelSize);
+
+    std::string name;  // as written in data
+    std::string file;  // resolved file
+    std::map<int, TTF_Font*> sizes;
+    bool failed = false;
+};
+
+// A font: a .ttf path relative to the assets folder, or the file name of a
+// system DejaVu face ("DejaVuSans-Bold.ttf"). Empty means DejaVu Sans.
+class Font {
+public:
+    Font() = default;
+    explicit Font(std::shared_ptr<FontAsset> asset) : asset_(std::move(asset)) {}
+    // Throws DataError when the file does not exist.
+    static Font load(const std::string& name);
+    static Font defaultFont();
+
+    explicit operator bool() const { return asset_ != nullptr; }
+    bool operator==(const Font& other) const { return asset_ == other.asset_; }
+    const std::string& name() const;
+    FontAsset* asset() const { return asset_.get(); }
+
+private:
+    std::shared_ptr<FontAsset> asset_;
+};
+
+template <>
+struct Codec<Font> {
+    static void load(const Json& j, Font& value, LoadContext& ctx);
+    static OrderedJson dump(const Font& value, DumpContext&) {
+        return value ? OrderedJson(value.name()) : OrderedJson(nullptr);
+    }
+    static void copy(Font& dst, const Font& src, CopyContext&) { dst = src; }
+};
+
+}  // namespace gs

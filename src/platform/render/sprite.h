@@ -1,0 +1,61 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/data/codec.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace gs {
+
+// Pixels of a picture, kept as an SDL surface so headless runs need no GPU;
+// the renderer makes its texture on first use.
+struct SpriteAsset {
+    SpriteAsset(std::string path, SDL_Surface* pixels);
+    ~SpriteAsset();
+    SpriteAsset(const SpriteAsset&) = delete;
+    SpriteAsset& operator=(const SpriteAsset&) = delete;
+
+    std::string path;  // as written in data; empty for pictures made at run time (text)
+    SDL_Surface* surface = nullptr;
+    // The texture of this picture on the live renderer (see textureOf in painter.h).
+    SDL_Texture* texture = nullptr;
+    unsigned textureRenderer = 0;
+};
+
+// A picture from the assets folder ("sprites/pucks/puck_00.png"), loaded once
+// and shared. Empty (null in data) is a valid value: nothing is drawn.
+class Sprite {
+public:
+    static constexpr float pixelsPerUnit = 100.0f;
+
+    Sprite() = default;
+    explicit Sprite(std::shared_ptr<SpriteAsset> asset) : asset_(std::move(asset)) {}
+    // Loads (once) the picture at a path relative to the assets folder; throws DataError when it cannot.
+    static Sprite load(const std::string& path);
+    // Takes ownership of a surface made at run time.
+    static Sprite fromSurface(SDL_Surface* surface);
+
+    explicit operator bool() const { return asset_ != nullptr; }
+    bool operator==(const Sprite& other) const { return asset_ == other.asset_; }
+    const std::string& path() const;
+    int width() const;
+    int height() const;
+    SpriteAsset* asset() const { return asset_.get(); }
+
+private:
+    std::shared_ptr<SpriteAsset> asset_;
+};
+
+template <>
+struct Codec<Sprite> {
+    static void load(const Json& j, Sprite& value, LoadContext& ctx);
+    static OrderedJson dump(const Sprite& value, DumpContext&) {
+        return value ? OrderedJson(value.path()) : OrderedJson(nullptr);
+    }
+    static void copy(Sprite& dst, const Sprite& src, CopyContext&) { dst = src; }
+};
+
+}  // namespace gs

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/core/behaviour.h"
+
+namespace gs {
+
+class Painter;
+struct WorldView;
+
+// Base of components drawn in the world through the main camera. Lower
+// sortingOrder draws first; ties keep hierarchy order.
+class WorldGraphic : public Behaviour {
+public:
+    int sortingOrder = 0;
+
+    virtual void drawWorld(Painter& painter, const WorldView& view) = 0;
+};
+
+}  // namespace gs

@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/ui/action.h"
+#include "platform/ui/text.h"
+
+namespace gs {
+
+// A one-line text entry. A click focuses it (SDL text input starts); typed
+// text goes in up to characterLimit characters (0 = no limit), Backspace
+// deletes, Return or a click elsewhere ends the edit. textComponent shows the
+// text; placeholder shows while the text is empty.
+class InputField : public Behaviour {
+public:
+    std::string text;
+    Ref<Text> textComponent;
+    Ref<Text> placeholder;
+    int characterLimit = 0;
+    std::vector<Action> onValueChanged;
+    std::vector<Action> onEndEdit;
+    bool interactable = true;
+    bool focused = false;  // run-time
+
+    // Replaces the text (cut to the limit) and runs onValueChanged when it changed.
+    void setText(const std::string& value);
+    void setPlaceholderText(const std::string& value);
+    void focus();
+    // Ends the edit: runs onEndEdit with the text.
+    void endEdit();
+    void typeText(const std::string& utf8);
+    void backspace();
+
+    void start() override;
+    void onDisable() override;
+    void onPointerClick(const PointerEvent&) override;
+
+    template <class T> static void describe(T& t) {
+        t.field("text", &InputField::text);
+        t.field("textComponent", &InputField::textComponent);
+        t.field("placeholder", &InputField::placeholder);
+        t.field("characterLimit", &InputField::characterLimit);
+        t.field("onValueChanged", &InputField::onValueChanged);
+        t.field("onEndEdit", &InputField::onEndEdit);
+        t.field("interactable", &InputField::interactable);
+        t.field("focused", &InputField::focused);
+    }
+
+private:
+    void refreshDisplay();
+};
+
+// Counts UTF-8 characters (code points).
+size_t utf8Length(const std::string& text);
+// The first `count` characters of a UTF-8 text.
+std::string utf8Prefix(const std::string& text, size_t count);
+
+}  // namespace gs

@@ -1,0 +1,55 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+
+namespace gs {
+
+class World;
+
+// Turns raw pointers into UI events. A press on a UI graphic belongs to the UI
+// until release: onPointerDown, onPointerUp, onPointerClick (release on the
+// same element, no drag) and, once the pointer has moved pixelDragThreshold
+// pixels, onBeginDrag / onDrag / onEndDrag. Each event goes to every component
+// of the hit object, or of its nearest parent, that handles it. Every pointer
+// (mouse 0, each finger) has its own press and drag.
+class UiPointerRouter {
+public:
+    explicit UiPointerRouter(World& world) : world_(world) {}
+
+    // Finds world objects that take UI events (2D bodies on the UI layer); optional.
+    using WorldPicker = std::function<GameObject*(glm::vec2 screenPixels)>;
+    void setWorldPicker(WorldPicker picker) { worldPicker_ = std::move(picker); }
+
+    // True when the UI takes the press (a UI element, or a world object that handles UI events, is under it).
+    bool pointerDown(int pointerId, glm::vec2 screenPixels);
+    void pointerMove(int pointerId, glm::vec2 screenPixels);
+    void pointerUp(int pointerId, glm::vec2 screenPixels);
+    void textInput(const std::string& utf8);
+    void keyDown(int sdlKeycode);
+
+    bool pressed(int pointerId) const { return pointers_.count(pointerId) > 0; }
+    bool dragging(int pointerId) const;
+    void reset() { pointers_.clear(); }
+
+private:
+    struct Pointer {
+        Ref<GameObject> down, click, drag;
+        glm::vec2 pressPosition{0.0f}, lastPosition{0.0f};
+        bool dragging = false;
+    };
+    GameObject* hit(glm::vec2 screenPixels) const;
+    PointerEvent event(int id, const Pointer& p, glm::vec2 position) const;
+    void focus(GameObject* pressed);
+
+    World& world_;
+    WorldPicker worldPicker_;
+    std::map<int, Pointer> pointers_;
+};
+
+}  // namespace gs
