@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include <glm/vec2.hpp>
+
+union SDL_Event;
+
+namespace gs {
+
+// The UI event system installs one; it sees every pointer press first.
+// A press it takes stays with it until release; the others go to the world
+// (onMouseDown/Drag/Up of the topmost shape). It gets the moves of the
+// pointers it holds and of pointers that hold nothing (hover).
+class UiPointerHandler {
+public:
+    virtual ~UiPointerHandler() = default;
+    virtual bool pointerDown(int pointerId, glm::vec2 windowPixels) = 0;  // true: the UI takes this press
+    virtual void pointerMove(int pointerId, glm::vec2 windowPixels) = 0;
+    virtual void pointerUp(int pointerId, glm::vec2 windowPixels) = 0;
+    virtual void textInput(const std::string& text) {}
+    virtual void keyDown(int sdlKeycode) {}
+};
+
+void setUiPointerHandler(UiPointerHandler* handler);  // nullptr removes it
+UiPointerHandler* uiPointerHandler();
+
+// The window system hands its SDL events to input: mouse, finger, key and
+// text events. The mouse is pointer 0, each finger 1 + its slot.
+void handleWindowEvent(const SDL_Event& event);
+
+}  // namespace gs
