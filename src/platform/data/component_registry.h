@@ -81,6 +81,24 @@ struct Copier {
     template <class F> void operation(const char*, F) {}
 };
 
+// Whether a data value can be passed as an operation argument of type T.
+template <class T>
+bool fits(const Json& j) {
+    if constexpr (std::is_same_v<T, bool>)
+        return j.is_boolean();
+    else if constexpr (std::is_integral_v<T>)
+        return j.is_number_integer();
+    else if constexpr (std::is_arithmetic_v<T>)
+        return j.is_number();
+    else if constexpr (std::is_same_v<T, std::string>)
+        return j.is_string();
+    else
+        return false;
+}
+
+// Calls the operation of that name whose parameters fit the argument: none,
+// one value, or a list of two values. Operations may share a name when their
+// parameter types differ.
 template <class C>
 struct Invoker {
     C& object;
@@ -90,17 +108,31 @@ struct Invoker {
     template <class B, class M> void field(const char*, M B::*) {}
     template <class B, class R>
     void operation(const char* name, R (B::*fn)()) {
-        if (found || wanted != name) return;
+        if (found || wanted != name || !(argument.is_null() || (argument.is_array() && argument.empty()))) return;
         found = true;
         (static_cast<B&>(object).*fn)();
     }
     template <class B, class R, class A>
     void operation(const char* name, R (B::*fn)(A)) {
+        using V = std::decay_t<A>;
+        const Json& value = argument.is_array() && argument.size() == 1 ? argument[0] : argument;
         if (found || wanted != name) return;
+        if (value.is_null()) {
+            found = true;
+            (static_cast<B&>(object).*fn)(V{});
+        } else if (fits<V>(value)) {
+            found = true;
+            (static_cast<B&>(object).*fn)(value.get<V>());
+        }
+    }
+    template <class B, class R, class A1, class A2>
+    void operation(const char* name, R (B::*fn)(A1, A2)) {
+        using V1 = std::decay_t<A1>;
+        using V2 = std::decay_t<A2>;
+        if (found || wanted != name || !argument.is_array() || argument.size() != 2) return;
+        if (!fits<V1>(argument[0]) || !fits<V2>(argument[1])) return;
         found = true;
-        std::decay_t<A> value{};
-        if (!argument.is_null()) value = argument.get<std::decay_t<A>>();
-        (static_cast<B&>(object).*fn)(value);
+        (static_cast<B&>(object).*fn)(argument[0].get<V1>(), argument[1].get<V2>());
     }
 };
 
@@ -120,7 +152,7 @@ bool registerComponent(const char* name) {
     type.type = typeid(T);
     type.create = [] { return std::unique_ptr<Behaviour>(std::make_unique<T>()); };
     type.load = [](Behaviour& b, const Json& data, LoadContext& ctx) {
-        std::set<std::string> seen{"type"};
+        std::set<std::string> seen{"type", "enabled"};
         Loader<T> loader{static_cast<T&>(b), data, ctx, seen};
         T::describe(loader);
         const std::string saved = ctx.field;

@@ -177,6 +177,12 @@ void SceneBuilder::addComponents(const Json& list, GameObject& object) {
         }
         Behaviour* component = object.addComponent(type->create());
         ctx_.objectPath = object.path();
+        if (auto enabled = data.find("enabled"); enabled != data.end()) {
+            if (enabled->is_boolean())
+                component->setEnabled(enabled->get<bool>());
+            else
+                ctx_.report(DataError(ctx_.file, ctx_.objectPath, typeName + ".enabled", "expected true or false"));
+        }
         ctx_.field = typeName + ".";
         type->load(*component, data, ctx_);
         ctx_.field.clear();

@@ -40,7 +40,7 @@ public:
     template <class T> static void describe(T& t) {
         t.field("sprite", &Image::sprite);
         Graphic::describe(t);
-        t.field("type", &Image::type);
+        t.field("imageType", &Image::type);  // "type" names the component in data
         t.field("fillMethod", &Image::fillMethod);
         t.field("fillOrigin", &Image::fillOrigin);
         t.field("fillAmount", &Image::fillAmount);

@@ -1,0 +1,67 @@
+#pragma once
+#include <string>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+
+class DragObject;
+
+// A simple built-in player for the near side (--autoplay). It plays only
+// through the ordinary input path: it presses a puck lying in the near half,
+// drags it onto the band, pulls, aims at the gap with a little randomness by
+// moving sideways, and lets go. It also reports the course of each match.
+class Autoplayer : public gs::Behaviour {
+public:
+    enum class Phase { Waiting, Dragging, Aiming, Releasing };
+
+    float thinkTime = 0.8f;        // seconds between shots
+    float aimSpread = 0.35f;       // world units of randomness around the gap
+    glm::vec3 gapCentre{0.0f, -0.85f, 0.0f};
+    float pullDepth = 0.6f;        // how far below the band contact the puck is pulled
+    int pointerId = 0;
+
+    // Run-time state.
+    Phase phase = Phase::Waiting;
+    gs::Ref<DragObject> puck;
+    float waited = 0.0f;
+    int phaseFrames = 0;
+    float turnLeft = 0.0f;         // pixels of sideways movement still to make
+    glm::vec2 pointer{0.0f};       // window pixels
+    int shots = 0;
+    int lastPlayerScore = -1, lastEnemyScore = -1;
+    std::string lastLevel;
+
+    void update() override;
+
+    template <class T> static void describe(T& t) {
+        t.field("thinkTime", &Autoplayer::thinkTime);
+        t.field("aimSpread", &Autoplayer::aimSpread);
+        t.field("gapCentre", &Autoplayer::gapCentre);
+        t.field("pullDepth", &Autoplayer::pullDepth);
+        t.field("pointerId", &Autoplayer::pointerId);
+        t.field("phase", &Autoplayer::phase);
+        t.field("puck", &Autoplayer::puck);
+        t.field("waited", &Autoplayer::waited);
+        t.field("phaseFrames", &Autoplayer::phaseFrames);
+        t.field("turnLeft", &Autoplayer::turnLeft);
+        t.field("pointer", &Autoplayer::pointer);
+        t.field("shots", &Autoplayer::shots);
+    }
+
+private:
+    void report();
+    DragObject* choosePuck() const;
+    void press(DragObject& chosen);
+    void movePointer(glm::vec2 to);
+    void release();
+    glm::vec2 toScreen(glm::vec3 world) const;
+};
+
+inline std::vector<std::pair<Autoplayer::Phase, const char*>> enumNames(Autoplayer::Phase) {
+    return {{Autoplayer::Phase::Waiting, "waiting"}, {Autoplayer::Phase::Dragging, "dragging"},
+            {Autoplayer::Phase::Aiming, "aiming"},
+            {Autoplayer::Phase::Releasing, "releasing"}};
+}
