@@ -15,6 +15,12 @@ int main(int argc, char** argv) {
     assetgen::makeAvatars(out);
     assetgen::makeTablePieces(out);
     assetgen::makeUi(out);
+    assetgen::makeIcons(out);
+    assetgen::makeEffects(out);
+    assetgen::makeTutorials(out);
+    assetgen::makeLogo(out);
+    assetgen::makeSounds(out);
+    assetgen::makeMusic(out);
     out.writeManifest();
     if (out.failures() > 0) {
         std::fprintf(stderr, "assetgen: %d file(s) could not be written\n", out.failures());

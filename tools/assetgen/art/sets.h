@@ -1,5 +1,5 @@
 #pragma once
-// Each function draws one group of sprites and hands the files to the writer.
+// Each function makes one group of assets (sprites or sounds) and hands the files to the writer.
 #include "core/asset_writer.h"
 
 namespace assetgen {

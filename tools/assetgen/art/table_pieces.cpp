@@ -7,14 +7,14 @@ namespace assetgen {
 
 namespace {
 
-// A wooden beam between two steel trims; every feature repeats every 32 pixels so the
-// segment tiles seamlessly along its length.
+// A wooden beam between two steel trims. The grain repeats every 256 pixels and the rivets
+// every 32, so the segment tiles seamlessly along its length.
 Canvas wall() {
     Canvas canvas(256, 32);
     const ValueNoise noise(61, 16);
     const Shape beam = roundedRect({128, 16}, {200, 11}, 0);
     canvas.fill(beam, [&noise](Vec2 p) {
-        const float warp = noise.fractal({p.x / 32, p.y / 8}, 2) * 5;
+        const float warp = noise.fractal({p.x / 16, p.y / 8}, 2) * 5;
         const float rings = 0.5f + 0.5f * std::sin(p.y * 0.9f + warp);
         const float fibres = noise.fractal({p.x / 8, p.y / 1.2f}, 2);
         const float shade = 1 - std::abs(p.y - 13) / 12;

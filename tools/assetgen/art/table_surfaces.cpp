@@ -17,11 +17,11 @@ float grain(const ValueNoise& noise, float along, float across) {
 }  // namespace
 
 Paint feltSurface(Color base) {
-    const ValueNoise coarse(11), fine(12);
+    // Only a soft mottling: per-pixel grain would triple the file size for little gain.
+    const ValueNoise clouds(11);
     return [=](Vec2 p) {
-        const float cloud = coarse.fractal(p * 0.02f, 3) - 0.5f;
-        const float fibre = fine.at(p * 0.6f) - 0.5f;
-        return lighter(darker(base, std::max(0.0f, -cloud) * 0.22f), std::max(0.0f, cloud) * 0.08f + fibre * 0.035f);
+        const float cloud = clouds.fractal(p * 0.02f, 3) - 0.5f;
+        return lighter(darker(base, std::max(0.0f, -cloud) * 0.22f), std::max(0.0f, cloud) * 0.08f);
     };
 }
 

@@ -1,4 +1,4 @@
-#include "art/emblems.h"
+#include "art/letters.h"
 #include "art/sets.h"
 #include "art/style.h"
 
@@ -103,12 +103,10 @@ Canvas versusBadge() {
         canvas.fill(intersect(circle(c, 54), polygon({c, polar(c, 80, a), polar(c, 80, a + kPi / 8)})), withAlpha(kWhite, 0.1f));
     }
     canvas.fill(outlineOf(circle(c, 50), 1.5f), withAlpha(hex(0xffe27a), 0.7f));
-    const float w = 5.5f;
-    const Shape v = polyline({{24, 42}, {38, 84}, {52, 42}}, w);
-    const float r = 10.5f;
-    const Vec2 s{87, 63};
-    const Shape sLetter = unite(arc(s + Vec2{0, -r}, r, w, kPi / 2, 7 * kPi / 4), arc(s + Vec2{0, r}, r, w, -kPi / 2, 3 * kPi / 4));
-    const Shape letters = rotated(unite(v, sLetter), c, -0.12f);
+    const float height = 50, stroke = 5.5f;
+    const float width = word("VS", {0, 0}, height, stroke, 5).width;
+    const Shape vs = word("VS", {c.x - width / 2, c.y - height / 2}, height, stroke, 5).shape;
+    const Shape letters = rotated(vs, c, -0.12f);
     softShadow(canvas, grow(letters, 3.5f), {0, 3}, 4, 0.5f);
     canvas.fill(grow(letters, 3.5f), hex(0x3a0610));
     canvas.fill(letters, vertical(36, 92, hex(0xfffbe0), hex(0xffc21f)));

@@ -18,8 +18,6 @@ float ValueNoise::hashed(int x, int y, int period) const {
     return (h & 0xffffff) / static_cast<float>(0xffffff);
 }
 
-float ValueNoise::at(Vec2 p) const { return sample(p, periodX_); }
-
 float ValueNoise::sample(Vec2 p, int period) const {
     const int x0 = static_cast<int>(std::floor(p.x));
     const int y0 = static_cast<int>(std::floor(p.y));

@@ -4,6 +4,8 @@
 
 namespace assetgen {
 
+namespace {
+
 Color sampleStops(const std::vector<ColorStop>& stops, float t) {
     if (stops.empty()) return {};
     if (t <= stops.front().at) return stops.front().color;
@@ -16,6 +18,8 @@ Color sampleStops(const std::vector<ColorStop>& stops, float t) {
     }
     return stops.back().color;
 }
+
+}  // namespace
 
 Paint solid(Color c) {
     return [c](Vec2) { return c; };

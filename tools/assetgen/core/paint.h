@@ -22,6 +22,4 @@ Paint linear(Vec2 from, Vec2 to, Color start, Color end);
 Paint radial(Vec2 centre, float radius, std::vector<ColorStop> stops);
 Paint radial(Vec2 centre, float radius, Color inner, Color outer);
 
-Color sampleStops(const std::vector<ColorStop>& stops, float t);
-
 }  // namespace assetgen

@@ -120,10 +120,6 @@ Shape rotated(Shape s, Vec2 pivot, float angle) {
     return [s = std::move(s), pivot, angle](Vec2 p) { return s(pivot + rotate(p - pivot, -angle)); };
 }
 
-Shape scaled(Shape s, Vec2 pivot, float factor) {
-    return [s = std::move(s), pivot, factor](Vec2 p) { return s(pivot + (p - pivot) * (1 / factor)) * factor; };
-}
-
 Shape mirroredX(Shape s, float axisX) {
     return [s = std::move(s), axisX](Vec2 p) { return s({2 * axisX - p.x, p.y}); };
 }

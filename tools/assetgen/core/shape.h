@@ -31,7 +31,6 @@ Shape grow(Shape s, float amount);
 Shape outlineOf(Shape s, float halfWidth);
 Shape moved(Shape s, Vec2 offset);
 Shape rotated(Shape s, Vec2 pivot, float angle);
-Shape scaled(Shape s, Vec2 pivot, float factor);
 Shape mirroredX(Shape s, float axisX);
 
 }  // namespace assetgen

@@ -18,7 +18,7 @@ public:
     // Scales the buffer so its loudest sample reaches `peak`.
     void normalise(float peak = 0.89f);
     // Short fades at both ends so a one-shot sound starts and stops without a click.
-    void fadeEdges(float seconds = 0.004f);
+    void fadeEdges(float seconds = 0.002f);
 
 private:
     std::vector<float> samples_;
