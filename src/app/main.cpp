@@ -1,4 +1,5 @@
 // The gapshot program: parses the command line and runs the engine.
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -8,6 +9,7 @@
 #include "platform/app/engine.h"
 #include "platform/app/validate.h"
 #include "platform/core/log.h"
+#include "platform/render/window_system.h"
 
 namespace {
 
@@ -40,7 +42,8 @@ int main(int argc, char** argv) {
     std::string inspectFile;
     bool validate = false;
     std::vector<std::string> prefInts, prefTexts;
-    std::string prefsFile, inputFile, recordFile;
+    std::string prefsFile, inputFile, recordFile, screenshotFile;
+    std::vector<std::string> screenshotsAt;
 
     cli.add_flag("--headless", options.headless, "no window, no audio device, fixed frame time");
     cli.add_option("--scene", scene, "start scene: build number, name or file (default 0)");
@@ -55,6 +58,8 @@ int main(int argc, char** argv) {
     auto* inspect = cli.add_option("--inspect", inspectFile, "print (or write to FILE) a JSON document of the game at the end")
                         ->expected(0, 1);
     cli.add_flag("--validate", validate, "load every scene and template, print data errors, exit non-zero on any");
+    cli.add_option("--screenshot", screenshotFile, "write the last frame as a PNG (also headless)");
+    cli.add_option("--screenshot-at", screenshotsAt, "T:PATH writes the frame at game time T as a PNG (repeatable)");
     cli.add_flag("--dev", options.development, "development environment");
     cli.add_option("--pref-int", prefInts, "KEY=N written to the store before the first scene (repeatable)");
     cli.add_option("--pref-text", prefTexts, "KEY=TEXT written to the store before the first scene (repeatable)");
@@ -76,6 +81,18 @@ int main(int argc, char** argv) {
             std::cerr << "--pref-text: expected KEY=TEXT, got '" << p << "'\n";
             return 2;
         }
+    for (const std::string& planned : screenshotsAt) {
+        const size_t colon = planned.find(':');
+        try {
+            if (colon == std::string::npos || colon + 1 == planned.size()) throw std::invalid_argument(planned);
+            options.screenshotsAt.emplace_back(std::stod(planned.substr(0, colon)), planned.substr(colon + 1));
+        } catch (const std::exception&) {
+            std::cerr << "--screenshot-at: expected T:PATH, got '" << planned << "'\n";
+            return 2;
+        }
+    }
+    std::sort(options.screenshotsAt.begin(), options.screenshotsAt.end());
+    if (!screenshotFile.empty()) options.screenshot = screenshotFile;
     if (!prefsFile.empty()) options.prefsFile = prefsFile;
     if (!inputFile.empty()) options.inputScript = inputFile;
     if (!recordFile.empty()) options.recordFile = recordFile;
@@ -94,6 +111,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine.run(seconds, frames);
+    if (options.screenshot)
+        if (auto* window = engine.system<gs::WindowSystem>()) window->saveScreenshot(*options.screenshot);
     finishGame(engine, game);
 
     if (*inspect) {

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/anim/animation_clip.h"
-#include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
 
 namespace gs {
 

@@ -38,9 +38,10 @@ class AnimationClip {
 public:
     AnimationClip() = default;
     explicit AnimationClip(std::shared_ptr<const AnimationClipAsset> asset) : asset_(std::move(asset)) {}
-    // Loads (once) a clip file relative to the assets folder; throws DataError.
-    static AnimationClip load(const std::string& path);
-    // Parses a clip document; `file` names it in errors.
+    // Loads (once) a clip file relative to the assets folder. On failure it
+    // returns an empty clip and puts the reason in `error`, or logs it.
+    static AnimationClip load(const std::string& path, std::string* error = nullptr);
+    // Parses a clip document; `file` names it in errors (thrown as DataError).
     static AnimationClip parse(const Json& document, const std::string& file);
 
     explicit operator bool() const { return asset_ != nullptr; }
@@ -49,8 +50,10 @@ public:
     bool loop() const { return asset_ && asset_->loop; }
     const AnimationClipAsset* asset() const { return asset_.get(); }
 
-    // Sets every animated value of the tree under `root` to its value at `time`.
+    // Sets every animated value of the tree under `root` to its value at
+    // `time` (seconds; wrapped when the clip loops, else held at the end).
     void apply(GameObject& root, float time) const;
+    float wrap(float time) const;
 
 private:
     std::shared_ptr<const AnimationClipAsset> asset_;

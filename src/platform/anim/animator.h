@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/anim/animation_clip.h"
-#include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
 
 namespace gs {
 

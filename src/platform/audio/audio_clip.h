@@ -27,9 +27,10 @@ class AudioClip {
 public:
     AudioClip() = default;
     explicit AudioClip(std::shared_ptr<AudioClipAsset> asset) : asset_(std::move(asset)) {}
-    // Loads (once) a clip at a path relative to the assets folder; throws DataError
-    // for a missing file or one that is not WAV or OGG.
-    static AudioClip load(const std::string& path);
+    // Loads (once) a clip at a path relative to the assets folder. For a
+    // missing file, or one that is not WAV or OGG, it returns an empty clip and
+    // puts the reason in `error`, or logs it.
+    static AudioClip load(const std::string& path, std::string* error = nullptr);
 
     explicit operator bool() const { return asset_ != nullptr; }
     bool operator==(const AudioClip& other) const { return asset_ == other.asset_; }

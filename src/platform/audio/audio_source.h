@@ -1,6 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "platform/audio/audio_clip.h"
-#include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
 
 namespace gs {
 
@@ -35,7 +37,12 @@ public:
     }
 
 private:
+    struct OneShot {
+        int voice;
+        float volumeScale;
+    };
     int voice_ = 0;  // the audio system's handle of what play() started; 0 = none
+    std::vector<OneShot> oneShots_;
 };
 
 }  // namespace gs

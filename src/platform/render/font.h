@@ -30,8 +30,8 @@ class Font {
 public:
     Font() = default;
     explicit Font(std::shared_ptr<FontAsset> asset) : asset_(std::move(asset)) {}
-    // Throws DataError when the file does not exist.
-    static Font load(const std::string& name);
+    // On a missing file it returns an empty font and puts the reason in `error`, or logs it.
+    static Font load(const std::string& name, std::string* error = nullptr);
     static Font defaultFont();
 
     explicit operator bool() const { return asset_ != nullptr; }

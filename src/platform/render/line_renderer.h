@@ -25,7 +25,7 @@ public:
     void setPosition(int index, glm::vec3 position);
     glm::vec3 getPosition(int index) const;
 
-    void drawWorld(Painter& painter, const WorldView& view) override;
+    void drawWorld(Painter& painter, const CameraView& view) override;
 
     template <class T> static void describe(T& t) {
         t.field("positions", &LineRenderer::positions);

@@ -39,7 +39,6 @@ public:
     void drawTriangles(const Sprite& sprite, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
 
     static SDL_Color toSdl(glm::vec4 color);
-    static unsigned liveRendererId(SDL_Renderer* renderer);
 
 private:
     SDL_Texture* prepare(const Sprite& sprite, glm::vec4 color);

@@ -25,7 +25,7 @@ public:
     void play();
     void onEnable() override;
     void update() override;
-    void drawWorld(Painter& painter, const WorldView& view) override;
+    void drawWorld(Painter& painter, const CameraView& view) override;
 
     template <class T> static void describe(T& t) {
         t.field("sprite", &ParticleBurst::sprite);

@@ -33,8 +33,9 @@ public:
 
     Sprite() = default;
     explicit Sprite(std::shared_ptr<SpriteAsset> asset) : asset_(std::move(asset)) {}
-    // Loads (once) the picture at a path relative to the assets folder; throws DataError when it cannot.
-    static Sprite load(const std::string& path);
+    // Loads (once) the picture at a path relative to the assets folder. On
+    // failure it returns an empty sprite and puts the reason in `error`, or logs it.
+    static Sprite load(const std::string& path, std::string* error = nullptr);
     // Takes ownership of a surface made at run time.
     static Sprite fromSurface(SDL_Surface* surface);
 

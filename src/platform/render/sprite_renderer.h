@@ -17,7 +17,7 @@ public:
 
     // The drawn size in world units before the object's scale.
     glm::vec2 drawnSize() const;
-    void drawWorld(Painter& painter, const WorldView& view) override;
+    void drawWorld(Painter& painter, const CameraView& view) override;
 
     template <class T> static void describe(T& t) {
         t.field("sprite", &SpriteRenderer::sprite);

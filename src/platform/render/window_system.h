@@ -25,8 +25,8 @@ public:
     void processInput() override;
     void draw() override;
 
-    // Draws the current state at once (also headless) and returns the painter used.
-    Painter& renderNow();
+    // Draws the current state at once (also headless); returns the painter used, or nullptr without a renderer.
+    Painter* renderNow();
     // Draws the current state and writes it as a PNG; false (logged) on failure.
     bool saveScreenshot(const std::filesystem::path& file);
     bool hasWindow() const { return window_ != nullptr; }

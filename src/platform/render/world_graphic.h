@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
 
 namespace gs {
 
 class Painter;
-struct WorldView;
+struct CameraView;
 
 // Base of components drawn in the world through the main camera. Lower
 // sortingOrder draws first; ties keep hierarchy order.
@@ -12,7 +12,7 @@ class WorldGraphic : public Behaviour {
 public:
     int sortingOrder = 0;
 
-    virtual void drawWorld(Painter& painter, const WorldView& view) = 0;
+    virtual void drawWorld(Painter& painter, const CameraView& view) = 0;
 };
 
 }  // namespace gs

@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
 
 namespace gs {
 

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/ref.h"
 #include "platform/ui/rect_transform.h"
 
 namespace gs {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/ui/action.h"
-#include "platform/ui/image.h"
+#include "platform/core/game_object.h"
 
 namespace gs {
 
@@ -16,7 +16,6 @@ public:
     Ref<GameObject> graphic;
     std::vector<Action> onValueChanged;
     bool interactable = true;
-    Ref<Image> targetGraphic;
 
     void addListener(std::function<void(bool)> listener) { listeners_.push_back(std::move(listener)); }
     void removeAllListeners() { listeners_.clear(); }
@@ -32,7 +31,6 @@ public:
         t.field("graphic", &Toggle::graphic);
         t.field("onValueChanged", &Toggle::onValueChanged);
         t.field("interactable", &Toggle::interactable);
-        t.field("targetGraphic", &Toggle::targetGraphic);
         t.operation("setIsOn", &Toggle::setIsOnFromData);
         t.operation("flip", &Toggle::flip);
     }

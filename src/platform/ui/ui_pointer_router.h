@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 
 namespace gs {
@@ -44,8 +44,7 @@ private:
         bool dragging = false;
     };
     GameObject* hit(glm::vec2 screenPixels) const;
-    PointerEvent event(int id, const Pointer& p, glm::vec2 position) const;
-    void focus(GameObject* pressed);
+    static PointerEvent event(int id, const Pointer& p, glm::vec2 position);
 
     World& world_;
     WorldPicker worldPicker_;

@@ -1,0 +1,114 @@
+#include "platform/render/painter.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/core/log.h"
+
+namespace gs {
+
+namespace {
+std::set<unsigned>& liveIds() {
+    static std::set<unsigned> ids;
+    return ids;
+}
+unsigned nextId = 1;
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+SDL_Rect toRect(const PixelRect& r) {
+    return {static_cast<int>(r.x + 0.5f), static_cast<int>(r.y + 0.5f), static_cast<int>(r.w + 0.5f), static_cast<int>(r.h + 0.5f)};
+}
+SDL_FRect toFRect(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+}  // namespace
+
+bool rendererAlive(unsigned id) { return liveIds().count(id) > 0; }
+
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), id_(nextId++) {
+    liveIds().insert(id_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const Uint32 white = 0xFFFFFFFF;
+    SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Uint32*>(&white), 1, 1, 32, 4, SDL_PIXELFORMAT_ARGB8888);
+    white_ = SDL_CreateTextureFromSurface(renderer_, pixel);
+    SDL_FreeSurface(pixel);
+    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+}
+
+Painter::~Painter() {
+    // The renderer frees its textures; sprites must not free them again.
+    liveIds().erase(id_);
+    if (white_) SDL_DestroyTexture(white_);
+}
+
+int Painter::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int Painter::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+SDL_Color Painter::toSdl(glm::vec4 c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+SDL_Texture* Painter::texture(const Sprite& sprite) {
+    SpriteAsset* asset = sprite.asset();
+    if (!asset || !asset->surface) return nullptr;
+    if (asset->texture && asset->textureRenderer == id_) return asset->texture;
+    if (asset->texture && rendererAlive(asset->textureRenderer)) SDL_DestroyTexture(asset->texture);
+    asset->texture = SDL_CreateTextureFromSurface(renderer_, asset->surface);
+    asset->textureRenderer = id_;
+    if (!asset->texture) {
+        log::error("RENDER: cannot make a texture of '{}': {}", asset->path, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(asset->texture, SDL_BLENDMODE_BLEND);
+    return asset->texture;
+}
+
+SDL_Texture* Painter::prepare(const Sprite& sprite, glm::vec4 color) {
+    SDL_Texture* t = sprite ? texture(sprite) : white_;
+    if (!t) return nullptr;
+    const SDL_Color c = toSdl(color);
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    return t;
+}
+
+void Painter::clear(glm::vec4 color) {
+    const SDL_Color c = toSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void Painter::drawImage(const Sprite& sprite, const PixelRect& source, const PixelRect& target, glm::vec4 color) {
+    if (color.a <= 0.0f || target.w <= 0.0f || target.h <= 0.0f) return;
+    SDL_Texture* t = prepare(sprite, color);
+    if (!t) return;
+    const SDL_Rect src = toRect(source);
+    const SDL_FRect dst = toFRect(target);
+    SDL_RenderCopyF(renderer_, t, sprite ? &src : nullptr, &dst);
+}
+
+void Painter::drawRotated(const Sprite& sprite, const PixelRect& source, const PixelRect& target, float degrees,
+                          bool flipX, bool flipY, glm::vec4 color) {
+    if (color.a <= 0.0f || target.w <= 0.0f || target.h <= 0.0f) return;
+    SDL_Texture* t = prepare(sprite, color);
+    if (!t) return;
+    const SDL_Rect src = toRect(source);
+    const SDL_FRect dst = toFRect(target);
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, t, sprite ? &src : nullptr, &dst, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Painter::drawTriangles(const Sprite& sprite, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+    if (vertices.empty()) return;
+    SDL_Texture* t = prepare(sprite, glm::vec4(1.0f));
+    if (!t) return;
+    SDL_RenderGeometry(renderer_, t, vertices.data(), static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+}  // namespace gs

@@ -1,0 +1,18 @@
+#pragma once
+#include <vector>
+
+namespace gs {
+
+class Painter;
+class World;
+class WorldGraphic;
+struct CameraView;
+
+// Active world graphics in drawing order: sortingOrder, ties in hierarchy order.
+// Objects under a UI canvas belong to the canvas and are left out.
+std::vector<WorldGraphic*> worldGraphicsInDrawOrder(const World& world);
+// Clears to the main camera's background and draws the world through it
+// (only the clear when the scene has no camera).
+void drawWorld(Painter& painter, const World& world);
+
+}  // namespace gs

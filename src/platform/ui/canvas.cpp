@@ -1,0 +1,25 @@
+#include "platform/ui/canvas.h"
+
+#include <cmath>
+
+#include "platform/app/screen.h"
+#include "platform/data/component_registry.h"
+
+namespace gs {
+
+GS_COMPONENT(Canvas);
+
+float Canvas::scaleFactorFor(glm::vec2 screenPixels, glm::vec2 reference, float match) {
+    if (reference.x <= 0.0f || reference.y <= 0.0f || screenPixels.x <= 0.0f || screenPixels.y <= 0.0f) return 1.0f;
+    const float logWidth = std::log2(screenPixels.x / reference.x);
+    const float logHeight = std::log2(screenPixels.y / reference.y);
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+float Canvas::scaleFactor() const {
+    return scaleFactorFor(glm::vec2(screen().width, screen().height), referenceResolution, matchWidthOrHeight);
+}
+
+glm::vec2 Canvas::size() const { return glm::vec2(screen().width, screen().height) / scaleFactor(); }
+
+}  // namespace gs

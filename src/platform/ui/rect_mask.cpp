@@ -1,0 +1,9 @@
+#include "platform/ui/rect_mask.h"
+
+#include "platform/data/component_registry.h"
+
+namespace gs {
+
+GS_COMPONENT(RectMask2D);
+
+}  // namespace gs

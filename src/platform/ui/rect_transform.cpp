@@ -1,0 +1,123 @@
+#include "platform/ui/rect_transform.h"
+
+#include <cmath>
+
+#include "platform/app/screen.h"
+#include "platform/data/component_registry.h"
+#include "platform/ui/canvas.h"
+
+namespace gs {
+
+GS_COMPONENT(RectTransform);
+
+namespace {
+glm::mat3 translation(glm::vec2 t) {
+    glm::mat3 m(1.0f);
+    m[2] = glm::vec3(t, 1.0f);
+    return m;
+}
+
+// The rectangle children are laid out in when the parent has no layout rectangle of its own.
+glm::vec4 enclosingRect(const GameObject& object) {
+    if (const Canvas* c = object.getComponent<Canvas>()) return {0.0f, 0.0f, c->size()};
+    return {0.0f, 0.0f, static_cast<float>(screen().width), static_cast<float>(screen().height)};
+}
+}  // namespace
+
+RectTransform* RectTransform::parentRect() const {
+    if (getComponent<Canvas>()) return nullptr;
+    GameObject* parent = gameObject().parent();
+    return parent ? parent->getComponent<RectTransform>() : nullptr;
+}
+
+Canvas* RectTransform::canvas() const { return gameObject().getComponentInParent<Canvas>(); }
+
+glm::vec4 RectTransform::rect() const {
+    if (getComponent<Canvas>()) return enclosingRect(gameObject());
+    glm::vec4 parent;
+    if (const RectTransform* p = parentRect())
+        parent = p->rect();
+    else
+        parent = gameObject().parent() ? enclosingRect(*gameObject().parent()) : enclosingRect(gameObject());
+    const glm::vec2 origin(parent.x, parent.y), extent(parent.z, parent.w);
+    const glm::vec2 boxMin = origin + anchorMin * extent;
+    const glm::vec2 boxMax = origin + anchorMax * extent;
+    const glm::vec2 sz = boxMax - boxMin + sizeDelta;
+    const glm::vec2 pivotPoint = boxMin + (boxMax - boxMin) * pivot + anchoredPosition;
+    const glm::vec2 corner = pivotPoint - sz * pivot;
+    return {corner, sz};
+}
+
+glm::vec2 RectTransform::size() const {
+    const glm::vec4 r = rect();
+    return {r.z, r.w};
+}
+
+glm::vec2 RectTransform::pivotPosition() const {
+    const glm::vec4 r = rect();
+    return glm::vec2(r.x, r.y) + glm::vec2(r.z, r.w) * pivot;
+}
+
+void RectTransform::setSizeWithCurrentAnchors(glm::vec2 wanted) { sizeDelta += wanted - size(); }
+
+glm::mat3 RectTransform::canvasMatrix() const {
+    // Each level turns and scales its subtree about its own pivot.
+    glm::mat3 local(1.0f);
+    if (!getComponent<Canvas>()) {
+        const Transform& t = transform();
+        const glm::vec3 s = t.localScale();
+        const glm::vec3 x = t.localRotation() * glm::vec3(1, 0, 0);
+        const float angle = std::atan2(x.y, x.x);
+        glm::mat3 turn(1.0f);
+        turn[0] = glm::vec3(std::cos(angle) * s.x, std::sin(angle) * s.x, 0.0f);
+        turn[1] = glm::vec3(-std::sin(angle) * s.y, std::cos(angle) * s.y, 0.0f);
+        const glm::vec2 p = pivotPosition();
+        local = translation(p) * turn * translation(-p);
+    }
+    if (const RectTransform* parent = parentRect()) return parent->canvasMatrix() * local;
+    // Canvas units (y up) to screen pixels (y down).
+    const Canvas* c = canvas();
+    const float scale = c ? c->scaleFactor() : 1.0f;
+    glm::mat3 toScreen(1.0f);
+    toScreen[0] = glm::vec3(scale, 0.0f, 0.0f);
+    toScreen[1] = glm::vec3(0.0f, -scale, 0.0f);
+    toScreen[2] = glm::vec3(0.0f, static_cast<float>(screen().height), 1.0f);
+    return toScreen * local;
+}
+
+void RectTransform::screenCorners(glm::vec2 corners[4]) const {
+    const glm::mat3 m = canvasMatrix();
+    const glm::vec4 r = rect();
+    const glm::vec2 local[4] = {{r.x, r.y}, {r.x, r.y + r.w}, {r.x + r.z, r.y + r.w}, {r.x + r.z, r.y}};
+    for (int i = 0; i < 4; ++i) corners[i] = glm::vec2(m * glm::vec3(local[i], 1.0f));
+}
+
+glm::vec4 RectTransform::screenRect() const {
+    glm::vec2 c[4];
+    screenCorners(c);
+    glm::vec2 lo = c[0], hi = c[0];
+    for (const glm::vec2& p : c) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return {lo, hi - lo};
+}
+
+glm::vec2 RectTransform::screenCentre() const {
+    const glm::vec4 r = rect();
+    return glm::vec2(canvasMatrix() * glm::vec3(r.x + r.z * 0.5f, r.y + r.w * 0.5f, 1.0f));
+}
+
+glm::vec2 RectTransform::screenToCanvas(glm::vec2 pixels) const {
+    const glm::mat3 m = canvasMatrix();
+    if (std::abs(glm::determinant(m)) < 1e-12f) return glm::vec2(NAN);
+    return glm::vec2(glm::inverse(m) * glm::vec3(pixels, 1.0f));
+}
+
+bool RectTransform::containsScreenPoint(glm::vec2 pixels) const {
+    const glm::vec2 p = screenToCanvas(pixels);
+    const glm::vec4 r = rect();
+    return p.x >= r.x && p.x <= r.x + r.z && p.y >= r.y && p.y <= r.y + r.w;
+}
+
+}  // namespace gs

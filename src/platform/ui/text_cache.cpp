@@ -1,0 +1,47 @@
+#include "platform/ui/text_cache.h"
+
+#include <SDL_ttf.h>
+
+#include "platform/core/log.h"
+
+namespace gs {
+
+TextCache& textCache() {
+    static TextCache cache;
+    return cache;
+}
+
+void TextCache::clear() {
+    entries_.clear();
+    order_.clear();
+}
+
+Sprite TextCache::get(FontAsset& font, const Key& key) {
+    if (key.text.empty()) return {};
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        ++hits_;
+        order_.splice(order_.begin(), order_, it->second.use);
+        return it->second.sprite;
+    }
+    TTF_Font* face = font.at(key.pixelSize);
+    if (!face) return {};
+    ++renders_;
+    TTF_SetFontStyle(face, key.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    TTF_SetFontWrappedAlign(face, key.align == 1 ? TTF_WRAPPED_ALIGN_CENTER : key.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(face, key.text.c_str(), white, static_cast<Uint32>(key.wrapWidth));
+    if (!surface) {
+        log::warning("RENDER: cannot render the text '{}': {}", key.text, TTF_GetError());
+        return {};
+    }
+    Sprite sprite = Sprite::fromSurface(surface);
+    order_.push_front(key);
+    entries_[key] = Entry{sprite, order_.begin()};
+    while (entries_.size() > capacity_) {
+        entries_.erase(order_.back());
+        order_.pop_back();
+    }
+    return sprite;
+}
+
+}  // namespace gs

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace gs {
+
+class Behaviour;
+class GameObject;
+struct PointerEvent;
+
+enum class UiEvent { pointerDown, pointerUp, pointerClick, beginDrag, drag, endDrag };
+
+// Whether a component's type overrides the callback of an event (a drag
+// handler overrides any of the three drag callbacks).
+bool handlesUiEvent(const Behaviour& component, UiEvent event);
+// The object itself or its nearest parent with a component that handles the event.
+GameObject* uiEventHandler(GameObject* object, UiEvent event);
+// Sends the event to every active component of the object that handles it.
+void sendUiEvent(GameObject& object, UiEvent event, const PointerEvent& data);
+
+}  // namespace gs
