@@ -1,8 +1,11 @@
 #pragma once
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,53 +17,57 @@
 
 namespace gs {
 
-class Engine;
+class Behaviour;
 class GameObject;
 
 enum class PointerPhase { Down, Move, Up };
 
 // Turns window events, scripted lines and injected test events into the
 // frame's input state and routes pointer presses: to the UI handler first,
-// else to the topmost shape under the pointer (press, hold every frame, release).
+// else to the topmost shape under the pointer (onMouseDown; onMouseDrag every
+// later frame while held; onMouseUp on release, to the same object).
 class InputSystem : public EngineSystem {
 public:
-    explicit InputSystem(Engine& engine);
+    // With a record file, real pointer and key events are written there as script lines.
+    explicit InputSystem(const std::optional<std::filesystem::path>& recordFile = std::nullopt);
     ~InputSystem() override;
     const char* name() const override { return "input"; }
 
-    // Queued; handled at the start of the next frame exactly like real events.
+    // Queued and handled at the start of the next frame, exactly like real events.
     void injectPointer(int pointerId, PointerPhase phase, glm::vec2 windowPixels);
     void injectKey(Key key, bool down);
     void injectText(std::string text);
-    // From handleWindowEvent: also written to the --record file.
+    // Real events from the window (see handleWindowEvent); they are also recorded.
     void realPointer(int pointerId, PointerPhase phase, glm::vec2 windowPixels);
-    void realKey(Key key, int sdlKeycode, bool down);
+    void realKey(int sdlKeycode, bool down, bool repeat);
+    void realMouseButton(int button, bool down);  // 1 right, 2 middle
+    // A finger's pointer id: 1 + the lowest free slot while pressing; -1 for an unknown finger.
+    int pointerForFinger(long long fingerId, bool pressing);
+    void releaseFinger(long long fingerId);
 
     void processInput() override;
     bool scriptEvent(const Json& event) override;
-    void sceneLoaded() override;
 
     // Readings for gs::Input.
     float axis(std::string_view name) const;
     bool key(Key k) const { return held_[index(k)]; }
     bool keyDown(Key k) const { return wentDown_[index(k)]; }
     bool keyUp(Key k) const { return wentUp_[index(k)]; }
-    bool mouseButton(int button, int which) const;  // which: 0 held, 1 down, 2 up
+    enum class ButtonReading { Held, Down, Up };
+    bool mouseButton(int button, ButtonReading reading) const;
     glm::vec2 pointerPosition() const;
     int currentPointerId() const;
-    // Finger slots for SDL finger ids: pointer 1 + the lowest free slot.
-    int pointerForFinger(long long fingerId, bool pressing);
-    void releaseFinger(long long fingerId);
 
 private:
     struct QueuedEvent {
-        enum class Kind { Pointer, Key, Text } kind;
-        int pointerId = 0;
+        enum class Kind { Pointer, Key, Text, Button } kind;
+        int id = 0;  // pointer id, or mouse button
         PointerPhase phase = PointerPhase::Move;
         glm::vec2 position{0.0f};
         Key key = Key::None;
         int sdlKeycode = 0;
         bool down = false;
+        bool repeat = false;
         std::string text;
     };
     struct Pointer {
@@ -77,21 +84,26 @@ private:
 
     void handle(const QueuedEvent& e);
     void pointerEvent(int id, PointerPhase phase, glm::vec2 position);
-    void sendToTarget(int id, Pointer& p, void (*call)(class Behaviour&));
+    void keyEvent(Key key, int sdlKeycode, bool down, bool repeat);
+    void press(int id, Pointer& p);
+    void sendToTarget(int id, const Pointer& p, void (Behaviour::*callback)());
     void record(const Json& line);
     const Pointer* readingPointer() const;
 
-    Engine& engine_;
     std::vector<QueuedEvent> queue_;
     std::map<int, Pointer> pointers_;
     std::map<long long, int> fingerSlots_;
     std::array<bool, kKeyCount> held_{}, wentDown_{}, wentUp_{};
+    std::array<bool, 3> buttonHeld_{}, buttonDown_{}, buttonUp_{};
     int latestPointer_ = 0;
     int callbackPointer_ = -1;  // the pointer whose callback is running
     std::unique_ptr<std::ofstream> recording_;
+    mutable std::set<std::string, std::less<>> unknownAxes_;
 };
 
-// The input system of the running engine (tests inject through it).
+// The input system of the running engine (tests inject through it). Without
+// one, an idle system that nothing reads.
 InputSystem& input();
+InputSystem* inputSystem();
 
 }  // namespace gs

@@ -16,11 +16,14 @@ class PhysicsScene;
 // A link between the Rigidbody2D on this object and `connectedBody` (or a
 // fixed point of the world when that is empty). Anchors are in each body's
 // own space; without a connected body `connectedAnchor` is a world point.
+// With autoConfigureConnectedAnchor the connected anchor is taken, when the
+// link is made, as the point where `anchor` lies then, so nothing jumps.
 class Joint2D : public Behaviour {
 public:
     Ref<Rigidbody2D> connectedBody;
     glm::vec2 anchor{0.0f};
     glm::vec2 connectedAnchor{0.0f};
+    bool autoConfigureConnectedAnchor = true;
     bool enableCollision = false;
 
     b2Joint* box2dJoint() const { return joint_; }
@@ -34,12 +37,13 @@ public:
         t.field("connectedBody", &Joint2D::connectedBody);
         t.field("anchor", &Joint2D::anchor);
         t.field("connectedAnchor", &Joint2D::connectedAnchor);
+        t.field("autoConfigureConnectedAnchor", &Joint2D::autoConfigureConnectedAnchor);
         t.field("enableCollision", &Joint2D::enableCollision);
     }
 
 protected:
     friend class PhysicsScene;
-    // Makes the Box2D joint between two bodies whose anchors are given in world space.
+    // Makes the Box2D joint; the anchors are given in each body's own space.
     virtual b2Joint* create(b2World& world, b2Body& own, b2Body& other, glm::vec2 ownAnchor, glm::vec2 otherAnchor) = 0;
 
 private:

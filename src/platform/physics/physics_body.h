@@ -32,10 +32,12 @@ protected:
     // Called by the scene before a step: push field changes to the body.
     virtual void pushState(b2Body& body, float stepSeconds) = 0;
     // Called by the scene after a step: read the motion back into the fields.
-    virtual void pullState(const b2Body& body) = 0;
+    virtual void pullState(b2Body& body) = 0;
     // Body type, damping and the like, when the body is made.
     virtual void configure(b2Body& body) = 0;
     virtual float bodyMass() const = 0;
+    // Box2D forgets the mass when a body changes type; the scene sets it again.
+    void markMassDirty() { massDirty_ = true; }
 
 private:
     void leaveScene();
@@ -44,7 +46,8 @@ private:
     b2Body* body_ = nullptr;
     std::vector<PhysicsShape*> shapes_;  // attached to this body
     unsigned placementStamp_ = 0;        // transform versions along the parent chain at the last sync
-    float syncedAngle_ = 0.0f;           // body angle last written to or read from the transform
+    glm::vec2 syncedPosition_{0.0f};     // body pose last written to or read from the transform
+    float syncedAngle_ = 0.0f;
     bool massDirty_ = true;
 };
 

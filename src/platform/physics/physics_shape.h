@@ -44,6 +44,7 @@ public:
     // The object whose components hear this shape's events besides its own.
     GameObject& bodyObject() const { return body_ ? body_->gameObject() : gameObject(); }
     bool inWorld() const { return !fixtures_.empty(); }
+    uint32_t serial() const { return serial_; }
 
     void onEnable() override;
     void onDisable() override;
@@ -58,8 +59,9 @@ private:
     PhysicsBody* body_ = nullptr;
     b2Body* staticBody_ = nullptr;  // own body while no Rigidbody carries the shape
     std::vector<b2Fixture*> fixtures_;
-    uint32_t serial_ = 0;  // order of first registration: stable event order, picking ties
-    uint32_t attachId_ = 0;  // renewed at every attachment, so stale pairs are never matched
+    bool attached_ = false;
+    uint32_t serial_ = 0;    // order of first registration: picking ties
+    uint32_t attachId_ = 0;  // renewed at every attachment: stable event order, stale pairs never match
     unsigned placementStamp_ = 0;
     int layer_ = 0;
 };

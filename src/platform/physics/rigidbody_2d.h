@@ -54,7 +54,7 @@ public:
 
 protected:
     void pushState(b2Body& body, float stepSeconds) override;
-    void pullState(const b2Body& body) override;
+    void pullState(b2Body& body) override;
     void configure(b2Body& body) override;
     float bodyMass() const override { return mass; }
 

@@ -1,0 +1,297 @@
+#include "platform/input/input_system.h"
+
+#include <algorithm>
+
+#include "platform/app/engine.h"
+#include "platform/core/log.h"
+#include "platform/input/camera.h"
+#include "platform/input/pointer_router.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_shape.h"
+
+namespace gs {
+
+namespace {
+constexpr float kAxisPerPixel = 0.1f;
+
+const char* phaseName(PointerPhase phase) {
+    switch (phase) {
+        case PointerPhase::Down: return "down";
+        case PointerPhase::Up: return "up";
+        case PointerPhase::Move: break;
+    }
+    return "move";
+}
+
+std::optional<PointerPhase> phaseNamed(const std::string& name) {
+    if (name == "down") return PointerPhase::Down;
+    if (name == "move") return PointerPhase::Move;
+    if (name == "up") return PointerPhase::Up;
+    return std::nullopt;
+}
+}  // namespace
+
+InputSystem::InputSystem(const std::optional<std::filesystem::path>& recordFile) {
+    if (!recordFile) return;
+    recording_ = std::make_unique<std::ofstream>(*recordFile);
+    if (!*recording_) {
+        log::error("INPUT: cannot write the record file {}", recordFile->string());
+        recording_.reset();
+    }
+}
+
+InputSystem::~InputSystem() = default;
+
+void InputSystem::injectPointer(int pointerId, PointerPhase phase, glm::vec2 windowPixels) {
+    QueuedEvent e{QueuedEvent::Kind::Pointer};
+    e.id = pointerId;
+    e.phase = phase;
+    e.position = windowPixels;
+    queue_.push_back(std::move(e));
+}
+
+void InputSystem::injectKey(Key key, bool down) {
+    QueuedEvent e{QueuedEvent::Kind::Key};
+    e.key = key;
+    e.sdlKeycode = sdlKeycodeOf(key);
+    e.down = down;
+    queue_.push_back(std::move(e));
+}
+
+void InputSystem::injectText(std::string text) {
+    QueuedEvent e{QueuedEvent::Kind::Text};
+    e.text = std::move(text);
+    queue_.push_back(std::move(e));
+}
+
+void InputSystem::realPointer(int pointerId, PointerPhase phase, glm::vec2 windowPixels) {
+    Json line{{"t", currentWorld() ? currentWorld()->time().time : 0.0}, {"pointer", phaseName(phase)},
+              {"x", windowPixels.x}, {"y", windowPixels.y}};
+    if (pointerId != 0) line["id"] = pointerId;
+    record(line);
+    injectPointer(pointerId, phase, windowPixels);
+}
+
+void InputSystem::realKey(int sdlKeycode, bool down, bool repeat) {
+    const Key key = keyFromSdl(sdlKeycode);
+    if (key != Key::None && !repeat)
+        record({{"t", currentWorld() ? currentWorld()->time().time : 0.0}, {"key", keyName(key)}, {"phase", down ? "down" : "up"}});
+    QueuedEvent e{QueuedEvent::Kind::Key};
+    e.key = key;
+    e.sdlKeycode = sdlKeycode;
+    e.down = down;
+    e.repeat = repeat;
+    queue_.push_back(std::move(e));
+}
+
+void InputSystem::realMouseButton(int button, bool down) {
+    QueuedEvent e{QueuedEvent::Kind::Button};
+    e.id = button;
+    e.down = down;
+    queue_.push_back(std::move(e));
+}
+
+void InputSystem::record(const Json& line) {
+    if (recording_) *recording_ << line.dump() << "\n" << std::flush;
+}
+
+int InputSystem::pointerForFinger(long long fingerId, bool pressing) {
+    if (auto it = fingerSlots_.find(fingerId); it != fingerSlots_.end()) return it->second;
+    if (!pressing) return -1;
+    int id = 1;
+    while (std::any_of(fingerSlots_.begin(), fingerSlots_.end(), [id](const auto& slot) { return slot.second == id; })) ++id;
+    fingerSlots_[fingerId] = id;
+    return id;
+}
+
+void InputSystem::releaseFinger(long long fingerId) { fingerSlots_.erase(fingerId); }
+
+bool InputSystem::scriptEvent(const Json& event) {
+    if (event.contains("pointer")) {
+        const auto phase = event["pointer"].is_string() ? phaseNamed(event["pointer"].get<std::string>()) : std::nullopt;
+        const int id = event.value("id", 0);
+        std::optional<glm::vec2> at;
+        if (event.contains("x") && event.contains("y") && event["x"].is_number() && event["y"].is_number())
+            at = glm::vec2(event["x"].get<float>(), event["y"].get<float>());
+        else if (event.contains("wx") && event.contains("wy") && event["wx"].is_number() && event["wy"].is_number())
+            at = glm::vec2(mainCameraView().worldToScreen({event["wx"].get<float>(), event["wy"].get<float>(), 0.0f}));
+        if (!phase || !at) {
+            log::error("INPUT: the scripted line {} needs \"pointer\": down, move or up, and \"x\",\"y\" or \"wx\",\"wy\"",
+                       event.dump());
+            return true;
+        }
+        injectPointer(id, *phase, *at);
+        return true;
+    }
+    if (event.contains("key")) {
+        const Key key = event["key"].is_string() ? keyNamed(event["key"].get<std::string>()) : Key::None;
+        const std::string phase = event.value("phase", "");
+        if (key == Key::None || (phase != "" && phase != "down" && phase != "up")) {
+            log::error("INPUT: the scripted line {} names no known key (or a phase other than down and up)", event.dump());
+            return true;
+        }
+        // Without a phase the key is tapped: down and up in the same frame.
+        if (phase != "up") injectKey(key, true);
+        if (phase != "down") injectKey(key, false);
+        return true;
+    }
+    return false;
+}
+
+void InputSystem::processInput() {
+    wentDown_.fill(false);
+    wentUp_.fill(false);
+    buttonDown_.fill(false);
+    buttonUp_.fill(false);
+    std::erase_if(pointers_, [](const auto& entry) { return entry.first != 0 && entry.second.releasedThisFrame; });
+    for (auto& [id, p] : pointers_) {
+        p.delta = glm::vec2(0.0f);
+        p.pressedThisFrame = false;
+        p.releasedThisFrame = false;
+    }
+    std::vector<QueuedEvent> events;
+    events.swap(queue_);
+    for (const QueuedEvent& e : events) handle(e);
+    // Every later frame of a world press is a drag frame, moved or not.
+    for (auto& [id, p] : pointers_)
+        if (p.held && !p.heldByUi && !p.pressedThisFrame) sendToTarget(id, p, &Behaviour::onMouseDrag);
+}
+
+void InputSystem::handle(const QueuedEvent& e) {
+    switch (e.kind) {
+        case QueuedEvent::Kind::Pointer: pointerEvent(e.id, e.phase, e.position); break;
+        case QueuedEvent::Kind::Key: keyEvent(e.key, e.sdlKeycode, e.down, e.repeat); break;
+        case QueuedEvent::Kind::Text:
+            if (UiPointerHandler* ui = uiPointerHandler()) ui->textInput(e.text);
+            break;
+        case QueuedEvent::Kind::Button: {
+            const auto b = static_cast<size_t>(e.id);
+            if (b >= buttonHeld_.size()) break;
+            (e.down ? buttonDown_ : buttonUp_)[b] = true;
+            buttonHeld_[b] = e.down;
+            break;
+        }
+    }
+}
+
+void InputSystem::keyEvent(Key key, int sdlKeycode, bool down, bool repeat) {
+    if (key != Key::None && !repeat) {
+        if (down && !held_[index(key)]) wentDown_[index(key)] = true;
+        if (!down && held_[index(key)]) wentUp_[index(key)] = true;
+        held_[index(key)] = down;
+    }
+    if (down)
+        if (UiPointerHandler* ui = uiPointerHandler()) ui->keyDown(sdlKeycode);
+}
+
+void InputSystem::pointerEvent(int id, PointerPhase phase, glm::vec2 position) {
+    Pointer& p = pointers_[id];
+    latestPointer_ = id;
+    UiPointerHandler* ui = uiPointerHandler();
+    if (phase == PointerPhase::Down) {
+        if (p.held) return;  // a second press of a held pointer
+        p.position = position;
+        p.held = true;
+        p.pressedThisFrame = true;
+        press(id, p);
+        return;
+    }
+    p.delta += position - p.position;
+    p.position = position;
+    if (phase == PointerPhase::Move) {
+        if (ui && (p.heldByUi || !p.held)) ui->pointerMove(id, position);
+        return;
+    }
+    if (!p.held) return;
+    p.held = false;
+    p.releasedThisFrame = true;
+    if (p.heldByUi) {
+        p.heldByUi = false;
+        if (ui) ui->pointerUp(id, position);
+    } else {
+        sendToTarget(id, p, &Behaviour::onMouseUp);
+    }
+    p.target = nullptr;
+    p.bodyTarget = nullptr;
+}
+
+void InputSystem::press(int id, Pointer& p) {
+    if (UiPointerHandler* ui = uiPointerHandler(); ui && ui->pointerDown(id, p.position)) {
+        p.heldByUi = true;
+        return;
+    }
+    const glm::vec3 world = mainCameraView().screenToWorld({p.position, 0.0f});
+    PhysicsShape* shape = Physics::pickTopmost(glm::vec2(world));
+    if (!shape) return;
+    p.target = &shape->gameObject();
+    p.bodyTarget = &shape->bodyObject() != &shape->gameObject() ? &shape->bodyObject() : nullptr;
+    sendToTarget(id, p, &Behaviour::onMouseDown);
+}
+
+void InputSystem::sendToTarget(int id, const Pointer& p, void (Behaviour::*callback)()) {
+    const int saved = callbackPointer_;
+    callbackPointer_ = id;
+    for (GameObject* object : {p.target.get(), p.bodyTarget.get()}) {
+        if (!object || !object->activeInHierarchy()) continue;
+        const auto& components = object->components();
+        for (size_t i = 0; i < components.size(); ++i) {
+            Behaviour* c = components[i].get();
+            if (!c->destroyed() && c->isActiveAndEnabled()) (c->*callback)();
+        }
+    }
+    callbackPointer_ = saved;
+}
+
+const InputSystem::Pointer* InputSystem::readingPointer() const {
+    const auto it = pointers_.find(currentPointerId());
+    return it == pointers_.end() ? nullptr : &it->second;
+}
+
+int InputSystem::currentPointerId() const { return callbackPointer_ >= 0 ? callbackPointer_ : latestPointer_; }
+
+glm::vec2 InputSystem::pointerPosition() const {
+    const Pointer* p = readingPointer();
+    return p ? p->position : glm::vec2(0.0f);
+}
+
+float InputSystem::axis(std::string_view name) const {
+    const auto pressed = [this](Key a, Key b) { return key(a) || key(b) ? 1.0f : 0.0f; };
+    if (name == "Mouse X" || name == "Mouse Y") {
+        const Pointer* p = readingPointer();
+        if (!p) return 0.0f;
+        // Window pixels run downward; the axis reads upward movement as positive.
+        return name == "Mouse X" ? p->delta.x * kAxisPerPixel : -p->delta.y * kAxisPerPixel;
+    }
+    if (name == "Horizontal") return pressed(Key::Right, Key::D) - pressed(Key::Left, Key::A);
+    if (name == "Vertical") return pressed(Key::Up, Key::W) - pressed(Key::Down, Key::S);
+    if (unknownAxes_.insert(std::string(name)).second) log::warning("INPUT: there is no input axis '{}'", name);
+    return 0.0f;
+}
+
+bool InputSystem::mouseButton(int button, ButtonReading reading) const {
+    if (button == 0) {
+        // The left button and every finger.
+        for (const auto& [id, p] : pointers_) {
+            if (reading == ButtonReading::Held && p.held) return true;
+            if (reading == ButtonReading::Down && p.pressedThisFrame) return true;
+            if (reading == ButtonReading::Up && p.releasedThisFrame) return true;
+        }
+        return false;
+    }
+    if (button < 0 || button >= static_cast<int>(buttonHeld_.size())) return false;
+    const auto b = static_cast<size_t>(button);
+    return reading == ButtonReading::Held ? buttonHeld_[b] : (reading == ButtonReading::Down ? buttonDown_[b] : buttonUp_[b]);
+}
+
+InputSystem* inputSystem() {
+    Engine* engine = currentEngine();
+    return engine ? engine->system<InputSystem>() : nullptr;
+}
+
+InputSystem& input() {
+    if (InputSystem* system = inputSystem()) return *system;
+    static InputSystem idle;
+    return idle;
+}
+
+}  // namespace gs

@@ -1,0 +1,187 @@
+#include "platform/physics/contact_tracker.h"
+
+#include <algorithm>
+
+#include <box2d/box2d.h>
+
+#include "platform/core/game_object.h"
+#include "platform/physics/physics_layers.h"
+#include "platform/physics/physics_shape.h"
+
+namespace gs {
+
+namespace {
+
+PhysicsShape* shapeOf(b2Fixture* fixture) { return reinterpret_cast<PhysicsShape*>(fixture->GetUserData().pointer); }
+
+class OverlapQuery : public b2QueryCallback {
+public:
+    explicit OverlapQuery(std::vector<b2Fixture*>& found) : found_(found) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        found_.push_back(fixture);
+        return true;
+    }
+
+private:
+    std::vector<b2Fixture*>& found_;
+};
+
+}  // namespace
+
+ContactTracker::Pair ContactTracker::makePair(PhysicsShape* x, PhysicsShape* y) {
+    if (x->attachId_ > y->attachId_) std::swap(x, y);
+    return {(uint64_t{x->attachId_} << 32) | y->attachId_, x, y};
+}
+
+bool ContactTracker::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    if (a->IsSensor() || b->IsSensor()) return false;
+    return layers_.collide(shapeOf(a)->layer_, shapeOf(b)->layer_);
+}
+
+void ContactTracker::BeginContact(b2Contact* contact) {
+    const b2Fixture* a = contact->GetFixtureA();
+    const b2Fixture* b = contact->GetFixtureB();
+    contact->SetFriction(0.5f * (a->GetFriction() + b->GetFriction()));
+    contact->SetRestitution(0.5f * (a->GetRestitution() + b->GetRestitution()));
+}
+
+void ContactTracker::findTouching(b2World& world) {
+    touchingNow_.clear();
+    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
+        if (c->IsTouching() && c->IsEnabled())
+            touchingNow_.push_back(makePair(shapeOf(c->GetFixtureA()), shapeOf(c->GetFixtureB())));
+    std::sort(touchingNow_.begin(), touchingNow_.end());
+    touchingNow_.erase(std::unique(touchingNow_.begin(), touchingNow_.end(),
+                                   [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+                       touchingNow_.end());
+}
+
+void ContactTracker::findOverlaps(b2World& world, const std::vector<PhysicsShape*>& shapes) {
+    overlappingNow_.clear();
+    for (PhysicsShape* trigger : shapes) {
+        if (!trigger->inWorld() || !trigger->isTrigger) continue;
+        for (b2Fixture* mine : trigger->fixtures_) {
+            candidates_.clear();
+            OverlapQuery query(candidates_);
+            world.QueryAABB(&query, mine->GetAABB(0));
+            const b2Body* myBody = mine->GetBody();
+            for (b2Fixture* theirs : candidates_) {
+                const b2Body* theirBody = theirs->GetBody();
+                if (theirBody == myBody) continue;
+                if (myBody->GetType() == b2_staticBody && theirBody->GetType() == b2_staticBody) continue;
+                PhysicsShape* other = shapeOf(theirs);
+                if (!layers_.collide(trigger->layer_, other->layer_)) continue;
+                if (!b2TestOverlap(mine->GetShape(), 0, theirs->GetShape(), 0, myBody->GetTransform(), theirBody->GetTransform()))
+                    continue;
+                overlappingNow_.push_back(makePair(trigger, other));
+            }
+        }
+    }
+    std::sort(overlappingNow_.begin(), overlappingNow_.end());
+    overlappingNow_.erase(std::unique(overlappingNow_.begin(), overlappingNow_.end(),
+                                      [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+                          overlappingNow_.end());
+}
+
+void ContactTracker::diff(const std::vector<Pair>& before, const std::vector<Pair>& now, bool trigger) {
+    for (const Pair& p : before)
+        if (!std::binary_search(now.begin(), now.end(), p)) events_.push_back({Kind::Exit, trigger, p});
+    for (const Pair& p : now)
+        if (!std::binary_search(before.begin(), before.end(), p)) events_.push_back({Kind::Enter, trigger, p});
+}
+
+void ContactTracker::update(b2World& world, const std::vector<PhysicsShape*>& shapes) {
+    findTouching(world);
+    findOverlaps(world, shapes);
+    events_.clear();
+    diff(touching_, touchingNow_, false);
+    diff(overlapping_, overlappingNow_, true);
+    for (const Pair& p : overlappingNow_) events_.push_back({Kind::Stay, true, p});
+    // Handlers may take shapes out of the world (their exits are sent at once),
+    // so each event is checked against the pairs as they stand when its turn comes.
+    for (size_t i = 0; i < events_.size(); ++i) {
+        const Event e = events_[i];
+        if (apply(e)) notifyPair(e.pair, e.kind, e.trigger);
+    }
+}
+
+bool ContactTracker::apply(const Event& e) {
+    std::vector<Pair>& state = e.trigger ? overlapping_ : touching_;
+    const auto at = std::lower_bound(state.begin(), state.end(), e.pair);
+    const bool present = at != state.end() && at->key == e.pair.key;
+    switch (e.kind) {
+        case Kind::Exit:
+            if (!present) return false;
+            state.erase(at);
+            return true;
+        case Kind::Enter:
+            if (present || e.pair.a->attachId_ != (e.pair.key >> 32) || e.pair.b->attachId_ != (e.pair.key & 0xffffffffu))
+                return false;
+            state.insert(at, e.pair);
+            return true;
+        case Kind::Stay:
+            return present;
+    }
+    return false;
+}
+
+std::vector<ContactTracker::Exit> ContactTracker::takeExits(const PhysicsShape& shape) {
+    std::vector<Exit> exits;
+    for (const bool trigger : {false, true}) {
+        std::vector<Pair>& state = trigger ? overlapping_ : touching_;
+        for (auto it = state.begin(); it != state.end();) {
+            if (it->a != &shape && it->b != &shape) {
+                ++it;
+                continue;
+            }
+            exits.push_back({trigger, &it->a->gameObject(), &it->a->bodyObject(), &it->b->gameObject()});
+            exits.push_back({trigger, &it->b->gameObject(), &it->b->bodyObject(), &it->a->gameObject()});
+            it = state.erase(it);
+        }
+    }
+    return exits;
+}
+
+void ContactTracker::deliver(const std::vector<Exit>& exits) const {
+    for (const Exit& e : exits) notify(*e.object, e.bodyObject, *e.other, Kind::Exit, e.trigger);
+}
+
+void ContactTracker::notifyPair(const Pair& pair, Kind kind, bool trigger) const {
+    notify(pair.a->gameObject(), &pair.a->bodyObject(), pair.b->gameObject(), kind, trigger);
+    notify(pair.b->gameObject(), &pair.b->bodyObject(), pair.a->gameObject(), kind, trigger);
+}
+
+namespace {
+
+using Kind = ContactTracker::Kind;
+
+void call(Behaviour& c, GameObject& other, bool table, bool trigger, Kind kind) {
+    if (trigger) {
+        if (kind == Kind::Enter) table ? c.onTriggerEnter(other) : c.onTriggerEnter2D(other);
+        if (kind == Kind::Stay) table ? c.onTriggerStay(other) : c.onTriggerStay2D(other);
+        if (kind == Kind::Exit) table ? c.onTriggerExit(other) : c.onTriggerExit2D(other);
+    } else {
+        if (kind == Kind::Enter) table ? c.onCollisionEnter(other) : c.onCollisionEnter2D(other);
+        if (kind == Kind::Exit) table ? c.onCollisionExit(other) : c.onCollisionExit2D(other);
+    }
+}
+
+// Disabled components hear physics events too, so they can enable themselves
+// in response; destroyed ones never do.
+void callComponents(GameObject& object, GameObject& other, bool table, bool trigger, Kind kind) {
+    const auto& components = object.components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        Behaviour* c = components[i].get();
+        if (!c->destroyed()) call(*c, other, table, trigger, kind);
+    }
+}
+
+}  // namespace
+
+void ContactTracker::notify(GameObject& object, GameObject* bodyObject, GameObject& other, Kind kind, bool trigger) const {
+    const bool table = space_ == PhysicsSpace::Table;
+    callComponents(object, other, table, trigger, kind);
+    if (bodyObject && bodyObject != &object) callComponents(*bodyObject, other, table, trigger, kind);
+}
+
+}  // namespace gs

@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <box2d/b2_world_callbacks.h>
+
+#include "platform/physics/physics_body.h"
+
+class b2Fixture;
+class b2World;
+
+namespace gs {
+
+class GameObject;
+class PhysicsLayers;
+class PhysicsShape;
+
+// Keeps which shapes touch (solids) and overlap (triggers) and turns each
+// step's changes into events. Box2D reports nothing to components during its
+// step: after the step the tracker compares what touches now with what
+// touched before, then delivers exits, enters and (for triggers) one stay
+// per overlap, each kind in a stable order (by when the shapes came into the world).
+//
+// Triggers: a trigger shape overlaps another shape when their outlines
+// intersect, the layers collide, they are on different bodies and at least
+// one of the bodies moves (dynamic or kinematic). The tracker finds these
+// itself, so a kinematic body in a static volume keeps its overlap.
+class ContactTracker : public b2ContactFilter, public b2ContactListener {
+public:
+    ContactTracker(PhysicsSpace space, const PhysicsLayers& layers) : space_(space), layers_(layers) {}
+
+    enum class Kind { Enter, Stay, Exit };
+
+    void update(b2World& world, const std::vector<PhysicsShape*>& shapes);
+
+    // The exits of a shape that leaves the world, resolved while it is still whole.
+    struct Exit {
+        bool trigger;
+        GameObject* object;
+        GameObject* bodyObject;
+        GameObject* other;
+    };
+    std::vector<Exit> takeExits(const PhysicsShape& shape);
+    void deliver(const std::vector<Exit>& exits) const;
+
+    // Box2D hooks: solids only (triggers are found by the tracker), layer matrix,
+    // and contact materials as the average of both shapes'.
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void BeginContact(b2Contact* contact) override;
+
+private:
+    struct Pair {
+        uint64_t key;  // attachment ids of both shapes, lower first
+        PhysicsShape* a;
+        PhysicsShape* b;
+        bool operator<(const Pair& o) const { return key < o.key; }
+    };
+    struct Event {
+        Kind kind;
+        bool trigger;
+        Pair pair;
+    };
+
+    static Pair makePair(PhysicsShape* x, PhysicsShape* y);
+    void findTouching(b2World& world);
+    void findOverlaps(b2World& world, const std::vector<PhysicsShape*>& shapes);
+    void diff(const std::vector<Pair>& before, const std::vector<Pair>& now, bool trigger);
+    bool apply(const Event& e);
+    void notifyPair(const Pair& pair, Kind kind, bool trigger) const;
+    void notify(GameObject& object, GameObject* bodyObject, GameObject& other, Kind kind, bool trigger) const;
+
+    PhysicsSpace space_;
+    const PhysicsLayers& layers_;
+    std::vector<Pair> touching_, overlapping_;
+    std::vector<Pair> touchingNow_, overlappingNow_;  // scratch, kept to avoid allocations
+    std::vector<Event> events_;
+    std::vector<b2Fixture*> candidates_;
+};
+
+}  // namespace gs

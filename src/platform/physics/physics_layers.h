@@ -1,0 +1,36 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/data/contexts.h"
+
+namespace gs {
+
+// Layer names and which layers collide, from settings.json:
+//   "layers": {"Default": 0, "UI": 5, ...}
+//   "collisionMatrix": {"ignore": [["UI", "PulledPuck"], ...]}  pairs that never touch
+// Every pair not listed collides. Errors are logged with the key at fault.
+class PhysicsLayers {
+public:
+    static constexpr int kCount = 32;
+
+    PhysicsLayers();
+    void load(const Json& settings);
+
+    int nameToLayer(std::string_view name) const;
+    std::string layerToName(int layer) const;
+    bool collide(int a, int b) const { return (masks_[clampLayer(a)] >> clampLayer(b)) & 1u; }
+    void setCollision(int a, int b, bool collide);
+
+    static int clampLayer(int layer) { return layer < 0 ? 0 : (layer >= kCount ? kCount - 1 : layer); }
+
+private:
+    int layerFrom(const Json& value, const std::string& where) const;
+
+    std::array<std::string, kCount> names_;
+    std::array<uint32_t, kCount> masks_;
+};
+
+}  // namespace gs
