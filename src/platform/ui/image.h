@@ -16,7 +16,7 @@ inline std::vector<std::pair<FillMethod, const char*>> enumNames(FillMethod) {
     return {{FillMethod::horizontal, "horizontal"}, {FillMethod::vertical, "vertical"}, {FillMethod::radial360, "radial360"}};
 }
 
-// A sprite in a UI rectangle. "filled" shows the part fillAmount (0..1) of it:
+// A sprite in a UI rectangle; its data field "imageType" sets `type`. "filled" shows the part fillAmount (0..1) of it:
 // horizontal from the left (fillOrigin 0) or right (1), vertical from the
 // bottom (0) or top (1), radial360 clockwise from the bottom (0), left (1),
 // top (2) or right (3). "sliced" keeps the corners of sliceBorder (sprite
