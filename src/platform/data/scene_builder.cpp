@@ -1,36 +1,17 @@
 #include "platform/data/scene_builder.h"
 
+#include <set>
+
 #include "platform/core/world.h"
 #include "platform/data/component_registry.h"
 #include "platform/data/template.h"
+#include "platform/data/template_overrides.h"
 
 namespace gs {
 
 namespace {
 const std::set<std::string> kObjectKeys = {"id", "name", "tag", "layer", "active", "position", "rotation",
                                            "scale", "components", "children", "template", "overrides"};
-const std::set<std::string> kPlacementKeys = {"name", "tag", "layer", "active", "position", "rotation", "scale"};
-
-// Finds the description of a descendant by its path of names inside a template root.
-Json* findNode(Json& root, const std::string& path) {
-    Json* at = &root;
-    size_t start = 0;
-    while (start < path.size()) {
-        const size_t slash = path.find('/', start);
-        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        Json* next = nullptr;
-        if (at->contains("children"))
-            for (Json& child : (*at)["children"])
-                if (child.value("name", std::string()) == name) {
-                    next = &child;
-                    break;
-                }
-        if (!next) return nullptr;
-        at = next;
-        start = slash == std::string::npos ? path.size() : slash + 1;
-    }
-    return at;
-}
 }  // namespace
 
 GameObject* IdScope::lookup(const std::string& id) const {
@@ -57,19 +38,14 @@ GameObject* SceneBuilder::build(const Json& node, GameObject* parent, IdScope& s
     }
     if (node.contains("template")) return buildTemplateInstance(node, parent, scope, file);
 
-    const std::string name = node.value("name", std::string("Object"));
-    GameObject* object = world_.createObject(name, parent);
+    const std::string name = textOf(node, "name");
+    GameObject* object = world_.createObject(name.empty() ? "Object" : name, parent);
     ctx_.objectPath = object->path();
+    if (node.contains("name") && !node["name"].is_string()) ctx_.report(DataError(file, ctx_.objectPath, "name", "expected a text"));
     for (auto it = node.begin(); it != node.end(); ++it)
         if (!kObjectKeys.count(it.key())) ctx_.report(DataError(file, ctx_.objectPath, it.key(), "unknown object property"));
     applyObjectProperties(node, *object);
-    if (node.contains("id")) {
-        const Json& id = node["id"];
-        if (!id.is_string())
-            ctx_.report(DataError(file, ctx_.objectPath, "id", "expected a text"));
-        else if (!scope.ids.emplace(id.get<std::string>(), object).second)
-            ctx_.report(DataError(file, ctx_.objectPath, "id", "id '" + id.get<std::string>() + "' is used twice"));
-    }
+    registerId(node, *object, scope);
     if (node.contains("components")) addComponents(node["components"], *object);
     if (node.contains("children")) {
         if (!node["children"].is_array()) {
@@ -81,52 +57,42 @@ GameObject* SceneBuilder::build(const Json& node, GameObject* parent, IdScope& s
     return object;
 }
 
+void SceneBuilder::registerId(const Json& node, GameObject& object, IdScope& scope) {
+    if (!node.contains("id")) return;
+    const Json& id = node["id"];
+    if (!id.is_string())
+        ctx_.report(DataError(ctx_.file, object.path(), "id", "expected a text"));
+    else if (!scope.ids.emplace(id.get<std::string>(), &object).second)
+        ctx_.report(DataError(ctx_.file, object.path(), "id", "id '" + id.get<std::string>() + "' is used twice"));
+}
+
 GameObject* SceneBuilder::buildTemplateInstance(const Json& node, GameObject* parent, IdScope& scope, const std::string& file) {
-    const std::string where = (parent ? parent->path() + "/" : std::string()) + node.value("name", std::string("?"));
+    const std::string parentPath = parent ? parent->path() : "";
     Template source;
     try {
-        ctx_.objectPath = where;
+        const std::string name = textOf(node, "name");
+        ctx_.objectPath = (parentPath.empty() ? "" : parentPath + "/") + (name.empty() ? "?" : name);
         ctx_.field = "template";
         Codec<Template>::load(node["template"], source, ctx_);
     } catch (const DataError& e) {
         ctx_.report(e);
         return nullptr;
     }
-    Json root = source.asset()->root;
-    for (auto it = node.begin(); it != node.end(); ++it) {
-        if (kPlacementKeys.count(it.key()))
-            root[it.key()] = it.value();
-        else if (it.key() != "template" && it.key() != "overrides" && it.key() != "id")
-            ctx_.report(DataError(file, where, it.key(), "not allowed on a template instance"));
+    const PlacedTemplate placed(source.asset()->root, source.path(), node, parentPath, file, ctx_.errors);
+    const size_t firstError = ctx_.errors.size();
+    const size_t firstReference = ctx_.deferred.size();
+    GameObject* object = build(placed.root(), parent, newScope(&scope), source.path());
+    // A wrong value the scene wrote into the copy is the scene's fault, not the template's.
+    for (size_t i = firstError; i < ctx_.errors.size(); ++i) {
+        const DataError& e = ctx_.errors[i];
+        if (placed.fromScene(e.objectPath, e.field)) ctx_.errors[i] = DataError(file, e.objectPath, e.field, e.message);
     }
-    if (node.contains("overrides")) {
-        const Json& overrides = node["overrides"];
-        for (auto o = overrides.begin(); o != overrides.end(); ++o) {
-            Json* target = findNode(root, o.key());
-            if (!target || !o.value().is_object()) {
-                ctx_.report(DataError(file, where, "overrides." + o.key(), "no such object in " + source.path()));
-                continue;
-            }
-            for (auto f = o.value().begin(); f != o.value().end(); ++f) {
-                if (kPlacementKeys.count(f.key())) {
-                    (*target)[f.key()] = f.value();
-                    continue;
-                }
-                Json* component = nullptr;
-                if (target->contains("components"))
-                    for (Json& c : (*target)["components"])
-                        if (c.value("type", std::string()) == f.key()) component = &c;
-                if (!component || !f.value().is_object()) {
-                    ctx_.report(DataError(file, where, "overrides." + o.key() + "." + f.key(), "no such component in " + source.path()));
-                    continue;
-                }
-                for (auto v = f.value().begin(); v != f.value().end(); ++v) (*component)[v.key()] = v.value();
-            }
-        }
+    for (size_t i = firstReference; i < ctx_.deferred.size(); ++i)
+        if (placed.fromScene(ctx_.deferred[i].objectPath, ctx_.deferred[i].field)) ctx_.deferred[i].file = file;
+    if (object) {
+        ctx_.file = file;
+        registerId(node, *object, scope);
     }
-    IdScope& inner = newScope(&scope);
-    GameObject* object = build(root, parent, inner, source.path());
-    if (object && node.contains("id") && node["id"].is_string()) scope.ids[node["id"].get<std::string>()] = object;
     return object;
 }
 
@@ -168,7 +134,7 @@ void SceneBuilder::addComponents(const Json& list, GameObject& object) {
         return;
     }
     for (const Json& data : list) {
-        const std::string typeName = data.is_object() ? data.value("type", std::string()) : std::string();
+        const std::string typeName = textOf(data, "type");
         const ComponentType* type = findComponentType(typeName);
         if (!type) {
             ctx_.report(DataError(ctx_.file, object.path(), "components",
