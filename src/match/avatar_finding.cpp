@@ -1,0 +1,109 @@
+#include "match/avatar_finding.h"
+
+#include "flow/ads_manager.h"
+#include "match/manager.h"
+#include "match/saved_index.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/data/component_registry.h"
+#include "platform/prefs/pref_store.h"
+#include "progress/pref_keys.h"
+
+GS_COMPONENT(AvatarFinding);
+
+namespace {
+constexpr float kSearchSeconds = 6.0f;
+constexpr float kRevealSeconds = 2.0f;
+
+void hideBanner() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
+}
+}  // namespace
+
+void AvatarFinding::start() {
+    if (Manager::effectsOn())
+        if (gs::AudioSource* wheel = wheelPlayer.get()) wheel->play();
+    if (gs::Animation* spin = need(roundAndRound, "roundAndRound")) spin->setEnabled(true);
+    if (const int avatar = savedIndex(PrefKey::avatarnum, avatars.size(), "avatars"); avatar >= 0)
+        showPlayerAvatar(avatars[avatar]);
+
+    const std::string name = gs::prefs().getString(PrefKey::P1name, PrefDefault::P1name);
+    need.setText(playerNameInGame, "playerNameInGame", name);
+    need.setText(playerNameLoose, "playerNameLoose", name);
+    need.setText(playerNameWIn, "playerNameWIn", name);
+    gs::log::info("{}", name);
+
+    // Levels are shown counting from 1.
+    const int level = gs::prefs().getInt(PrefKey::currentLevel, PrefDefault::currentLevel) + 1;
+    Manager* manager = need(Manager::instance, "Manager.instance");
+    const bool arcade = !manager || manager->aracde;
+    if (arcade) need.setText(inGamePlayerLevel, "inGamePlayerLevel", std::to_string(level));
+    if (manager) manager->playerLevel = level;
+
+    if (arcade)
+        invoke("offround", kSearchSeconds);
+    else
+        startTwoPlayerMatch(manager);
+}
+
+void AvatarFinding::startTwoPlayerMatch(Manager* manager) {
+    manager->runTime = true;
+    const std::string name = gs::prefs().getString(PrefKey::P2name, PrefDefault::P2name);
+    showEnemyName(name);
+    if (const int avatar = drawIndex(avatars.size(), "avatars"); avatar >= 0) showEnemyAvatar(avatars[avatar]);
+    gs::log::info("{}", name);
+}
+
+void AvatarFinding::offround() {
+    hideBanner();
+    if (gs::Animation* spin = need(roundAndRound, "roundAndRound")) spin->gameObject().setActive(false);
+    const int avatar = drawIndex(avatars.size(), "avatars");
+    const int name = drawIndex(enemyNames.size(), "enemyNames");
+    const int level = drawIndex(EnemyLevels.size(), "EnemyLevels");
+    if (level >= 0) {
+        need.setText(inGameEnemyLevel, "inGameEnemyLevel", std::to_string(EnemyLevels[level]));
+        if (Manager* manager = need(Manager::instance, "Manager.instance")) manager->EnemyLevel = EnemyLevels[level];
+    }
+    if (gs::AudioSource* wheel = wheelPlayer.get()) wheel->stop();
+    if (avatar >= 0) showEnemyAvatar(avatars[avatar]);
+    if (name >= 0) showEnemyName(enemyNames[name]);
+    if (gs::Image* holder = need(avatarHolderEnemy, "avatarHolderEnemy")) holder->gameObject().setActive(true);
+    invoke("offPanel", kRevealSeconds);
+}
+
+void AvatarFinding::offPanel() {
+    Manager* manager = need(Manager::instance, "Manager.instance");
+    if (manager) manager->runTime = true;
+    gameObject().setActive(false);
+    if (manager) manager->showTutorial();
+    hideBanner();
+}
+
+void AvatarFinding::showPlayerAvatar(const gs::Sprite& avatar) {
+    need.setSprite(PlayerAvatarHolder, "PlayerAvatarHolder", avatar);
+    need.setSprite(gameplayPlayerAvatr, "gameplayPlayerAvatr", avatar);
+    need.setSprite(gameOverWinPlayerAvatr, "gameOverWinPlayerAvatr", avatar);
+    need.setSprite(gameOverLoosePlayerAvatr, "gameOverLoosePlayerAvatr", avatar);
+}
+
+void AvatarFinding::showEnemyAvatar(const gs::Sprite& avatar) {
+    need.setSprite(avatarHolderEnemy, "avatarHolderEnemy", avatar);
+    need.setSprite(gameplayEnemyAvatr, "gameplayEnemyAvatr", avatar);
+    need.setSprite(gameOverlooseEnemyAvatr, "gameOverlooseEnemyAvatr", avatar);
+    need.setSprite(gameOverWinEnemyAvatr, "gameOverWinEnemyAvatr", avatar);
+}
+
+void AvatarFinding::showEnemyName(const std::string& name) {
+    need.setText(enemyNameInGame, "enemyNameInGame", name);
+    need.setText(enemyNameWin, "enemyNameWin", name);
+    need.setText(EnnmyNameLoose, "EnnmyNameLoose", name);
+}
+
+// Drawn from all but the last entry; a list of one always gives that entry.
+int AvatarFinding::drawIndex(size_t count, const char* list) {
+    if (count == 0) {
+        need.reportMissing(std::string("at least one entry in ") + list);
+        return -1;
+    }
+    return gs::random().range(0, static_cast<int>(count) - 1);
+}

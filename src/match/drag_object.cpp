@@ -1,0 +1,219 @@
+#include "match/drag_object.h"
+
+#include "match/manager.h"
+#include "match/sling_shot_manager.h"
+#include "platform/core/world.h"
+#include "platform/data/component_registry.h"
+#include "platform/input/camera.h"
+#include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/prefs/pref_store.h"
+#include "progress/pref_keys.h"
+
+GS_COMPONENT(DragObject);
+
+namespace {
+constexpr float kDegToRad = 0.0174532924f;
+constexpr float kAimDegreesPerUnit = 5.0f;
+constexpr float kAimClamp = 45.0f;  // on the radian value, so it binds only for extreme readings
+constexpr float kOpponentPuckLift = 0.2f;
+constexpr float kPuckBounciness = 0.6f;
+constexpr float kPuckDrag = 1.23f;
+constexpr float kBonusCountDelay = 1.5f;
+constexpr float kBandResetDelay = 1.0f;
+constexpr float kFreezeDelay = 0.3f;
+
+// lo below lo, otherwise hi above hi: well defined even when the limits are crossed.
+float clampTo(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+bool isBand(const gs::GameObject& other) { return other.compareTag("shot") || other.compareTag("enemyShot"); }
+}  // namespace
+
+void DragObject::awake() { rb2d = getComponent<gs::Rigidbody>(); }
+
+void DragObject::start() {
+    played = draggingg = forceAdded = setKinematic = slingBound = rotationSet = false;
+    if (gs::SphereCollider* shape = getComponent<gs::SphereCollider>()) shape->setBounciness(kPuckBounciness);
+    if (gs::Rigidbody* body = need(rb2d, "rb2d")) body->setDrag(kPuckDrag);
+    scanPos = transform().position();
+}
+
+void DragObject::update() {
+    if (forceAdded) hideIndicators();
+    Manager* m = manager();
+    if (m && !m->runTime && m->gameOver && !setKinematic) {
+        setKinematic = true;
+        invoke("kinemticYes", kFreezeDelay);
+    }
+}
+
+// Presses work whether or not the match clock runs.
+void DragObject::onMouseDown() {
+    forceAdded = false;
+    if (!dragAble) return;
+    if (Manager* m = manager(); m && m->bonus) draggingg = true;
+    initialPosition = transform().position();
+    if (gs::Camera* camera = gs::Camera::main())
+        screenPoint = camera->worldToScreen(scanPos);
+    else
+        need.reportMissing("a main camera");
+    if (SlingShotManager* band = nearBand()) {
+        band->straightenAimer();
+        band->setPath(true);
+    }
+}
+
+void DragObject::onMouseDrag() {
+    if (!dragAble || played) return;
+    if (Manager* m = manager(); m && m->bonus) draggingg = true;
+    if (gs::GameObject* hint = tutorial.get()) hint->setActive(false);
+    gs::Camera* camera = gs::Camera::main();
+    if (!camera) {
+        need.reportMissing("a main camera");
+        return;
+    }
+    // The pointer is projected onto the plane through the puck's start position.
+    curPosition = camera->screenToWorld(glm::vec3(gs::Input::pointerPosition(), screenPoint.z));
+    SlingShotManager* band = nearBand();
+
+    if (!slingBound) {
+        showIndicator(0, false);
+        if (band) band->holdRest();
+        transform().setPosition({clampTo(curPosition.x, minXpos, maxXpos), clampTo(curPosition.y, minYpos, maxYpos), curPosition.z});
+        return;
+    }
+
+    // A pull: the puck follows the pointer in y only and sideways movement aims.
+    if (!rotationSet) {
+        transform().setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        rotationSet = true;
+    }
+    if (band) band->hold(gameObject());
+    showIndicator(enemy ? 1 : 0, true);
+    const float lowest = enemy ? minYpos + kOpponentPuckLift : minYpos;
+    const float x = transform().position().x;
+    transform().setPosition({x, clampTo(curPosition.y, lowest, maxYpos), 0.0f});
+    const float turn = clampTo(gs::Input::getAxis("Mouse X") * kAimDegreesPerUnit * kDegToRad, -kAimClamp, kAimClamp);
+    transform().rotate({0.0f, 0.0f, 1.0f}, -turn);  // pointer to the right turns the up direction right
+}
+
+// The shot's strength does not depend on the pull; only the aim matters.
+void DragObject::onMouseUp() {
+    if (!dragAble || played) return;
+    draggingg = false;
+    Manager* m = manager();
+    if (m && m->bonus) {
+        // Counted whether or not it was shot: in a bonus level every release uses the puck up.
+        played = true;
+        invoke("offColl", kBonusCountDelay);
+    }
+    rotationSet = false;
+    SlingShotManager* band = nearBand();
+    if (band) band->holdRest();
+    if (slingBound) {
+        slingBound = false;
+        hittedForce = applyingForce;
+        if (gs::Rigidbody* body = need(rb2d, "rb2d")) body->addImpulse(transform().up() * applyingForce);
+        if (m) m->whooshSOundlplay();
+    } else {
+        transform().setPosition(initialPosition);
+    }
+    hideIndicators();
+    invoke("ResetDirection", kBandResetDelay);
+}
+
+void DragObject::ResetDirection() {
+    SlingShotManager* band = nearBand();
+    if (!band) return;
+    band->straightenAimer();
+    band->setPath(false);
+    band->holdRest();
+}
+
+void DragObject::onCollisionEnter(gs::GameObject& other) {
+    if (other.compareTag("token"))
+        if (Manager* m = manager()) m->collidingSound();
+    if (isBand(other)) slingBound = true;
+}
+
+void DragObject::onCollisionExit(gs::GameObject& other) {
+    if (isBand(other)) slingBound = false;
+}
+
+void DragObject::onTriggerEnter(gs::GameObject& other) {
+    Manager* m = manager();
+    if (other.compareTag("Player")) {
+        if (!enemy && m) m->opponentSideSounterd();
+        dragAble = false;
+    }
+    // In bonus levels only the scene value and leaving the far half make a puck draggable.
+    if (other.compareTag("enemy") && !(m && m->bonus)) dragAble = true;
+    if (other.compareTag("coin") && !draggingg) pickUpCoin(other);
+}
+
+// The score latch: a puck counts once per arrival in a half, and not while
+// it touches both halves' volumes.
+void DragObject::onTriggerStay(gs::GameObject& other) {
+    Manager* m = manager();
+    if (other.compareTag("enemy")) {
+        inEnemy = true;
+        if (!enemyScoreAdded && !inPlayer) {
+            if (m) enemy ? m->addEnemyCurrentScore() : m->removeCurrentScore();
+            playerScoreAdded = false;
+            enemyScoreAdded = true;
+        }
+    }
+    if (other.compareTag("Player")) {
+        inPlayer = true;
+        if (!playerScoreAdded && !inEnemy) {
+            if (m) {
+                if (enemy)
+                    m->removeEnemyScore();
+                else if (!m->bonus)
+                    m->addCurrentScore();
+            }
+            enemyScoreAdded = false;
+            playerScoreAdded = true;
+        }
+    }
+}
+
+void DragObject::onTriggerExit(gs::GameObject& other) {
+    if (other.compareTag("Player")) {
+        dragAble = true;
+        inPlayer = false;
+    }
+    if (other.compareTag("enemy")) inEnemy = false;
+}
+
+// Each coin is credited at once, whatever becomes of the match.
+void DragObject::pickUpCoin(gs::GameObject& coin) {
+    if (coin.destroyed()) return;  // another puck took it in the same step
+    Manager* m = manager();
+    if (m && m->coinsParticles) gs::instantiate(m->coinsParticles, coin.transform().position(), coin.transform().rotation());
+    if (m) m->coinSOund();
+    gs::prefs().setInt(PrefKey::totalCoins, gs::prefs().getInt(PrefKey::totalCoins) + 1);
+    if (m) ++m->coinsCollected;
+    coin.world().destroy(&coin);
+}
+
+void DragObject::kinemticYes() {
+    if (gs::Rigidbody* body = need(rb2d, "rb2d")) body->setKinematic(true);
+}
+
+void DragObject::offColl() {
+    if (Manager* m = manager()) m->addCurrentScore();
+}
+
+Manager* DragObject::manager() { return need(Manager::instance, "Manager.instance"); }
+
+SlingShotManager* DragObject::nearBand() { return need(SlingShotManager::instance, "SlingShotManager.instance"); }
+
+void DragObject::showIndicator(int index, bool shown) {
+    if (gs::GameObject* indicator = gameObject().child(index)) indicator->setActive(shown);
+}
+
+void DragObject::hideIndicators() {
+    showIndicator(0, false);
+    showIndicator(1, false);
+}

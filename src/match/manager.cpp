@@ -1,0 +1,182 @@
+#include "match/manager.h"
+
+#include "flow/ads_manager.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/data/component_registry.h"
+#include "platform/prefs/pref_store.h"
+#include "progress/pref_keys.h"
+
+GS_COMPONENT(Manager);
+
+namespace {
+constexpr float kWarningSeconds = 10.0f;
+constexpr float kPanelDelay = 2.0f;
+}  // namespace
+
+void Manager::awake() {
+    sfxPlayer = getComponent<gs::AudioSource>();
+    instance = this;
+    screAdded = false;
+    runTime = false;
+}
+
+// The match clock, and the timer label in every frame (it is not held at 0).
+void Manager::update() {
+    if (runTime) {
+        if (time > 0.0f) {
+            time -= gs::clock().deltaTime;
+            if (time <= kWarningSeconds && effectsOn() && !playTimeSound) {
+                playTimeSound = true;
+                if (gs::AudioSource* warning = need(timerSound, "timerSound")) warning->play();
+            }
+        } else {
+            timeIsUp();
+        }
+    }
+    need.setText(timer, "timer", std::to_string(gs::roundToInt(time)));
+}
+
+void Manager::addCurrentScore() {
+    if (currentScorePlayer < requriedToWin) {
+        ++currentScorePlayer;
+        if (gs::Text* label = PlayerScore.get()) label->text = std::to_string(currentScorePlayer);
+    }
+    if (currentScorePlayer >= requriedToWin && !matchEnded) playerWins();
+    setBar(playerScore, "playerScore", currentScorePlayer);
+}
+
+void Manager::removeCurrentScore() {
+    if (currentScorePlayer > 0) {
+        --currentScorePlayer;
+        if (gs::Text* label = PlayerScore.get()) label->text = std::to_string(currentScorePlayer);
+    }
+    setBar(playerScore, "playerScore", currentScorePlayer);
+}
+
+void Manager::addEnemyCurrentScore() {
+    if (currentEnemyScore < requriedToWin) {
+        ++currentEnemyScore;
+        if (gs::Text* label = EnemmyScore.get()) label->text = std::to_string(currentEnemyScore);
+    }
+    if (currentEnemyScore >= requriedToWin && !matchEnded) playerLoses();
+    setBar(enemyScore, "enemyScore", currentEnemyScore);
+}
+
+void Manager::removeEnemyScore() {
+    if (currentEnemyScore > 0) {
+        --currentEnemyScore;
+        if (gs::Text* label = EnemmyScore.get()) label->text = std::to_string(currentEnemyScore);
+    }
+    setBar(enemyScore, "enemyScore", currentEnemyScore);
+}
+
+void Manager::playerWins() {
+    matchEnded = true;
+    stopTimerSound();
+    runTime = false;
+    need.setShown(celebParticles, "celebParticles", true);
+    if (aracde) {
+        gameOver = true;
+        if (currentLevelInfo && currentLevelInfo->tutorial) {
+            levelsAddition();
+            invoke("tuorialscene", kPanelDelay);
+            return;
+        }
+    }
+    invoke("enableWinPanel", kPanelDelay);
+}
+
+// Unlike a win, a loss lets a running warning sound go on.
+void Manager::playerLoses() {
+    matchEnded = true;
+    runTime = false;
+    gameOver = true;
+    need.setText(loosestatus, "loosestatus", "Match Loose");
+    invoke("enableLoosePanel", kPanelDelay);
+}
+
+void Manager::timeIsUp() {
+    stopTimerSound();
+    runTime = false;
+    // A match already decided by score (a shot before the clock started) keeps its result.
+    if (matchEnded) return;
+    matchEnded = true;
+    timeOver = true;
+    need.setText(loosestatus, "loosestatus", "Time Over");
+    gs::GameObject* panel = need(failedPAnel, "failedPAnel");
+    if (!panel || !panel->activeSelf()) enableLoosePanel();
+}
+
+void Manager::stopTimerSound() {
+    if (gs::AudioSource* warning = need(timerSound, "timerSound")) {
+        warning->stop();
+        warning->setVolume(0.0f);
+    }
+}
+
+void Manager::enableWinPanel() {
+    completeSound();
+    if (AdsManager* ads = AdsManager::Instance()) ads->RequestBanner();
+    if (aracde) {
+        levelsAddition();
+        need.setText(winEnemyNum, "winEnemyNum", std::to_string(EnemyLevel));
+        need.setText(winPlayerNum, "winPlayerNum", std::to_string(playerLevel));
+    }
+    if (currentLevelInfo && currentLevelInfo->bonus)
+        showBonusPanel();
+    else
+        need.setShown(winPanel, "winPanel", true);
+    if (AdsManager* ads = AdsManager::Instance()) {
+        ads->ShowAdds();
+        ads->RequestBanner();
+    }
+}
+
+void Manager::enableLoosePanel() {
+    if (aracde) {
+        need.setText(looseEnemyNum, "looseEnemyNum", std::to_string(EnemyLevel));
+        need.setText(loosePlayerNum, "loosePlayerNum", std::to_string(playerLevel));
+    }
+    if (aracde && currentLevelInfo && currentLevelInfo->bonus)
+        showBonusPanel();
+    else
+        need.setShown(failedPAnel, "failedPAnel", true);
+    // The volume is left as the last effect set it.
+    if (effectsOn())
+        if (gs::AudioSource* player = need(sfxPlayer, "sfxPlayer")) player->playOneShot(timeOver ? timeOverSfx : normalOverSfx);
+    if (AdsManager* ads = AdsManager::Instance()) {
+        ads->RequestBanner();
+        ads->ShowAdds();
+    }
+}
+
+void Manager::showBonusPanel() {
+    need.setShown(bonusPanel, "bonusPanel", true);
+    need.setText(coinCollectedBonus, "coinCollectedBonus", "Coins Collected " + std::to_string(coinsCollected));
+}
+
+bool Manager::effectsOn() { return gs::prefs().getInt(PrefKey::sfx, PrefDefault::sfx) == 0; }
+
+void Manager::playEffect(const gs::AudioClip& clip, float volume) {
+    if (!effectsOn()) return;
+    gs::AudioSource* player = need(sfxPlayer, "sfxPlayer");
+    if (!player) return;
+    player->setVolume(volume);
+    player->playOneShot(clip);
+}
+
+void Manager::UISound() { playEffect(tapSound, 1.0f); }
+void Manager::startSound() { playEffect(StartSound, 1.0f); }
+void Manager::completeSound() { playEffect(CompleteSound, 1.0f); }
+void Manager::coinSOund() { playEffect(coinSound, 1.0f); }
+void Manager::collidingSound() { playEffect(collideSound, 0.5f); }
+void Manager::opponentSideSounterd() { playEffect(opponentSideSound, 1.0f); }
+void Manager::whooshSOundlplay() { playEffect(whooshSound, 1.0f); }
+
+void Manager::setBar(const gs::Ref<gs::Image>& bar, const char* field, int score) {
+    gs::Image* image = need(bar, field);
+    if (!image) return;
+    // A target of 0 is reached by any score: show the bar full rather than divide by zero.
+    image->setFillAmount(requriedToWin > 0 ? static_cast<float>(score) / static_cast<float>(requriedToWin) : 1.0f);
+}

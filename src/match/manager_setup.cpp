@@ -1,0 +1,129 @@
+// The match set-up: the level template, its labels and the sprites the
+// player chose, and the tutorial intro.
+#include "flow/ads_manager.h"
+#include "match/manager.h"
+#include "match/saved_index.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/prefs/pref_store.h"
+#include "progress/pref_keys.h"
+
+namespace {
+// The opponent's look is redrawn until it differs from the player's; with too
+// few sprites that could never happen, so the draw gives up after this many.
+constexpr int kOpponentPuckDraws = 64;
+constexpr float kTutorialSeconds = 3.0f;
+}  // namespace
+
+void Manager::start() {
+    bonus = false;
+    playTimeSound = false;
+    if (!gs::prefs().hasKey(PrefKey::nextLevelScore)) gs::prefs().setInt(PrefKey::nextLevelScore, NextLevelScore);
+    if (aracde)
+        setUpArcadeMatch();
+    else
+        setUpTwoPlayerMatch();
+}
+
+// The match length is the scene's `time`; the opponent search starts the clock.
+void Manager::setUpTwoPlayerMatch() {
+    startSound();
+    need.setShown(topGameplay, "topGameplay", false);
+    if (Hurdles.empty()) {
+        gs::log::warning("MATCH: the two-player table has no Hurdles to show");
+        return;
+    }
+    const int hurdle = gs::random().range(0, static_cast<int>(Hurdles.size()) - 1);
+    need.setShown(Hurdles[hurdle], "Hurdles", true);
+}
+
+void Manager::setUpArcadeMatch() {
+    LevelInfo* level = createLevel();
+    if (!level) return;
+    currentLevelInfo = level;
+    requriedToWin = level->totalPieces;
+    need.setText(matchNum, "matchNum", "Match " + std::to_string(gs::prefs().getInt(PrefKey::matchNum) + 1));
+    if (level->tutorial || level->bonus) {
+        showTutorial();
+        need.setShown(startScreen, "startScreen", false);
+        runTime = true;
+        if (level->tutorial) {
+            if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
+            need.setText(matchNum, "matchNum", "Tutorial");
+        } else {
+            need.setShown(topGameplay, "topGameplay", false);
+            bonus = true;
+            need.setText(matchNum, "matchNum", "Bouns Round");
+        }
+    }
+    time = level->time;
+    dressLevel(*level);
+}
+
+LevelInfo* Manager::createLevel() {
+    const int index = savedIndex(PrefKey::levelNum, levels.size(), "levels");
+    if (index < 0) return nullptr;
+    gs::GameObject* spawn = need(spawningPos, "spawningPos");
+    const glm::vec3 position = spawn ? spawn->transform().position() : glm::vec3(0.0f);
+    const glm::quat rotation = spawn ? spawn->transform().rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    gs::GameObject* created = gs::instantiate(levels[index], position, rotation);
+    if (!created) return nullptr;  // instantiate has logged the data error
+    LevelInfo* level = created->getComponent<LevelInfo>();
+    if (!level) need.reportMissing("a LevelInfo on the root of " + levels[index].path());
+    return level;
+}
+
+void Manager::dressLevel(LevelInfo& level) {
+    const int playerPuck = savedIndex(PrefKey::puckNum, puckSprites.size(), "puckSprites");
+    if (playerPuck >= 0) {
+        const gs::Sprite& own = puckSprites[playerPuck];
+        const gs::Sprite& opponent = puckSprites[drawOpponentPuck(playerPuck)];
+        need.setSprite(scorePlayerLogo, "scorePlayerLogo", own);
+        need.setSprite(scoreEnemyLogo, "scoreEnemyLogo", opponent);
+        for (size_t i = 0; i < level.playerPucks.size(); ++i) {
+            if (gs::SpriteRenderer* puck = level.playerPucks[i].get()) puck->sprite = own;
+            // Opponent pucks beyond the player's count keep their template look.
+            if (i < level.enemyPucks.size())
+                if (gs::SpriteRenderer* puck = level.enemyPucks[i].get()) puck->sprite = opponent;
+        }
+        if (!level.enemyPucks.empty() && level.enemyPucks.size() < level.playerPucks.size())
+            gs::log::warning("MATCH: level {} has {} enemyPucks for {} playerPucks; dressing those that exist",
+                             level.gameObject().name(), level.enemyPucks.size(), level.playerPucks.size());
+    }
+    const int table = savedIndex(PrefKey::tablenum, tables.size(), "tables");
+    if (table >= 0)
+        if (gs::SpriteRenderer* surface = level.table.get()) surface->sprite = tables[table];
+}
+
+// Drawn from all but the last sprite, different from the player's.
+int Manager::drawOpponentPuck(int playerPuck) const {
+    const int count = static_cast<int>(puckSprites.size());
+    for (int attempt = 0; attempt < kOpponentPuckDraws; ++attempt) {
+        const int drawn = gs::random().range(0, count - 1);
+        if (drawn != playerPuck) return drawn;
+    }
+    gs::log::warning("MATCH: {} puckSprites leave no other look to draw for the opponent", count);
+    for (int i = 0; i < count; ++i)
+        if (i != playerPuck) return i;
+    return playerPuck;
+}
+
+gs::Image* Manager::tutorialPicture() {
+    const int index = savedIndex(PrefKey::levelNum, tutorials.size(), "tutorials");
+    return index < 0 ? nullptr : need(tutorials[index], "tutorials[levelNum]");
+}
+
+void Manager::showTutorial() {
+    if (!currentLevelInfo || !currentLevelInfo->tutorial) return;
+    startSound();
+    if (gs::Image* picture = tutorialPicture()) picture->gameObject().setActive(true);
+    invoke("offTutorial", kTutorialSeconds);
+    need.setSprite(gameplayPlayerAvatr, "gameplayPlayerAvatr", playerAvatar);
+    need.setSprite(gameplayEnemyAvatr, "gameplayEnemyAvatr", enemyAvatar);
+    need.setText(playerNameInGame, "playerNameInGame", "You");
+    need.setText(enemyNameInGame, "enemyNameInGame", "Trainer");
+}
+
+void Manager::offTutorial() {
+    if (gs::Image* picture = tutorialPicture()) picture->gameObject().setActive(false);
+}

@@ -1,0 +1,92 @@
+#pragma once
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "match/manager.h"
+#include "platform/audio/audio_system.h"
+#include "platform/core/log.h"
+#include "support/test_game.h"
+
+namespace match_test {
+
+// A fixture scene of tests/data/match; "@DATA@" in it stands for the test data folder.
+inline gs::Json fixture(const std::string& name) {
+    std::ifstream in(std::string(GAPSHOT_TEST_DATA) + "/match/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string s = text.str();
+    for (size_t at = s.find("@DATA@"); at != std::string::npos; at = s.find("@DATA@", at))
+        s.replace(at, 6, GAPSHOT_TEST_DATA);
+    return gs::Json::parse(s);
+}
+
+inline gs::Json* findObject(gs::Json& objects, const std::string& name) {
+    for (gs::Json& object : objects) {
+        if (object.value("name", "") == name) return &object;
+        if (object.contains("children"))
+            if (gs::Json* found = findObject(object["children"], name)) return found;
+    }
+    return nullptr;
+}
+
+// Sets fields of the component `type` on the first object called `objectName`.
+inline void patch(gs::Json& scene, const std::string& objectName, const std::string& type, const gs::Json& fields) {
+    gs::Json* object = findObject(scene["objects"], objectName);
+    ASSERT_TRUE(object) << objectName;
+    for (gs::Json& component : (*object)["components"])
+        if (component["type"] == type) {
+            component.update(fields);
+            return;
+        }
+    FAIL() << objectName << " has no " << type;
+}
+
+inline std::string level(const std::string& file) { return std::string(GAPSHOT_TEST_DATA) + "/match/levels/" + file; }
+
+// Names of the clips played so far, in order.
+inline std::vector<std::string> clipsPlayed() {
+    std::vector<std::string> names;
+    for (const gs::RecordedPlay& play : gs::recordedSounds()) names.push_back(play.clip);
+    return names;
+}
+
+inline bool logged(gs::log::Level level, const std::string& part) { return gs::log::contains(level, part); }
+
+// The arcade fixture: prefs are set before `start` loads the scene and runs its first frame.
+class ArcadeMatch : public ::testing::Test {
+protected:
+    ArcadeMatch() { gs::log::clearLines(); }
+    // Starts over with a fresh game, for tables of cases.
+    void restart(uint32_t seed = 1) {
+        game_.reset();
+        gs::EngineOptions options = gs::test::TestGame::defaults();
+        options.seed = seed;
+        game_.emplace(options);
+        gs::log::clearLines();
+    }
+    void start() {
+        game().loadJson(scene.dump());
+        game().frames(1);
+        ASSERT_TRUE(Manager::instance) << "the manager did not wake";
+    }
+    void startLevel(int levelNum) {
+        game().prefs().setInt("levelNum", levelNum);
+        start();
+    }
+    Manager& manager() { return *Manager::instance; }
+    gs::test::TestGame& game() { return *game_; }
+    template <class T> T& at(const std::string& path) { return game().component<T>(path); }
+    std::string text(const std::string& path) { return at<gs::Text>(path).text; }
+    bool shown(const std::string& path) { return game().get(path).activeSelf(); }
+    int pref(const char* key) { return game().prefs().getInt(key); }
+
+    std::optional<gs::test::TestGame> game_{std::in_place};
+    gs::Json scene = fixture("arcade.json");
+};
+
+}  // namespace match_test
