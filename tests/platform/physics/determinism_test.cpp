@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "platform/input/input_system.h"
+#include "support/test_game.h"
+
+namespace {
+
+// A walled table of pucks that collide, cross a volume and get one scripted press.
+std::string table() {
+    std::string objects = R"({"name":"Camera","tag":"MainCamera","position":[0,0,-10],"components":[{"type":"Camera"}]},
+      {"name":"Zone","tag":"Player","position":[0,3,0],"components":[{"type":"BoxCollider","size":[8,4,1],"isTrigger":true}]})";
+    for (const auto& [name, x, y, w, h] : {std::tuple{"Top", 0, 7, 10, 1}, {"Bottom", 0, -7, 10, 1}, {"Left", -4.5, 0, 1, 14},
+                                           {"Right", 4.5, 0, 1, 14}})
+        objects += fmt::format(R"(,{{"name":"{}","position":[{},{},0],"components":[{{"type":"BoxCollider","size":[{},{},1],"bounciness":0.8}}]}})",
+                               name, x, y, w, h);
+    for (int i = 0; i < 8; ++i)
+        objects += fmt::format(R"(,{{"name":"Puck{}","tag":"token","position":[{},{},0],"components":[
+            {{"type":"Rigidbody","drag":0.3,"velocity":[{},{},0]}},{{"type":"SphereCollider","radius":0.4,"bounciness":0.6}}]}})",
+                               i, -3 + (i % 4) * 2, -4 + (i / 4) * 3, 7 - i * 1.7, 3 + i * 0.9);
+    return R"({"version":1,"objects":[)" + objects + "]}";
+}
+
+std::string run() {
+    gs::test::TestGame game;
+    game.loadJson(table());
+    gs::input().injectPointer(0, gs::PointerPhase::Down, {360, 960});
+    game.seconds(1.5);
+    gs::input().injectPointer(0, gs::PointerPhase::Up, {400, 900});
+    game.seconds(1.5);
+    return game.engine().inspect().dump();
+}
+
+TEST(Determinism, TheSameTableAndInputGiveTheSameInspection) {
+    const std::string first = run();
+    EXPECT_EQ(first, run());
+    EXPECT_EQ(first.find(R"("velocity":[0.0,0.0,0.0])"), std::string::npos) << "the pucks are still moving";
+}
+
+}  // namespace
