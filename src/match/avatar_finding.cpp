@@ -31,7 +31,7 @@ void AvatarFinding::start() {
     need.setText(playerNameInGame, "playerNameInGame", name);
     need.setText(playerNameLoose, "playerNameLoose", name);
     need.setText(playerNameWIn, "playerNameWIn", name);
-    gs::log::info("{}", name);
+    gs::log::info("MATCH: first player '{}'", name);
 
     // Levels are shown counting from 1.
     const int level = gs::prefs().getInt(PrefKey::currentLevel, PrefDefault::currentLevel) + 1;
@@ -51,7 +51,7 @@ void AvatarFinding::startTwoPlayerMatch(Manager* manager) {
     const std::string name = gs::prefs().getString(PrefKey::P2name, PrefDefault::P2name);
     showEnemyName(name);
     if (const int avatar = drawIndex(avatars.size(), "avatars"); avatar >= 0) showEnemyAvatar(avatars[avatar]);
-    gs::log::info("{}", name);
+    gs::log::info("MATCH: second player '{}'", name);
 }
 
 void AvatarFinding::offround() {

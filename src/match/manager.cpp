@@ -26,7 +26,7 @@ void Manager::update() {
     if (runTime) {
         if (time > 0.0f) {
             time -= gs::clock().deltaTime;
-            if (time <= kWarningSeconds && effectsOn() && !playTimeSound) {
+            if (time <= kWarningSeconds && !playTimeSound && effectsOn()) {
                 playTimeSound = true;
                 if (gs::AudioSource* warning = need(timerSound, "timerSound")) warning->play();
             }
@@ -38,37 +38,32 @@ void Manager::update() {
 }
 
 void Manager::addCurrentScore() {
-    if (currentScorePlayer < requriedToWin) {
-        ++currentScorePlayer;
-        if (gs::Text* label = PlayerScore.get()) label->text = std::to_string(currentScorePlayer);
-    }
+    stepScore(currentScorePlayer, +1, PlayerScore);
     if (currentScorePlayer >= requriedToWin && !matchEnded) playerWins();
     setBar(playerScore, "playerScore", currentScorePlayer);
 }
 
 void Manager::removeCurrentScore() {
-    if (currentScorePlayer > 0) {
-        --currentScorePlayer;
-        if (gs::Text* label = PlayerScore.get()) label->text = std::to_string(currentScorePlayer);
-    }
+    stepScore(currentScorePlayer, -1, PlayerScore);
     setBar(playerScore, "playerScore", currentScorePlayer);
 }
 
 void Manager::addEnemyCurrentScore() {
-    if (currentEnemyScore < requriedToWin) {
-        ++currentEnemyScore;
-        if (gs::Text* label = EnemmyScore.get()) label->text = std::to_string(currentEnemyScore);
-    }
+    stepScore(currentEnemyScore, +1, EnemmyScore);
     if (currentEnemyScore >= requriedToWin && !matchEnded) playerLoses();
     setBar(enemyScore, "enemyScore", currentEnemyScore);
 }
 
 void Manager::removeEnemyScore() {
-    if (currentEnemyScore > 0) {
-        --currentEnemyScore;
-        if (gs::Text* label = EnemmyScore.get()) label->text = std::to_string(currentEnemyScore);
-    }
+    stepScore(currentEnemyScore, -1, EnemmyScore);
     setBar(enemyScore, "enemyScore", currentEnemyScore);
+}
+
+// One piece more or less, kept within 0..requriedToWin; the numeric label may be absent.
+void Manager::stepScore(int& score, int step, const gs::Ref<gs::Text>& label) {
+    if (step > 0 ? score >= requriedToWin : score <= 0) return;
+    score += step;
+    if (gs::Text* shown = label.get()) shown->text = std::to_string(score);
 }
 
 void Manager::playerWins() {

@@ -217,6 +217,7 @@ private:
     void stopTimerSound();
     void hideRewardButton();
 
+    void stepScore(int& score, int step, const gs::Ref<gs::Text>& label);
     void playEffect(const gs::AudioClip& clip, float volume);
     void setBar(const gs::Ref<gs::Image>& bar, const char* field, int score);
 
