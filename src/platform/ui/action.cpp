@@ -35,7 +35,10 @@ void Action::run(const Json& value) {
     Behaviour* c = findComponentByTypeName(*object, component);
     if (!c) return failOnce("'" + object->path() + "' has no " + component);
     try {
-        if (!invokeOperation(*c, operation, argument.is_null() ? value : argument)) failOnce("no such operation");
+        // The control's value goes to operations that take one; the others are called without it.
+        bool ran = invokeOperation(*c, operation, argument.is_null() ? value : argument);
+        if (!ran && argument.is_null() && !value.is_null()) ran = invokeOperation(*c, operation, Json());
+        if (!ran) failOnce("no operation that takes this argument");
     } catch (const Json::exception& e) {
         failOnce(std::string("its argument does not fit: ") + e.what());
     }

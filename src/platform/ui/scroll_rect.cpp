@@ -132,7 +132,13 @@ void ScrollRect::lateUpdate() {
                 velocity[axis] = 0.0f;
             }
         }
-        if (movementType == MovementType::clamped) position += boundsOffset(position);
+        if (movementType == MovementType::clamped) {
+            // Content that runs into an edge stops there.
+            const glm::vec2 back = boundsOffset(position);
+            position += back;
+            for (int axis = 0; axis < 2; ++axis)
+                if (back[axis] != 0.0f) velocity[axis] = 0.0f;
+        }
         moveContent(position);
     }
     if (dragging && inertia) velocity += ((c->anchoredPosition - previousPosition_) / dt - velocity) * std::min(1.0f, dt * 10.0f);

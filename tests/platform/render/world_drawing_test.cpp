@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "frame_pixels.h"
+#include "platform/data/scene_loader.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace {
+
+using namespace gs::test;
+
+constexpr glm::vec4 kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kGrey{0.2f, 0.2f, 0.2f, 1};
+
+// A camera showing 7.2 x 12.8 world units on the 720 x 1280 screen: 100 pixels a unit, (0, 0) at the centre.
+std::string world(const std::string& objects) {
+    return R"({"version":1,"objects":[{"name":"Camera","tag":"MainCamera","position":[0,0,-10],"components":[)"
+           R"({"type":"Camera","orthographicSize":6.4,"backgroundColor":[0.2,0.2,0.2,1]}]},)" +
+           objects + "]}";
+}
+
+std::string square(const std::string& name, const std::string& placement, const std::string& colour, int order,
+                   const std::string& size = "[1,1]") {
+    return R"({"name":")" + name + R"(",)" + placement + R"("components":[{"type":"SpriteRenderer","sprite":"sprites/ui/white.png",)"
+           R"("size":)" + size + R"(,"color":)" + colour + R"(,"sortingOrder":)" + std::to_string(order) + "}]}";
+}
+
+TEST(WorldDrawing, SortingOrderFirstThenHierarchyOrder) {
+    TestGame game;
+    game.loadJson(world(square("LowLater", "", "[0,0,1,1]", 0) + "," + square("HighFirst", R"("position":[0.5,0,0],)", "[1,0,0,1]", 1) +
+                        "," + square("LowLast", R"("position":[-0.5,0,0],)", "[0,0,1,1]", 0)));
+    const Frame f = renderFrame(game);
+    EXPECT_TRUE(near(f.at(360, 640), kRed)) << "the higher order covers both";
+    EXPECT_TRUE(near(f.at(360 - 70, 640), kBlue)) << "a later object of the same order draws over an earlier one";
+    EXPECT_TRUE(near(f.at(360 + 80, 640), kRed));
+    EXPECT_TRUE(near(f.at(10, 10), kGrey)) << "the camera's background";
+}
+
+TEST(WorldDrawing, PlacementRotationScaleAndActivityComeFromTheObject) {
+    TestGame game;
+    game.loadJson(world(square("Bar", R"("position":[2,1,0],"rotation":[0,0,90],"scale":[1,0.5,1],)", "[1,0,0,1]", 0, "[2,0.4]") + "," +
+                        R"({"name":"Off","active":false,"position":[-2,0,0],)" + square("Hidden", "", "[0,0,1,1]", 0).substr(1)));
+    const Frame f = renderFrame(game);
+    // 2 x 0.2 units after the scale, turned upright, centred at (560, 540).
+    EXPECT_TRUE(near(f.at(560, 540 - 80), kRed));
+    EXPECT_TRUE(near(f.at(560, 540 + 80), kRed));
+    EXPECT_TRUE(near(f.at(560 + 40, 540), kGrey));
+    EXPECT_TRUE(near(f.at(160, 640), kGrey)) << "inactive objects are not drawn";
+}
+
+TEST(WorldDrawing, LineHasItsWidthInWorldUnits) {
+    TestGame game;
+    game.loadJson(world(R"({"name":"Band","components":[{"type":"LineRenderer","positions":[[-2,0,0],[0,-1,0],[2,0,0]],"width":0.2,"color":[0,0,1,1]}]})"));
+    auto& line = game.component<gs::LineRenderer>("Band");
+    line.setPosition(1, {0, 1, 0});
+    line.setPosition(7, {9, 9, 9});  // out of range: logged, ignored
+    EXPECT_EQ(line.positionCount(), 3);
+    EXPECT_EQ(line.getPosition(1), glm::vec3(0, 1, 0));
+    const Frame f = renderFrame(game);
+    EXPECT_TRUE(near(f.at(360, 540 + 5), kBlue)) << "the middle point, now up at y = 1";
+    EXPECT_TRUE(near(f.at(360, 540 + 25), kGrey)) << "0.2 units wide";
+    EXPECT_TRUE(near(f.at(260, 590), kBlue)) << "halfway along the first segment";
+    EXPECT_TRUE(near(f.at(360, 640), kGrey));
+}
+
+TEST(WorldDrawing, WithoutACameraOnlyTheUiDraws) {
+    TestGame game;
+    game.loadJson(R"({"version":1,"objects":[)" + square("Lost", "", "[1,0,0,1]", 0) + "]}");
+    const Frame f = renderFrame(game);
+    EXPECT_TRUE(near(f.at(360, 640), glm::vec4(0, 0, 0, 1)));
+}
+
+TEST(Pictures, MissingOrBadFilesAreDataErrorsWithTheirPlace) {
+    struct Case {
+        std::string component;
+        std::string error;
+    };
+    const Case cases[] = {
+        {R"({"type":"SpriteRenderer","sprite":"sprites/none.png"})", "cannot load the picture 'sprites/none.png'"},
+        {R"({"type":"SpriteRenderer","sprite":"scenes/demo.json"})", "cannot load the picture"},
+        {R"({"type":"SpriteRenderer","sprite":7})", "expected a picture path or null"},
+        {R"({"type":"Text","font":"NoSuchFace.ttf"})", "no font file 'NoSuchFace.ttf'"},
+    };
+    for (const Case& c : cases) {
+        TestGame game;
+        const gs::LoadResult result =
+            gs::buildScene(game.world(), gs::Json::parse(R"({"version":1,"objects":[{"name":"Thing","components":[)" + c.component + "]}]}"),
+                           "fixture.json");
+        ASSERT_EQ(result.errors.size(), 1u) << c.component;
+        const std::string text = result.errors[0].what();
+        EXPECT_NE(text.find(c.error), std::string::npos) << text;
+        EXPECT_NE(text.find("fixture.json"), std::string::npos) << text;
+        EXPECT_NE(text.find("Thing"), std::string::npos) << text;
+    }
+    TestGame game;
+    game.loadJson(R"({"version":1,"objects":[{"name":"Plain","components":[{"type":"SpriteRenderer","sprite":null},{"type":"Text","font":"DejaVuSans-Bold.ttf"}]}]})");
+    EXPECT_FALSE(game.component<gs::SpriteRenderer>("Plain").sprite);
+}
+
+}  // namespace

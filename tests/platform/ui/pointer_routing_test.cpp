@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "event_recorder.h"
+#include "platform/data/component_registry.h"
+#include "platform/input/input_system.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui_raycast.h"
+#include "platform/ui/ui_system.h"
+#include "ui_fixture.h"
+
+using gs::test::EventRecorder;
+using gs::test::MouseRecorder;
+GS_COMPONENT(EventRecorder);
+GS_COMPONENT(MouseRecorder);
+
+namespace {
+
+using namespace gs::test;
+using Events = std::vector<std::string>;
+
+constexpr glm::vec2 kCentre{360, 640};
+
+gs::UiPointerRouter& router(TestGame& game) { return game.engine().system<gs::UiSystem>()->router(); }
+const Events& eventsOf(TestGame& game, const std::string& path) { return game.component<EventRecorder>(path).events; }
+
+std::string recorder(const std::string& name, const std::string& rect, const std::string& extra = "", const std::string& children = "") {
+    return uiObject(name, rect, R"({"type":"Image"},{"type":"EventRecorder"})" + extra, children);
+}
+
+TEST(UiHits, TopmostIsTheLaterSiblingThenTheHigherCanvas) {
+    TestGame game;
+    game.loadJson(R"({"version":1,"objects":[
+      {"name":"Top","components":[{"type":"Canvas","sortingOrder":5},{"type":"RectTransform"}],"children":[
+        {"name":"Small","components":[{"type":"RectTransform","anchoredPosition":[-200,0]},{"type":"Image"}]}]},
+      {"name":"Low","components":[{"type":"Canvas"},{"type":"RectTransform"}],"children":[
+        {"name":"Back","components":[{"type":"RectTransform","sizeDelta":[600,600]},{"type":"Image"}],"children":[
+          {"name":"Child","components":[{"type":"RectTransform"},{"type":"Image"}]}]},
+        {"name":"Glass","components":[{"type":"RectTransform","sizeDelta":[600,600]},{"type":"Image","raycastTarget":false}]},
+        {"name":"Later","components":[{"type":"RectTransform","anchoredPosition":[150,0]},{"type":"Image"}]}]}]})");
+    struct Case {
+        glm::vec2 point;
+        const char* hit;  // nullptr: nothing
+    };
+    const Case cases[] = {
+        {kCentre, "Low/Back/Child"},           // the child over its parent; the glass lets the press through
+        {kCentre + glm::vec2(150, 0), "Low/Later"},   // a later sibling over an earlier one's child
+        {kCentre + glm::vec2(-200, 0), "Top/Small"},  // a higher canvas over everything of a lower one
+        {kCentre + glm::vec2(0, 250), "Low/Back"},
+        {kCentre + glm::vec2(0, 400), nullptr},
+    };
+    for (const Case& c : cases) {
+        gs::GameObject* hit = gs::raycastUi(game.world(), c.point);
+        EXPECT_EQ(hit ? hit->path() : "nothing", c.hit ? c.hit : "nothing") << c.point.x << "," << c.point.y;
+    }
+}
+
+TEST(UiHits, MaskedChildrenAreNotHitOutsideTheirMask) {
+    TestGame game;
+    game.loadJson(canvasScene(uiObject("View", R"("sizeDelta":[200,200])", R"({"type":"RectMask2D"})",
+                                       uiObject("Item", R"("anchoredPosition":[120,0])", R"({"type":"Image"})"))));
+    EXPECT_EQ(gs::raycastUi(game.world(), kCentre + glm::vec2(90, 0)), game.find("Canvas/View/Item"));
+    EXPECT_EQ(gs::raycastUi(game.world(), kCentre + glm::vec2(150, 0)), nullptr);
+}
+
+// The same press through the input system: the UI takes it before the world object under it.
+TEST(UiHits, UiCatchesThePointerBeforeWorldShapes) {
+    TestGame game;
+    game.loadJson(R"({"version":1,"objects":[
+      {"name":"Camera","tag":"MainCamera","position":[0,0,-10],"components":[{"type":"Camera"}]},
+      {"name":"Puck","components":[{"type":"SphereCollider","radius":1},{"type":"MouseRecorder"}]},
+      {"name":"Canvas","components":[{"type":"Canvas"},{"type":"RectTransform"}],"children":[
+        {"name":"Button","components":[{"type":"RectTransform","anchoredPosition":[-60,0]},{"type":"Image"},{"type":"EventRecorder"}]}]}]})");
+    game.frames(1);
+    auto press = [&](glm::vec2 at) {
+        gs::input().injectPointer(0, gs::PointerPhase::Down, at);
+        gs::input().injectPointer(0, gs::PointerPhase::Up, at);
+        game.frames(1);
+    };
+    press(kCentre + glm::vec2(-30, 0));  // over both
+    EXPECT_EQ(eventsOf(game, "Canvas/Button"), (Events{"down", "up", "click"}));
+    EXPECT_EQ(game.component<MouseRecorder>("Puck").presses, 0);
+    press(kCentre + glm::vec2(30, 0));  // over the puck only
+    EXPECT_EQ(game.component<MouseRecorder>("Puck").presses, 1);
+}
+
+// A world shape whose components take UI drags (a puck moved by UI events) gets them through the UI.
+TEST(UiHits, WorldShapesWithUiDragHandlersAreDraggedThroughTheUi) {
+    TestGame game;
+    game.loadJson(R"({"version":1,"objects":[
+      {"name":"Camera","tag":"MainCamera","position":[0,0,-10],"components":[{"type":"Camera"}]},
+      {"name":"Puck","layer":5,"components":[{"type":"CircleCollider2D","radius":1},{"type":"EventRecorder"}]}]})");
+    game.frames(1);
+    gs::input().injectPointer(3, gs::PointerPhase::Down, kCentre);
+    gs::input().injectPointer(3, gs::PointerPhase::Move, kCentre + glm::vec2(0, 30));
+    gs::input().injectPointer(3, gs::PointerPhase::Up, kCentre + glm::vec2(0, 30));
+    game.frames(1);
+    EXPECT_EQ(eventsOf(game, "Puck"), (Events{"down3", "begin3", "drag3", "up3", "end3"}));
+}
+
+TEST(UiDrag, StartsOnlyOnceThePointerPassesTheThreshold) {
+    struct Case {
+        int threshold;
+        float move;
+        Events expected;
+    };
+    const Case cases[] = {
+        {10, 9.0f, {"down", "up", "click"}},
+        {10, 10.0f, {"down", "begin", "drag", "up", "end"}},
+        {25, 20.0f, {"down", "up", "click"}},
+        {25, 30.0f, {"down", "begin", "drag", "up", "end"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("threshold " + std::to_string(c.threshold) + ", move " + std::to_string(c.move));
+        TestGame game;
+        const std::string events =
+            R"({"name":"Events","components":[{"type":"EventSystem","pixelDragThreshold":)" + std::to_string(c.threshold) + "}]}";
+        game.loadJson(canvasScene(recorder("Box", R"("sizeDelta":[300,300])"), "", events));
+        game.frames(1);
+        router(game).pointerDown(0, kCentre);
+        router(game).pointerMove(0, kCentre + glm::vec2(c.move * 0.6f, c.move * 0.8f));
+        router(game).pointerUp(0, kCentre + glm::vec2(c.move * 0.6f, c.move * 0.8f));
+        EXPECT_EQ(eventsOf(game, "Canvas/Box"), c.expected);
+    }
+}
+
+TEST(UiDrag, GoesToTheNearestParentThatDragsWhileClicksStayWithTheChild) {
+    TestGame game;
+    game.loadJson(canvasScene(recorder("List", R"("sizeDelta":[400,400])", "",
+                                       uiObject("Item", "", R"({"type":"Image"},{"type":"Button"})"))));
+    game.frames(1);
+    router(game).pointerDown(0, kCentre);
+    EXPECT_TRUE(game.component<gs::Button>("Canvas/List/Item").pressed);
+    router(game).pointerMove(0, kCentre + glm::vec2(0, 40));
+    router(game).pointerUp(0, kCentre + glm::vec2(0, 40));
+    EXPECT_EQ(eventsOf(game, "Canvas/List"), (Events{"begin", "drag", "end"}));
+    EXPECT_FALSE(game.component<gs::Button>("Canvas/List/Item").pressed);
+}
+
+TEST(UiDrag, EachPointerDragsItsOwnElement) {
+    TestGame game;
+    game.loadJson(canvasScene(recorder("Left", R"("anchoredPosition":[-200,0],"sizeDelta":[200,200])") + "," +
+                              recorder("Right", R"("anchoredPosition":[200,0],"sizeDelta":[200,200])")));
+    game.frames(1);
+    const glm::vec2 left = kCentre + glm::vec2(-200, 0), right = kCentre + glm::vec2(200, 0);
+    EXPECT_TRUE(router(game).pointerDown(1, left));
+    EXPECT_TRUE(router(game).pointerDown(2, right));
+    router(game).pointerMove(1, left + glm::vec2(0, 50));
+    router(game).pointerMove(2, right + glm::vec2(0, -50));
+    EXPECT_TRUE(router(game).dragging(1));
+    EXPECT_TRUE(router(game).dragging(2));
+    router(game).pointerUp(2, right + glm::vec2(0, -50));
+    router(game).pointerMove(1, left + glm::vec2(0, 80));
+    router(game).pointerUp(1, left + glm::vec2(0, 80));
+    EXPECT_EQ(eventsOf(game, "Canvas/Left"), (Events{"down1", "begin1", "drag1", "drag1", "up1", "end1"}));
+    EXPECT_EQ(eventsOf(game, "Canvas/Right"), (Events{"down2", "begin2", "drag2", "up2", "end2"}));
+}
+
+TEST(UiPress, ReleasingOffTheElementIsNoClickAndPressesOnNothingAreLeftToTheWorld) {
+    TestGame game;
+    game.loadJson(canvasScene(recorder("Box", R"("sizeDelta":[100,100])")));
+    game.frames(1);
+    EXPECT_FALSE(router(game).pointerDown(0, {10, 10}));
+    EXPECT_TRUE(router(game).pointerDown(0, kCentre));
+    router(game).pointerUp(0, kCentre + glm::vec2(0, 200));
+    EXPECT_EQ(eventsOf(game, "Canvas/Box"), (Events{"down", "up"}));
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "../render/frame_pixels.h"
+#include "platform/ui/text.h"
+#include "platform/ui/text_cache.h"
+#include "ui_fixture.h"
+
+namespace {
+
+using namespace gs::test;
+
+TEST(TextCache, RendersAStringOnceAndReusesItWhateverItsColour) {
+    TestGame game;
+    game.loadJson(canvasScene(uiObject("Label", R"("sizeDelta":[400,80])", R"({"type":"Text","text":"Score 3","color":[1,1,1,1]})")));
+    gs::textCache().clear();
+    const long before = gs::textCache().renders();
+    renderFrame(game);
+    renderFrame(game);
+    EXPECT_EQ(gs::textCache().renders(), before + 1);
+    auto& label = game.component<gs::Text>("Canvas/Label");
+    label.color = {1, 0, 0, 1};
+    renderFrame(game);
+    EXPECT_EQ(gs::textCache().renders(), before + 1) << "colour is a tint, not a new rendering";
+    label.text = "Score 4";
+    renderFrame(game);
+    label.bold = true;
+    renderFrame(game);
+    label.fontSize = 40;
+    renderFrame(game);
+    EXPECT_EQ(gs::textCache().renders(), before + 4) << "new text, style and size each render once";
+}
+
+TEST(TextCache, DropsTheLeastRecentlyUsedBeyondItsCapacity) {
+    gs::TextCache cache(2);
+    gs::Font font = gs::Font::defaultFont();
+    auto key = [&](const char* text) { return gs::TextCache::Key{font.asset(), 20, false, 200, 0, text}; };
+    cache.get(*font.asset(), key("a"));
+    cache.get(*font.asset(), key("b"));
+    cache.get(*font.asset(), key("a"));  // a is now the most recent
+    cache.get(*font.asset(), key("c"));  // b goes
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(cache.renders(), 3);
+    cache.get(*font.asset(), key("a"));
+    EXPECT_EQ(cache.renders(), 3);
+    cache.get(*font.asset(), key("b"));
+    EXPECT_EQ(cache.renders(), 4);
+}
+
+// Where the ink lands in a 600 x 300 box at the centre of the screen (60 .. 660, 490 .. 790).
+TEST(Text, AlignmentPlacesTheStringInItsRectangle) {
+    struct Case {
+        const char* alignment;
+        bool left, right, top, bottom;  // ink in the outer quarter of each side
+    };
+    const Case cases[] = {
+        {"upperLeft", true, false, true, false},
+        {"middleCenter", false, false, false, false},
+        {"lowerRight", false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alignment);
+        TestGame game;
+        game.loadJson(canvasScene(uiObject("Label", R"("sizeDelta":[600,300])",
+                                           R"({"type":"Text","text":"WWW","fontSize":60,"alignment":")" + std::string(c.alignment) + "\"}")));
+        const Frame f = renderFrame(game);
+        bool left = false, right = false, top = false, bottom = false;
+        for (int y = 490; y < 790; y += 2)
+            for (int x = 60; x < 660; x += 2) {
+                if (f.at(x, y).r < 0.5f) continue;
+                left = left || x < 210;
+                right = right || x >= 510;
+                top = top || y < 565;
+                bottom = bottom || y >= 715;
+            }
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(right, c.right);
+        EXPECT_EQ(top, c.top);
+        EXPECT_EQ(bottom, c.bottom);
+    }
+}
+
+}  // namespace

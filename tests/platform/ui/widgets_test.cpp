@@ -1,0 +1,202 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/log.h"
+#include "platform/data/component_registry.h"
+#include "platform/data/scene_loader.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/toggle.h"
+#include "platform/ui/ui_system.h"
+#include "ui_fixture.h"
+
+namespace gs::test {
+
+// The receiving end of wired actions.
+class Tally : public Behaviour {
+public:
+    int bumps = 0;
+    int last = -1;
+    std::vector<bool> flags;
+    std::vector<std::string> texts;
+    void bump() { ++bumps; }
+    void set(int value) { last = value; }
+    void flag(bool value) { flags.push_back(value); }
+    void note(std::string value) { texts.push_back(std::move(value)); }
+    template <class T> static void describe(T& t) {
+        t.operation("bump", &Tally::bump);
+        t.operation("set", &Tally::set);
+        t.operation("flag", &Tally::flag);
+        t.operation("note", &Tally::note);
+    }
+};
+
+}  // namespace gs::test
+
+using gs::test::Tally;
+GS_COMPONENT(Tally);
+
+namespace {
+
+using namespace gs::test;
+
+std::string action(const std::string& operation, const std::string& argument = "") {
+    return R"({"target":"#tally","component":"Tally","operation":")" + operation + "\"" +
+           (argument.empty() ? "" : R"(,"argument":)" + argument) + "}";
+}
+
+std::string sceneWith(const std::string& children) {
+    return canvasScene(children, "", R"({"id":"tally","name":"Tally","components":[{"type":"Tally"}]})");
+}
+
+gs::UiSystem& ui(TestGame& game) { return *game.engine().system<gs::UiSystem>(); }
+
+TEST(Button, ClickRunsItsActionsAndListenersOnlyWhileInteractable) {
+    TestGame game;
+    game.loadJson(sceneWith(uiObject("Go", "", R"({"type":"Image"},{"type":"Button","onClick":[)" + action("bump") + "," +
+                                                       action("set", "7") + "]}")));
+    game.frames(1);
+    auto& button = game.component<gs::Button>("Canvas/Go");
+    int heard = 0;
+    button.addListener([&] { ++heard; });
+    EXPECT_TRUE(ui(game).click("Canvas/Go"));
+    auto& tally = game.component<Tally>("Tally");
+    EXPECT_EQ(tally.bumps, 1);
+    EXPECT_EQ(tally.last, 7);
+    EXPECT_EQ(heard, 1);
+    button.setInteractable(false);
+    EXPECT_EQ(game.component<gs::Image>("Canvas/Go").tint, button.disabledColor);
+    ui(game).click("Canvas/Go");
+    EXPECT_EQ(tally.bumps, 1);
+    EXPECT_EQ(heard, 1);
+}
+
+TEST(Button, PressedLookTintsTheTargetGraphicUntilRelease) {
+    TestGame game;
+    game.loadJson(sceneWith(uiObject("Go", "", R"({"type":"Image","color":[1,0,0,1]},{"type":"Button"})")));
+    game.frames(1);
+    auto& router = ui(game).router();
+    auto& image = game.component<gs::Image>("Canvas/Go");
+    router.pointerDown(0, {360, 640});
+    EXPECT_EQ(image.drawColor(), glm::vec4(0.78f, 0, 0, 1));
+    router.pointerUp(0, {360, 640});
+    EXPECT_EQ(image.drawColor(), glm::vec4(1, 0, 0, 1));
+}
+
+TEST(Action, LoadingRejectsUnknownComponentsAndOperations) {
+    struct Case {
+        std::string action;
+        std::string error;
+    };
+    const Case cases[] = {
+        {R"({"target":"#tally","component":"Nope","operation":"bump"})", "no component type 'Nope'"},
+        {R"({"target":"#tally","component":"Tally","operation":"jump"})", "Tally has no operation 'jump'"},
+        {R"({"target":"#tally","component":"Tally"})", "needs"},
+    };
+    for (const Case& c : cases) {
+        TestGame game;
+        const gs::LoadResult result = gs::buildScene(game.world(), gs::Json::parse(sceneWith(uiObject("Go", "", R"({"type":"Button","onClick":[)" + c.action + "]}"))), "fixture");
+        ASSERT_EQ(result.errors.size(), 1u) << c.action;
+        EXPECT_NE(std::string(result.errors[0].what()).find(c.error), std::string::npos) << result.errors[0].what();
+        EXPECT_NE(std::string(result.errors[0].what()).find("Canvas/Go"), std::string::npos) << "the error names the object";
+    }
+}
+
+TEST(Action, AMissingTargetIsLoggedOnceAndSkipped) {
+    TestGame game;
+    game.loadJson(sceneWith(uiObject("Go", "", R"({"type":"Image"},{"type":"Button","onClick":[)" + action("bump") + "]}")));
+    game.frames(1);
+    game.world().destroy(game.find("Tally"));
+    game.frames(1);
+    gs::log::clearLines();
+    ui(game).click("Canvas/Go");
+    ui(game).click("Canvas/Go");
+    int warnings = 0;
+    for (const auto& line : gs::log::lines()) warnings += line.text.find("Tally.bump not run") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST(Toggle, AClickFlipsItShowsItsGraphicAndPassesTheStateToOperationsThatTakeOne) {
+    TestGame game;
+    game.loadJson(sceneWith(uiObject("Sound", "", R"({"type":"Image"},{"type":"Toggle","graphic":"#on","onValueChanged":[)" +
+                                                           action("flag") + "," + action("bump") + "]}",
+                                     R"({"id":"on","name":"On","components":[{"type":"RectTransform"}]})")));
+    game.frames(1);
+    std::vector<bool> heard;
+    game.component<gs::Toggle>("Canvas/Sound").addListener([&](bool on) { heard.push_back(on); });
+    ui(game).click("Canvas/Sound");
+    EXPECT_FALSE(game.get("Canvas/Sound/On").activeSelf());
+    ui(game).click("Canvas/Sound");
+    EXPECT_TRUE(game.get("Canvas/Sound/On").activeSelf());
+    auto& tally = game.component<Tally>("Tally");
+    EXPECT_EQ(tally.flags, (std::vector<bool>{false, true}));
+    EXPECT_EQ(tally.bumps, 2);
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+    game.component<gs::Toggle>("Canvas/Sound").setIsOn(false, false);
+    EXPECT_EQ(tally.bumps, 2) << "a quiet change runs nothing";
+}
+
+std::string nameField(int limit) {
+    return uiObject("Name", "", R"({"type":"Image"},{"type":"InputField","textComponent":"#shown","placeholder":"#hint","characterLimit":)" +
+                                    std::to_string(limit) + R"(,"onValueChanged":[)" + action("note") + R"(],"onEndEdit":[)" +
+                                    action("bump") + "]}",
+                    R"({"id":"shown","name":"Text","components":[{"type":"RectTransform"},{"type":"Text"}]},)"
+                    R"({"id":"hint","name":"Hint","components":[{"type":"RectTransform"},{"type":"Text","text":"Player 1"}]})");
+}
+
+TEST(InputField, TypingGoesToTheFocusedFieldUpToItsLimit) {
+    TestGame game;
+    game.loadJson(sceneWith(nameField(4)));
+    game.frames(1);
+    auto& router = ui(game).router();
+    auto& field = game.component<gs::InputField>("Canvas/Name");
+    router.textInput("x");
+    EXPECT_EQ(field.text, "") << "nothing is focused yet";
+    ui(game).click("Canvas/Name");
+    ASSERT_TRUE(field.focused);
+    router.textInput("Zoë");
+    router.textInput("ab");
+    EXPECT_EQ(field.text, "Zoëa") << "four characters, the ë being two bytes";
+    EXPECT_FALSE(game.get("Canvas/Name/Hint").activeSelf());
+    router.keyDown(SDLK_BACKSPACE);
+    EXPECT_EQ(game.component<gs::Text>("Canvas/Name/Text").text, "Zoë");
+    router.keyDown(SDLK_RETURN);
+    EXPECT_FALSE(field.focused);
+    auto& tally = game.component<Tally>("Tally");
+    EXPECT_EQ(tally.texts, (std::vector<std::string>{"Zoë", "Zoëa", "Zoë"}));
+    EXPECT_EQ(tally.bumps, 1);
+}
+
+TEST(InputField, ScriptedTextReplacesTheTextAndEndsTheEdit) {
+    TestGame game;
+    game.loadJson(sceneWith(nameField(0)));
+    game.frames(1);
+    EXPECT_TRUE(ui(game).scriptEvent(gs::Json::parse(R"({"t":0,"text":"Canvas/Name","value":"Ann"})")));
+    EXPECT_EQ(game.component<gs::InputField>("Canvas/Name").text, "Ann");
+    EXPECT_EQ(game.component<Tally>("Tally").texts, (std::vector<std::string>{"Ann"}));
+    EXPECT_EQ(game.component<Tally>("Tally").bumps, 1);
+    EXPECT_FALSE(game.component<gs::InputField>("Canvas/Name").focused);
+}
+
+TEST(InputField, PressingElsewhereEndsTheEdit) {
+    TestGame game;
+    game.loadJson(sceneWith(nameField(0)));
+    game.frames(1);
+    ui(game).click("Canvas/Name");
+    ui(game).router().pointerDown(0, {5, 5});
+    EXPECT_FALSE(game.component<gs::InputField>("Canvas/Name").focused);
+    EXPECT_EQ(game.component<Tally>("Tally").bumps, 1);
+}
+
+TEST(ScriptedClick, AMissingOrHiddenObjectIsLoggedAndNothingHappens) {
+    TestGame game;
+    game.loadJson(sceneWith(uiObject("Go", "", R"({"type":"Image"},{"type":"Button","onClick":[)" + action("bump") + "]}")));
+    game.frames(1);
+    game.get("Canvas/Go").setActive(false);
+    EXPECT_FALSE(ui(game).click("Canvas/Go"));
+    EXPECT_FALSE(ui(game).click("Canvas/Nowhere"));
+    EXPECT_TRUE(gs::log::contains(gs::log::Level::Warning, "no active UI object at 'Canvas/Nowhere'"));
+    EXPECT_EQ(game.component<Tally>("Tally").bumps, 0);
+}
+
+}  // namespace
