@@ -24,7 +24,10 @@ void drawCanvasRect(Painter& painter, const glm::mat3& toScreen, const Sprite& s
     const bool mirrored = right.x * up.y - right.y * up.x > 0.0f;
     const PixelRect target{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
     if (!mirrored && std::abs(right.y) < 1e-3f && std::abs(up.x) < 1e-3f && right.x > 0.0f) {
-        painter.drawImage(sprite, source, target, color);
+        // Whole-pixel edges, so the pieces of a sliced or tiled picture meet without seams.
+        const float x0 = std::round(target.x), y0 = std::round(target.y);
+        const PixelRect snapped{x0, y0, std::round(target.x + target.w) - x0, std::round(target.y + target.h) - y0};
+        painter.drawImage(sprite, source, snapped, color);
         return;
     }
     painter.drawRotated(sprite, source, target, glm::degrees(std::atan2(right.y, right.x)), false, mirrored, color);
