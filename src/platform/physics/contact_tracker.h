@@ -19,7 +19,8 @@ class PhysicsShape;
 // step's changes into events. Box2D reports nothing to components during its
 // step: after the step the tracker compares what touches now with what
 // touched before, then delivers exits, enters and (for triggers) one stay
-// per overlap, each kind in a stable order (by when the shapes came into the world).
+// per overlap, each kind in a stable order (by when the shapes came into the
+// world). An overlap's first step brings its enter and then its first stay.
 //
 // Triggers: a trigger shape overlaps another shape when their outlines
 // intersect, the layers collide, they are on different bodies and at least

@@ -10,8 +10,9 @@ namespace gs {
 
 // Layer names and which layers collide, from settings.json:
 //   "layers": {"Default": 0, "UI": 5, ...}
-//   "collisionMatrix": {"ignore": [["UI", "PulledPuck"], ...]}  pairs that never touch
-// Every pair not listed collides. Errors are logged with the key at fault.
+//   "collisionMatrix": {"about": "...", "ignore": [["UI", "PulledPuck"], ...]}
+// lists by name or number the pairs that never touch; every other pair
+// collides. Errors are logged with the key at fault.
 class PhysicsLayers {
 public:
     static constexpr int kCount = 32;

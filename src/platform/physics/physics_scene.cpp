@@ -22,7 +22,7 @@ glm::vec2 fromB2(const b2Vec2& v) { return {v.x, v.y}; }
 }  // namespace
 
 PhysicsScene::PhysicsScene(PhysicsSpace space, const PhysicsLayers& layers, glm::vec2 gravity)
-    : space_(space), world_(toB2(gravity)), tracker_(space, layers) {
+    : space_(space), tracker_(space, layers), world_(toB2(gravity)) {
     world_.SetContactFilter(&tracker_);
     world_.SetContactListener(&tracker_);
     world_.SetDestructionListener(this);
@@ -251,6 +251,14 @@ void PhysicsScene::syncShape(PhysicsShape& shape) {
     shape.placementStamp_ = stamp;
     const PlanePose pose = planePose(shape.transform());
     shape.staticBody_->SetTransform(toB2(pose.position), pose.angle);
+}
+
+void PhysicsScene::refilterAll() {
+    for (PhysicsShape* s : shapes_)
+        for (b2Fixture* f : s->fixtures_) {
+            f->Refilter();
+            f->GetBody()->SetAwake(true);
+        }
 }
 
 void PhysicsScene::connect(Joint2D& joint) {

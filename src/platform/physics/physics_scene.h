@@ -41,6 +41,8 @@ public:
     // One fixed step: prepare, push the bodies' fields, step, write the
     // motion back to the transforms, then deliver the step's events.
     void step(float seconds);
+    // After the layer matrix changed: contacts are checked against it again.
+    void refilterAll();
     // The shapes whose outline contains the point.
     void shapesAt(glm::vec2 point, std::vector<PhysicsShape*>& found);
 
@@ -59,8 +61,8 @@ private:
     void connect(Joint2D& joint);
 
     PhysicsSpace space_;
+    ContactTracker tracker_;  // outlives the world that calls it
     b2World world_;
-    ContactTracker tracker_;
     b2Body* ground_ = nullptr;  // the fixed end of joints without a connected body
     std::vector<PhysicsBody*> bodies_;
     std::vector<PhysicsShape*> shapes_;

@@ -72,7 +72,11 @@ bool Physics::layersCollide(int a, int b) {
 }
 
 void Physics::ignoreLayerCollision(int a, int b, bool ignore) {
-    if (PhysicsSystem* system = physicsSystem()) system->layers().setCollision(a, b, !ignore);
+    PhysicsSystem* system = physicsSystem();
+    if (!system) return;
+    system->layers().setCollision(a, b, !ignore);
+    system->scene(PhysicsSpace::Table).refilterAll();
+    system->scene(PhysicsSpace::Screen).refilterAll();
 }
 
 }  // namespace gs
