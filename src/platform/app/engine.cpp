@@ -134,7 +134,7 @@ void Engine::runFrame() {
 void Engine::run(std::optional<double> seconds, std::optional<long> frames) {
     const Time& t = world_->time();
     while (!quit_) {
-        if (seconds && t.time >= *seconds - 1e-6) break;
+        if (seconds && t.time >= *seconds - kDueTolerance) break;
         if (frames && t.frameCount >= *frames) break;
         runFrame();
     }

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 
 namespace gs {
 
@@ -41,8 +42,9 @@ void ScriptInput::add(Json event) {
 
 std::vector<Json> ScriptInput::takeDue(double time) {
     std::vector<Json> due;
-    // A small tolerance, so a line at t = 0.5 fires on the frame that reaches 0.5 despite rounding.
-    while (next_ < events_.size() && events_[next_]["t"].get<double>() <= time + 1e-6) due.push_back(events_[next_++]);
+    // With the scheduler's tolerance, a line at t = 0.5 fires on the frame that reaches 0.5 despite rounding.
+    while (next_ < events_.size() && events_[next_]["t"].get<double>() <= time + kDueTolerance)
+        due.push_back(events_[next_++]);
     return due;
 }
 

@@ -10,8 +10,13 @@ namespace gs {
 
 int validateAssets(World& world, std::ostream& out) {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(assetsRoot()))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(assetsRoot(), ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+    if (ec) {
+        out << assetsRoot().string() << ": cannot read the assets folder: " << ec.message() << "\n";
+        return 1;
+    }
     std::sort(files.begin(), files.end());
 
     int errors = 0;

@@ -28,7 +28,7 @@ public:
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
-    template <class T> T* getComponent() const { return owner_->template getComponent<T>(); }
+    template <class T> T* getComponent() const;  // in game_object_inl.h, where GameObject is complete
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
@@ -91,6 +91,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
+    bool ended_ = false;         // onDestroy ran
 };
 
 }  // namespace gs

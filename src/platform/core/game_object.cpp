@@ -27,7 +27,7 @@ void GameObject::refreshActivity(bool parentActive) {
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorldPlacement) {
-    if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(*this))) return;
+    if (destroyed() || parent == parent_ || parent == this || (parent && parent->isDescendantOf(*this))) return;
     const glm::vec3 position = transform_.position();
     const glm::quat rotation = transform_.rotation();
     GameObject* old = parent_;
@@ -35,6 +35,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPlacement) {
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
     world_.parentChanged(*this, old);
+    transform_.touch();
     if (keepWorldPlacement) {
         transform_.setPosition(position);
         transform_.setRotation(rotation);

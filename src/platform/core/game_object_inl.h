@@ -10,6 +10,11 @@ T* GameObject::addComponent(Args&&... args) {
 }
 
 template <class T>
+T* Behaviour::getComponent() const {
+    return owner_->getComponent<T>();
+}
+
+template <class T>
 T* GameObject::getComponent() const {
     for (const auto& c : components_)
         if (!c->destroyed())

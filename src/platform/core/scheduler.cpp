@@ -19,7 +19,7 @@ void Scheduler::schedule(Behaviour& target, std::string operation, float seconds
 }
 
 void Scheduler::runDueCalls() {
-    auto waiting = [&](const Call& c) { return c.frame >= time_.frameCount || c.due > time_.time; };
+    auto waiting = [&](const Call& c) { return c.frame >= time_.frameCount || c.due > time_.time + kDueTolerance; };
     auto firstDue = std::stable_partition(calls_.begin(), calls_.end(), waiting);
     std::vector<Call> due(std::make_move_iterator(firstDue), std::make_move_iterator(calls_.end()));
     calls_.erase(firstDue, calls_.end());
@@ -45,6 +45,7 @@ RoutineId Scheduler::start(Behaviour& owner, Routine routine) {
     const RoutineId id = running.id;
     // Like a call, the routine runs at once until its first wait.
     if (resume(running)) plan(running);
+    sweep();
     return id;
 }
 
@@ -86,7 +87,7 @@ void Scheduler::resumeDueRoutines() {
             continue;
         }
         const double now = r.realtime ? time_.unscaledTime : time_.time;
-        if (r.frame >= time_.frameCount || now < r.due) continue;
+        if (r.frame >= time_.frameCount || now + kDueTolerance < r.due) continue;
         if (resume(r)) plan(r);
     }
     iterating_ = false;

@@ -14,6 +14,10 @@ struct Time {
     long frameCount = 0;
 };
 
+// Frame times are floats, and 50 frames of 0.02f add up to a hair under 1 s.
+// A moment this close counts as reached, so waits end on the frame they should.
+inline constexpr double kDueTolerance = 1e-4;
+
 Time& clock();
 
 }  // namespace gs

@@ -1,5 +1,8 @@
 #include "platform/core/transform.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -9,7 +12,6 @@ namespace gs {
 
 namespace {
 constexpr float kDegToRad = 0.0174532924f;
-constexpr float kRadToDeg = 57.29578f;
 
 float wrapDegrees(float d) {
     d = std::fmod(d, 360.0f);
@@ -27,22 +29,25 @@ glm::quat eulerToQuat(glm::vec3 degrees) {
 }
 
 glm::vec3 quatToEuler(glm::quat q) {
-    // Inverse of qy * qx * qz.
-    q = glm::normalize(q);
-    const float sinX = 2.0f * (q.w * q.x - q.y * q.z);
-    float x;
-    float y;
-    float z;
-    if (std::abs(sinX) >= 0.9999f) {
-        x = std::copysign(glm::half_pi<float>(), sinX);
-        y = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
-        z = 0.0f;
+    // Inverse of qy * qx * qz, worked in double precision: near x = ±90 degrees
+    // the single-precision terms lose the split between y and z.
+    const glm::dquat d = glm::normalize(glm::dquat(q));
+    const double sinX = 2.0 * (d.w * d.x - d.y * d.z);
+    double x;
+    double y;
+    double z;
+    if (std::abs(sinX) >= 1.0 - 1e-12) {
+        // Gimbal lock: y and z turn about the same axis; give it all to y.
+        x = std::copysign(glm::half_pi<double>(), sinX);
+        y = std::atan2(-2.0 * (d.x * d.z - d.w * d.y), 1.0 - 2.0 * (d.y * d.y + d.z * d.z));
+        z = 0.0;
     } else {
         x = std::asin(sinX);
-        y = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y));
-        z = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z));
+        y = std::atan2(2.0 * (d.x * d.z + d.w * d.y), 1.0 - 2.0 * (d.x * d.x + d.y * d.y));
+        z = std::atan2(2.0 * (d.x * d.y + d.w * d.z), 1.0 - 2.0 * (d.x * d.x + d.z * d.z));
     }
-    return {wrapDegrees(x * kRadToDeg), wrapDegrees(y * kRadToDeg), wrapDegrees(z * kRadToDeg)};
+    return {wrapDegrees(static_cast<float>(glm::degrees(x))), wrapDegrees(static_cast<float>(glm::degrees(y))),
+            wrapDegrees(static_cast<float>(glm::degrees(z)))};
 }
 
 glm::quat slerp(glm::quat from, glm::quat to, float t) {
@@ -54,9 +59,31 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-void Transform::setLocalPosition(glm::vec3 p) { localPosition_ = p; ++version_; }
-void Transform::setLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); ++version_; }
-void Transform::setLocalScale(glm::vec3 s) { localScale_ = s; ++version_; }
+void Transform::touch() {
+    // Stamps from one rising count, so the newest stamp along the parent chain
+    // tells whether anything on it changed since it was last read.
+    static uint64_t lastStamp = 0;
+    version_ = ++lastStamp;
+}
+
+uint64_t Transform::version() const {
+    uint64_t newest = version_;
+    for (const Transform* p = parent(); p; p = p->parent()) newest = std::max(newest, p->version_);
+    return newest;
+}
+
+void Transform::setLocalPosition(glm::vec3 p) {
+    localPosition_ = p;
+    touch();
+}
+void Transform::setLocalRotation(glm::quat q) {
+    localRotation_ = glm::normalize(q);
+    touch();
+}
+void Transform::setLocalScale(glm::vec3 s) {
+    localScale_ = s;
+    touch();
+}
 
 glm::mat4 Transform::localToWorld() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::toMat4(localRotation_) *

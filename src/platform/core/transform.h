@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -46,15 +48,19 @@ public:
     glm::vec3 transformPoint(glm::vec3 local) const;
     glm::vec3 inverseTransformPoint(glm::vec3 world) const;
 
-    // Counts every change, so systems that mirror the placement (physics) see edits.
-    unsigned version() const { return version_; }
+    // Grows with every change of this placement, of an ancestor's and of the
+    // parent, so systems that mirror the world placement (physics) see edits.
+    uint64_t version() const;
 
 private:
+    friend class GameObject;  // re-parenting moves the world placement
+    void touch();
+
     GameObject& owner_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
-    unsigned version_ = 0;
+    uint64_t version_ = 0;
 };
 
 glm::quat eulerToQuat(glm::vec3 degrees);

@@ -32,16 +32,18 @@ GameObject* World::createObject(std::string name, GameObject* parent) {
         roots_.push_back(created);
     }
     created->activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
+    // A child of an object on its way out goes with it.
+    if (parent && parent->destroyed()) markDestroyed(*created);
     return created;
 }
 
 void World::componentAdded(Behaviour& c) {
     behaviours_.push_back(&c);
     pendingStart_.push_back(&c);
-    if (batchDepth_ > 0)
-        pendingWake_.push_back(&c);
+    if (c.owner_->destroyed())
+        c.destroyed_ = true;
     else if (c.owner_->activeInHierarchy())
-        wake(c);
+        wakeOrDefer(c);
 }
 
 void World::endBatch() {
@@ -50,6 +52,14 @@ void World::endBatch() {
     waking.swap(pendingWake_);
     for (Behaviour* c : waking)
         if (!c->destroyed() && c->owner_->activeInHierarchy()) wake(*c);
+}
+
+void World::wakeOrDefer(Behaviour& c) {
+    // Inside a batch only what has woken before may be enabled again at once.
+    if (batchDepth_ > 0 && !c.awoken_)
+        pendingWake_.push_back(&c);
+    else
+        wake(c);
 }
 
 void World::wake(Behaviour& c) {
@@ -71,11 +81,10 @@ void World::disable(Behaviour& c) {
 }
 
 void World::activityChanged(GameObject& object, bool nowActive) {
-    if (batchDepth_ > 0) return;
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Behaviour& c = *object.components_[i];
         if (nowActive) {
-            wake(c);
+            wakeOrDefer(c);
         } else {
             disable(c);
             scheduler_.stopAllOf(c);
@@ -84,9 +93,9 @@ void World::activityChanged(GameObject& object, bool nowActive) {
 }
 
 void World::enabledChanged(Behaviour& c) {
-    if (batchDepth_ > 0 || !c.owner_->activeInHierarchy()) return;
+    if (!c.owner_->activeInHierarchy()) return;
     if (c.enabled_)
-        wake(c);
+        wakeOrDefer(c);
     else
         disable(c);
 }
@@ -94,6 +103,7 @@ void World::enabledChanged(Behaviour& c) {
 void World::parentChanged(GameObject& object, GameObject* oldParent) {
     if (!oldParent) std::erase(roots_, &object);
     if (!object.parent_) roots_.push_back(&object);
+    if (object.parent_ && object.parent_->destroyed()) markDestroyed(object);
 }
 
 void World::destroy(GameObject* object) {
@@ -166,14 +176,20 @@ void World::runFixedUpdates() { forEachLive([](Behaviour& b) { b.fixedUpdate(); 
 void World::runUpdates() { forEachLive([](Behaviour& b) { b.update(); }); }
 void World::runLateUpdates() { forEachLive([](Behaviour& b) { b.lateUpdate(); }); }
 
+void World::end(Behaviour& c) {
+    c.destroyed_ = true;
+    disable(c);
+    if (c.awoken_ && !c.ended_) {
+        c.ended_ = true;
+        c.onDestroy();
+    }
+    scheduler_.stopAllOf(c);
+}
+
 void World::tearDown(GameObject& object) {
     object.tornDown_ = true;
-    for (size_t i = 0; i < object.components_.size(); ++i) {
-        Behaviour& c = *object.components_[i];
-        disable(c);
-        if (c.awoken_) c.onDestroy();
-        scheduler_.stopAllOf(c);
-    }
+    object.destroyed_ = true;
+    for (size_t i = 0; i < object.components_.size(); ++i) end(*object.components_[i]);
     for (size_t i = 0; i < object.children_.size(); ++i) tearDown(*object.children_[i]);
 }
 
@@ -183,11 +199,7 @@ void World::flushDestroyed() {
         components.swap(destroyedComponents_);
         std::vector<GameObject*> objects;
         objects.swap(destroyQueue_);
-        for (Behaviour* c : components) {
-            disable(*c);
-            if (c->awoken_) c->onDestroy();
-            scheduler_.stopAllOf(*c);
-        }
+        for (Behaviour* c : components) end(*c);
         for (GameObject* o : objects) tearDown(*o);
         // Nothing may point at what is about to be freed.
         auto gone = [](Behaviour* b) { return b->destroyed(); };

@@ -57,8 +57,11 @@ public:
     void parentChanged(GameObject& object, GameObject* oldParent);
 
 private:
+    void wakeOrDefer(Behaviour& c);
     void wake(Behaviour& c);
     void disable(Behaviour& c);
+    // onDisable and onDestroy (once), and its routines stop.
+    void end(Behaviour& c);
     void markDestroyed(GameObject& object);
     void tearDown(GameObject& object);
     template <class F> void forEachLive(F&& f);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -18,6 +20,16 @@ namespace gs {
 template <class T, class = void>
 struct Codec;
 
+// Whether a whole number of the data fits T without wrapping.
+template <class T>
+bool wholeNumberFits(const Json& j) {
+    using Limits = std::numeric_limits<T>;
+    if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max());
+    const std::int64_t v = j.get<std::int64_t>();
+    if (v >= 0) return static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(Limits::max());
+    return std::is_signed_v<T> && v >= static_cast<std::int64_t>(Limits::min());
+}
+
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
     static void load(const Json& j, T& value, LoadContext& ctx) {
@@ -26,6 +38,9 @@ struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
             value = j.get<bool>();
         } else if constexpr (std::is_integral_v<T>) {
             if (!j.is_number_integer()) ctx.fail("expected a whole number");
+            if (!wholeNumberFits<T>(j))
+                ctx.fail("expected a whole number from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                         std::to_string(std::numeric_limits<T>::max()));
             value = j.get<T>();
         } else {
             if (!j.is_number()) ctx.fail("expected a number");

@@ -51,6 +51,9 @@ struct Loader {
             Codec<M>::load(*it, static_cast<B&>(object).*member, ctx);
         } catch (const DataError& e) {
             ctx.report(e);
+        } catch (const std::exception& e) {
+            // A codec that let a library error through still gets its place.
+            ctx.report(DataError(ctx.file, ctx.objectPath, ctx.field, e.what()));
         }
         ctx.field = saved;
     }

@@ -22,7 +22,9 @@ Json readDataFile(const std::filesystem::path& file, const std::string& label) {
 
 namespace {
 
-// Builds under a batch; on any error everything built is removed again.
+// Builds under a batch; on any error everything built is destroyed again
+// before it wakes. It is freed with the frame's other destroyed objects, as a
+// load may happen in the middle of a frame (a component copying a template).
 template <class BuildFn>
 LoadResult buildAll(World& world, BuildFn&& buildFn) {
     LoadResult result;
@@ -35,7 +37,6 @@ LoadResult buildAll(World& world, BuildFn&& buildFn) {
     if (!result.ok()) {
         for (GameObject* root : result.roots) world.destroy(root);
         result.roots.clear();
-        world.flushDestroyed();
     }
     world.endBatch();
     return result;

@@ -20,8 +20,9 @@ struct LoadResult {
 Json readDataFile(const std::filesystem::path& file, const std::string& label);
 
 // Builds the objects of a scene document ({"version":1,"objects":[...]}).
-// With any data error nothing of the document stays in the world and the
-// errors are returned; otherwise its components wake once all are in place.
+// With any data error nothing of the document wakes or can be found (its
+// objects are destroyed and go at the end of the frame) and the errors are
+// returned; otherwise its components wake once all are in place.
 LoadResult buildScene(World& world, const Json& document, const std::string& label);
 LoadResult loadSceneFile(World& world, const std::filesystem::path& file, const std::string& label);
 

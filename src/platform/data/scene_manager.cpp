@@ -87,11 +87,11 @@ LoadResult SceneManager::loadNow(const std::string& target) {
                 for (GameObject* r : result.roots) isNew = isNew || r == root;
                 if (!isNew && !root->keptAcrossScenes()) world_.destroy(root);
             }
-            world_.flushDestroyed();
             currentIndex_ = index;
             currentName_ = nameOf(label);
             ++loadCount_;
         }
+        world_.flushDestroyed();  // the old scene, or what a broken one had built
         world_.endBatch();
     }
     for (const DataError& e : result.errors) log::error("SCENE: {}", e.what());
@@ -100,7 +100,8 @@ LoadResult SceneManager::loadNow(const std::string& target) {
 }
 
 void SceneManager::applyPending() {
-    for (auto& op : async_) {
+    // A copy: components woken by a load may ask for another one.
+    for (const std::shared_ptr<AsyncLoad>& op : std::vector<std::shared_ptr<AsyncLoad>>(async_)) {
         // Three frames: read, build, then replace; the progress shows each step.
         if (++op->stage < 3) {
             op->progress_ = op->stage == 1 ? 0.3f : 0.9f;

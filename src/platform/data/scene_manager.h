@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/codec.h"
 #include "platform/data/scene_loader.h"
 
 namespace gs {

@@ -1,0 +1,107 @@
+#include "platform/data/template_overrides.h"
+
+#include <set>
+
+namespace gs {
+
+namespace {
+const std::set<std::string> kPlacementKeys = {"name", "tag", "layer", "active", "position", "rotation", "scale"};
+
+// Finds the description of a descendant by its path of names inside a template root.
+Json* findNode(Json& root, const std::string& path) {
+    Json* at = &root;
+    size_t start = 0;
+    while (start < path.size()) {
+        const size_t slash = path.find('/', start);
+        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        Json* next = nullptr;
+        if (at->contains("children") && (*at)["children"].is_array())
+            for (Json& child : (*at)["children"])
+                if (textOf(child, "name") == name) {
+                    next = &child;
+                    break;
+                }
+        if (!next) return nullptr;
+        at = next;
+        start = slash == std::string::npos ? path.size() : slash + 1;
+    }
+    return at;
+}
+
+Json* findComponent(Json& node, const std::string& type) {
+    if (!node.contains("components") || !node["components"].is_array()) return nullptr;
+    for (Json& c : node["components"])
+        if (textOf(c, "type") == type) return &c;
+    return nullptr;
+}
+}  // namespace
+
+std::string textOf(const Json& node, const char* key) {
+    if (!node.is_object()) return "";
+    auto it = node.find(key);
+    return it != node.end() && it->is_string() ? it->get<std::string>() : "";
+}
+
+PlacedTemplate::PlacedTemplate(const Json& templateRoot, const std::string& templatePath, const Json& placing,
+                               const std::string& parentPath, const std::string& sceneFile, std::vector<DataError>& errors)
+    : root_(templateRoot) {
+    std::vector<std::string> placed;
+    for (auto it = placing.begin(); it != placing.end(); ++it)
+        if (kPlacementKeys.count(it.key())) {
+            root_[it.key()] = it.value();
+            placed.push_back(it.key());
+        }
+    const std::string name = textOf(root_, "name");
+    path_ = (parentPath.empty() ? "" : parentPath + "/") + (name.empty() ? "Object" : name);
+    for (const std::string& key : placed) origins_.push_back({path_, key});
+    for (auto it = placing.begin(); it != placing.end(); ++it)
+        if (!kPlacementKeys.count(it.key()) && it.key() != "template" && it.key() != "overrides" && it.key() != "id")
+            errors.emplace_back(sceneFile, path_, it.key(), "not allowed on a template instance");
+    if (placing.contains("overrides")) applyOverrides(placing["overrides"], templatePath, sceneFile, errors);
+}
+
+void PlacedTemplate::applyOverrides(const Json& overrides, const std::string& templatePath, const std::string& sceneFile,
+                                    std::vector<DataError>& errors) {
+    if (!overrides.is_object()) {
+        errors.emplace_back(sceneFile, path_, "overrides", "expected an object of fields by object path");
+        return;
+    }
+    for (auto o = overrides.begin(); o != overrides.end(); ++o) {
+        const std::string objectPath = o.key().empty() ? path_ : path_ + "/" + o.key();
+        Json* target = findNode(root_, o.key());
+        if (!target) {
+            errors.emplace_back(sceneFile, path_, "overrides." + o.key(), "no such object in " + templatePath);
+            continue;
+        }
+        if (!o.value().is_object()) {
+            errors.emplace_back(sceneFile, path_, "overrides." + o.key(), "expected an object of fields");
+            continue;
+        }
+        for (auto f = o.value().begin(); f != o.value().end(); ++f) {
+            if (kPlacementKeys.count(f.key())) {
+                (*target)[f.key()] = f.value();
+                origins_.push_back({objectPath, f.key()});
+                continue;
+            }
+            Json* component = findComponent(*target, f.key());
+            if (!component || !f.value().is_object()) {
+                errors.emplace_back(sceneFile, path_, "overrides." + o.key() + "." + f.key(), "no such component in " + templatePath);
+                continue;
+            }
+            for (auto v = f.value().begin(); v != f.value().end(); ++v) {
+                (*component)[v.key()] = v.value();
+                origins_.push_back({objectPath, f.key() + "." + v.key()});
+            }
+        }
+    }
+}
+
+bool PlacedTemplate::fromScene(const std::string& objectPath, const std::string& field) const {
+    for (const Origin& o : origins_)
+        if (o.objectPath == objectPath && field.starts_with(o.field) &&
+            (field.size() == o.field.size() || field[o.field.size()] == '[' || field[o.field.size()] == '.'))
+            return true;
+    return false;
+}
+
+}  // namespace gs

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/data/contexts.h"
+
+namespace gs {
+
+// A template as placed in a scene: the template's root description with the
+// placement (name, position, ...) and the "overrides" of the placing node
+// merged in, and the places whose values the scene wrote.
+class PlacedTemplate {
+public:
+    // Faults of the placing node (file `sceneFile`) are added to `errors`.
+    PlacedTemplate(const Json& templateRoot, const std::string& templatePath, const Json& placing, const std::string& parentPath,
+                   const std::string& sceneFile, std::vector<DataError>& errors);
+
+    const Json& root() const { return root_; }
+    // The path the copy's root will have.
+    const std::string& path() const { return path_; }
+    // Whether a fault at this object path and field lies in a value the scene wrote.
+    bool fromScene(const std::string& objectPath, const std::string& field) const;
+
+private:
+    struct Origin {
+        std::string objectPath;
+        std::string field;  // "position", "Marker.tally"
+    };
+    void applyOverrides(const Json& overrides, const std::string& templatePath, const std::string& sceneFile,
+                        std::vector<DataError>& errors);
+
+    Json root_;
+    std::string path_;
+    std::vector<Origin> origins_;
+};
+
+// The text under `key` of an object description, or "" when there is none.
+std::string textOf(const Json& node, const char* key);
+
+}  // namespace gs

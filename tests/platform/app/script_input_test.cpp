@@ -1,0 +1,66 @@
+#include "platform/app/script_input.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/core/log.h"
+#include "platform/prefs/temp_folder.h"
+
+namespace gs {
+namespace {
+
+std::vector<std::string> keysOf(const std::vector<Json>& events) {
+    std::vector<std::string> keys;
+    for (const Json& e : events) keys.push_back(e.value("key", std::string("?")));
+    return keys;
+}
+
+TEST(ScriptInput, ReadsLinesInTimeOrderAndReportsBadOnesByLineNumber) {
+    log::clearLines();
+    TempFolder folder;
+    std::ofstream(folder / "input.jsonl") << R"({"t":2,"key":"c"}
+{"t":0.5,"key":"a"}
+
+{"t":2,"key":"d"}
+not json
+{"key":"no time"}
+{"t":"soon","key":"text time"}
+{"t":1,"key":"b"}
+)";
+    ScriptInput script;
+    script.load(folder / "input.jsonl");
+    EXPECT_TRUE(log::contains(log::Level::Error, "input.jsonl:5: bad JSON"));
+    EXPECT_TRUE(log::contains(log::Level::Error, "input.jsonl:6: a line needs a number \"t\""));
+    EXPECT_TRUE(log::contains(log::Level::Error, "input.jsonl:7: a line needs a number \"t\""));
+
+    EXPECT_TRUE(script.takeDue(0.4).empty());
+    EXPECT_EQ(keysOf(script.takeDue(1.5)), (std::vector<std::string>{"a", "b"}));
+    // Lines of the same time keep their order in the file.
+    EXPECT_EQ(keysOf(script.takeDue(2.0)), (std::vector<std::string>{"c", "d"}));
+    EXPECT_TRUE(script.empty());
+}
+
+TEST(ScriptInput, ALineFiresOnTheFrameThatReachesItsTime) {
+    ScriptInput script;
+    script.add(Json{{"t", 1.0}, {"key", "x"}});
+    // 50 frames of 0.02f fall just short of 1 s.
+    double time = 0;
+    int frames = 0;
+    while (script.takeDue(time).empty() && frames < 100) {
+        time += 0.02f;
+        ++frames;
+    }
+    EXPECT_EQ(frames, 50);
+}
+
+TEST(ScriptInput, AMissingFileIsLogged) {
+    log::clearLines();
+    ScriptInput script;
+    script.load("/nonexistent/input.jsonl");
+    EXPECT_TRUE(log::contains(log::Level::Error, "cannot open the input script"));
+    EXPECT_TRUE(script.empty());
+}
+
+}  // namespace
+}  // namespace gs

@@ -1,0 +1,60 @@
+#include "platform/app/validate.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/data/fields.h"
+#include "support/test_game.h"
+
+namespace gs::test {
+
+GS_COMPONENT(Fields);
+GS_COMPONENT(Marker);
+
+namespace {
+
+struct Validation {
+    int errors;
+    std::string report;
+};
+
+Validation validate(const std::filesystem::path& root) {
+    const std::filesystem::path saved = assetsRoot();
+    setAssetsRoot(root);
+    TestGame game;
+    std::ostringstream out;
+    const int errors = validateAssets(game.world(), out);
+    const size_t objects = game.world().objectCount();
+    setAssetsRoot(saved);
+    EXPECT_EQ(objects, 0u) << "validation leaves objects behind";
+    return {errors, out.str()};
+}
+
+TEST(Validate, PassesOnGoodDataWithoutWakingIt) {
+    const int woken = Fields::woken();
+    const Validation v = validate(fixtures("good"));
+    EXPECT_EQ(v.errors, 0) << v.report;
+    EXPECT_EQ(v.report, "validate: 4 files, 0 errors\n");
+    EXPECT_EQ(Fields::woken(), woken);
+}
+
+TEST(Validate, NamesFileObjectAndFieldOfEveryFault) {
+    const Validation v = validate(fixtures("broken"));
+    EXPECT_EQ(v.errors, 2) << v.report;
+    EXPECT_NE(v.report.find("scenes/lost_reference.json: object 'Board/Seeker', field 'Fields.target': reference '#ghost' "
+                            "does not resolve"),
+              std::string::npos)
+        << v.report;
+    EXPECT_NE(v.report.find("scenes/bad_json.json: bad JSON"), std::string::npos) << v.report;
+    EXPECT_NE(v.report.find("validate: 2 files, 2 errors"), std::string::npos) << v.report;
+}
+
+TEST(Validate, AMissingFolderIsAFault) {
+    const Validation v = validate(fixtures("nowhere"));
+    EXPECT_EQ(v.errors, 1);
+    EXPECT_NE(v.report.find("cannot read the assets folder"), std::string::npos) << v.report;
+}
+
+}  // namespace
+}  // namespace gs::test
