@@ -47,14 +47,17 @@ GameObject* SceneBuilder::build(const Json& node, GameObject* parent, IdScope& s
     applyObjectProperties(node, *object);
     registerId(node, *object, scope);
     if (node.contains("components")) addComponents(node["components"], *object);
-    if (node.contains("children")) {
-        if (!node["children"].is_array()) {
-            ctx_.report(DataError(file, object->path(), "children", "expected a list"));
-        } else {
-            for (const Json& child : node["children"]) build(child, object, scope, file);
-        }
-    }
+    buildChildren(node, *object, scope, file);
     return object;
+}
+
+void SceneBuilder::buildChildren(const Json& node, GameObject& object, IdScope& scope, const std::string& file) {
+    if (!node.contains("children")) return;
+    if (!node["children"].is_array()) {
+        ctx_.report(DataError(file, object.path(), "children", "expected a list"));
+        return;
+    }
+    for (const Json& child : node["children"]) build(child, &object, scope, file);
 }
 
 void SceneBuilder::registerId(const Json& node, GameObject& object, IdScope& scope) {
@@ -92,6 +95,8 @@ GameObject* SceneBuilder::buildTemplateInstance(const Json& node, GameObject* pa
     if (object) {
         ctx_.file = file;
         registerId(node, *object, scope);
+        // Children written on the placing node join the copy; they are the scene's.
+        buildChildren(node, *object, scope, file);
     }
     return object;
 }

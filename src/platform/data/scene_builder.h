@@ -32,6 +32,7 @@ private:
     GameObject* buildTemplateInstance(const Json& node, GameObject* parent, IdScope& scope, const std::string& file);
     void applyObjectProperties(const Json& node, GameObject& object);
     void registerId(const Json& node, GameObject& object, IdScope& scope);
+    void buildChildren(const Json& node, GameObject& object, IdScope& scope, const std::string& file);
     void addComponents(const Json& list, GameObject& object);
     IdScope& newScope(IdScope* outer);
 

@@ -6,6 +6,8 @@ namespace gs {
 
 namespace {
 const std::set<std::string> kPlacementKeys = {"name", "tag", "layer", "active", "position", "rotation", "scale"};
+// Read by the scene builder itself.
+const std::set<std::string> kInstanceKeys = {"template", "overrides", "id", "children"};
 
 // Finds the description of a descendant by its path of names inside a template root.
 Json* findNode(Json& root, const std::string& path) {
@@ -55,7 +57,7 @@ PlacedTemplate::PlacedTemplate(const Json& templateRoot, const std::string& temp
     path_ = (parentPath.empty() ? "" : parentPath + "/") + (name.empty() ? "Object" : name);
     for (const std::string& key : placed) origins_.push_back({path_, key});
     for (auto it = placing.begin(); it != placing.end(); ++it)
-        if (!kPlacementKeys.count(it.key()) && it.key() != "template" && it.key() != "overrides" && it.key() != "id")
+        if (!kPlacementKeys.count(it.key()) && !kInstanceKeys.count(it.key()))
             errors.emplace_back(sceneFile, path_, it.key(), "not allowed on a template instance");
     if (placing.contains("overrides")) applyOverrides(placing["overrides"], templatePath, sceneFile, errors);
 }

@@ -47,6 +47,25 @@ TEST_F(SceneData, PlacedTemplatesTakeTheirOverridesAndKeepTheirReferencesInside)
     EXPECT_EQ(user.targets[1].get(), game.find("Second/Arm"));
 }
 
+// Children written on a placed template join its copy and belong to the scene.
+TEST_F(SceneData, APlacedTemplateTakesChildrenOfTheScene) {
+    game.loadJson(R"({"version":1,"objects":[
+        {"template":"templates/holder.json","id":"t","name":"T","children":[
+            {"id":"extra","name":"Extra","components":[{"type":"Fields","target":"#t/Arm","other":"#t/Fields"}]}]},
+        {"name":"User","components":[{"type":"Fields","target":"#extra"}]}]})");
+    const Fields& extra = fieldsOf("T/Extra");
+    EXPECT_EQ(extra.target.get(), game.find("T/Arm"));
+    EXPECT_EQ(extra.other.get(), &fieldsOf("T"));
+    EXPECT_EQ(fieldsOf("User").target.get(), game.find("T/Extra"));
+    EXPECT_EQ(fieldsOf("T").target.get(), game.find("T/Arm"));
+
+    const LoadResult broken = build(world, R"({"version":1,"objects":[{"template":"templates/holder.json","name":"T2",
+        "children":[{"name":"Extra","components":[{"type":"Marker","tally":"x"}]}]}]})");
+    ASSERT_EQ(broken.errors.size(), 1u);
+    EXPECT_EQ(broken.errors.front().file, "fixture");
+    EXPECT_EQ(broken.errors.front().objectPath, "T2/Extra");
+}
+
 TEST_F(SceneData, ReferencesNameAnObjectAChildOrAComponent) {
     struct Case {
         const char* field;
