@@ -1,0 +1,93 @@
+// The engine core: loading a scene of 500 objects, and one frame of 1,000
+// components that have nothing to do.
+#include <benchmark/benchmark.h>
+
+#include "platform/app/engine.h"
+#include "platform/data/component_registry.h"
+#include "platform/data/scene_loader.h"
+
+namespace {
+
+// A component with a few fields of common kinds and empty callbacks.
+class BenchIdle : public gs::Behaviour {
+public:
+    float speed = 0;
+    int count = 0;
+    glm::vec3 offset{0.0f};
+    gs::Ref<gs::GameObject> target;
+
+    void update() override {}
+    void fixedUpdate() override {}
+    void lateUpdate() override {}
+
+    template <class T>
+    static void describe(T& t) {
+        t.field("speed", &BenchIdle::speed);
+        t.field("count", &BenchIdle::count);
+        t.field("offset", &BenchIdle::offset);
+        t.field("target", &BenchIdle::target);
+    }
+};
+GS_COMPONENT(BenchIdle);
+
+// An engine without services: the frame is the core's own work.
+gs::EngineOptions bareOptions() {
+    gs::EngineOptions options;
+    options.headless = true;
+    options.memoryPrefs = true;
+    options.logToStderr = false;
+    return options;
+}
+
+// 100 roots of 5 objects each (a root with two children with a child each),
+// every object with two components, every root with an id the others refer to.
+gs::Json sceneOf500() {
+    gs::Json objects = gs::Json::array();
+    auto node = [](const std::string& name, int i) {
+        return gs::Json{{"name", name},
+                        {"position", {i * 0.1, 1.0, 0.0}},
+                        {"components",
+                         {{{"type", "BenchIdle"}, {"speed", 1.5}, {"count", i}, {"offset", {1, 2, 3}}, {"target", "#r0"}},
+                          {{"type", "BenchIdle"}, {"target", "#r" + std::to_string(i)}}}}};
+    };
+    for (int i = 0; i < 100; ++i) {
+        gs::Json root = node("Root" + std::to_string(i), i);
+        root["id"] = "r" + std::to_string(i);
+        for (int c = 0; c < 2; ++c) {
+            gs::Json child = node("Child" + std::to_string(c), i);
+            child["children"] = gs::Json::array({node("Leaf", i)});
+            root["children"].push_back(child);
+        }
+        objects.push_back(root);
+    }
+    return {{"version", 1}, {"objects", objects}};
+}
+
+void BM_LoadSceneOf500Objects(benchmark::State& state) {
+    gs::Engine engine(bareOptions());
+    const std::string text = sceneOf500().dump();
+    for (auto _ : state) {
+        const gs::LoadResult result = gs::buildScene(engine.world(), gs::Json::parse(text), "bench");
+        benchmark::DoNotOptimize(result.roots.data());
+        state.PauseTiming();
+        if (!result.ok()) state.SkipWithError(result.errors.front().what());
+        engine.world().unloadScene();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = static_cast<double>(500);
+}
+BENCHMARK(BM_LoadSceneOf500Objects)->Unit(benchmark::kMillisecond);
+
+void BM_FrameOfIdleComponents(benchmark::State& state) {
+    const int components = static_cast<int>(state.range(0));
+    gs::Engine engine(bareOptions());
+    gs::World& world = engine.world();
+    for (int i = 0; i < components; ++i) world.createObject("Idle")->addComponent<BenchIdle>();
+    engine.runFrame();  // every component has started
+    for (auto _ : state) engine.runFrame();
+    state.counters["per_component"] = benchmark::Counter(static_cast<double>(state.iterations()) * components,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameOfIdleComponents)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
