@@ -1,0 +1,65 @@
+#include <cstdlib>
+#include <string>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/mixer_device.h"
+#include "platform/core/log.h"
+
+namespace {
+
+// The driver SDL is told to use, restored afterwards.
+class AudioDriver {
+public:
+    explicit AudioDriver(const char* name) {
+        if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old;
+        setenv("SDL_AUDIODRIVER", name, 1);
+    }
+    ~AudioDriver() {
+        if (old_.empty())
+            unsetenv("SDL_AUDIODRIVER");
+        else
+            setenv("SDL_AUDIODRIVER", old_.c_str(), 1);
+    }
+
+private:
+    std::string old_;
+};
+
+int audioWarnings() {
+    int warnings = 0;
+    for (const auto& line : gs::log::lines()) warnings += line.level == gs::log::Level::Warning && line.text.rfind("AUDIO:", 0) == 0;
+    return warnings;
+}
+
+TEST(AudioDevice, NoDeviceMeansSilenceAndOneWarning) {
+    const AudioDriver missing("no-such-driver");
+    gs::log::init(false);
+    gs::log::clearLines();
+    EXPECT_EQ(gs::openMixerDevice(), nullptr);
+    EXPECT_EQ(audioWarnings(), 1);
+}
+
+TEST(AudioDevice, ALostDeviceFallsSilentWithOneWarning) {
+    const AudioDriver dummy("dummy");
+    auto device = gs::openMixerDevice();
+    ASSERT_NE(device, nullptr);
+    const gs::AudioClip wheel = gs::AudioClip::load("sounds/wheel.wav");
+    const int channel = device->play(wheel, 0.5f, true);
+    EXPECT_GE(channel, 0);
+    EXPECT_TRUE(device->playing(channel));
+    device->stop(channel);
+    EXPECT_FALSE(device->playing(channel));
+
+    gs::log::clearLines();
+    SDL_Event removed{};
+    removed.type = SDL_AUDIODEVICEREMOVED;
+    SDL_PushEvent(&removed);
+    EXPECT_EQ(device->play(wheel, 1.0f, false), -1);
+    EXPECT_EQ(device->play(wheel, 1.0f, false), -1);
+    EXPECT_EQ(audioWarnings(), 1);
+}
+
+}  // namespace
