@@ -6,10 +6,9 @@ namespace gs {
 
 PhysicsLayers::PhysicsLayers() {
     masks_.fill(~0u);
+    // The engine's own layers; settings.json names the others.
     names_[0] = "Default";
-    names_[1] = "TransparentFX";
     names_[2] = "Ignore Raycast";
-    names_[4] = "Water";
     names_[5] = "UI";
 }
 
