@@ -1,0 +1,236 @@
+// The level kinds of the real arcade scene from set-up to leaving: labels,
+// clock, panels, the progression written to the store and the coins.
+#include <gtest/gtest.h>
+
+#include "platform/physics/rigidbody.h"
+#include "support/arcade_table.h"
+
+namespace {
+
+using gs::test::ArcadeTable;
+using gs::test::PrefInts;
+using gs::test::timesHeard;
+
+constexpr double kSearchSeconds = 8.0;
+constexpr double kPanelDelay = 2.0;
+const char* const kSearchPanel = "Canvas/SearchPanel";
+const char* const kTopBar = "Canvas/TopGameplay";
+const char* const kMatchLabel = "Canvas/TopGameplay/MatchLabel";
+const char* const kWinPanel = "Canvas/WinPanel";
+const char* const kLossPanel = "Canvas/LossPanel";
+const char* const kBonusPanel = "Canvas/BonusPanel";
+const char* const kPanels[] = {kWinPanel, kLossPanel, kBonusPanel};
+
+std::vector<DragObject*> pucks(ArcadeTable& table, bool opponents) {
+    std::vector<DragObject*> found;
+    for (DragObject* d : table.game().world().findObjectsOfType<DragObject>())
+        if (d->enemy == opponents) found.push_back(d);
+    return found;
+}
+
+// Pieces reach a half as if shot there: each one on its own spot of that half.
+void sendOver(ArcadeTable& table, bool opponents, float y) {
+    float x = -3.0f;
+    for (DragObject* d : pucks(table, opponents)) {
+        table.place(d->gameObject().name(), {x, y});
+        x += 1.5f;
+    }
+    table.game().frames(2);
+}
+
+// Normal and tutorial levels are won in the far half; a bonus level by playing every puck once.
+void win(ArcadeTable& table) {
+    if (!table.manager().bonus) return sendOver(table, false, 0.3f);
+    for (DragObject* d : pucks(table, false)) {
+        table.press(d->gameObject().name());
+        table.release();
+    }
+    // Each release counts 1.5 s later.
+    for (int frame = 0; frame < 120 && table.manager().runTime; ++frame) table.game().frames(1);
+}
+
+void lose(ArcadeTable& table) { sendOver(table, true, -2.0f); }
+
+int panelsShown(ArcadeTable& table) {
+    int shown = 0;
+    for (const char* panel : kPanels) shown += table.shown(panel);
+    return shown;
+}
+
+void startPlaying(ArcadeTable& table) {
+    if (!table.manager().runTime) table.game().seconds(kSearchSeconds + 0.1);
+    ASSERT_TRUE(table.manager().runTime);
+}
+
+struct WinCase {
+    const char* kind;
+    PrefInts before;
+    const char* label;
+    bool searchFirst;
+    const char* panel;      // nullptr: the arcade scene reloads instead
+    const char* leaveBy;    // the panel's button that leaves
+    PrefInts after;         // the keys once the panel is up
+    int coinsForLeaving;
+};
+
+TEST(ArcadeFlow, EachLevelKindIsWonThroughItsOwnSteps) {
+    const WinCase cases[] = {
+        {"tutorial", {{"levelNum", 0}}, "Tutorial", false, nullptr, nullptr,
+         {{"levelNum", 1}, {"levelScore", 0}, {"matchNum", 0}, {"nextLevelScore", 30}, {"currentLevel", 0}}, 0},
+        {"first match", {{"levelNum", 2}}, "Match 1", true, kWinPanel, "Canvas/WinPanel/Card/Menu",
+         {{"levelNum", 3}, {"levelScore", 10}, {"matchNum", 1}, {"nextLevelScore", 30}, {"currentLevel", 0}}, 50},
+        {"level-up",
+         {{"levelNum", 5}, {"matchNum", 4}, {"levelScore", 25}, {"nextLevelScore", 30}, {"currentLevel", 2}},
+         "Match 5", true, kWinPanel, "Canvas/WinPanel/Card/Continue",
+         {{"levelNum", 6}, {"levelScore", 5}, {"matchNum", 5}, {"nextLevelScore", 60}, {"currentLevel", 3}}, 50},
+        {"bonus", {{"levelNum", 4}}, "Bouns Round", false, kBonusPanel, "Canvas/BonusPanel/Card/Continue",
+         {{"levelNum", 5}, {"levelScore", 0}, {"matchNum", 0}, {"nextLevelScore", 30}, {"currentLevel", 0}}, 0},
+    };
+    for (const WinCase& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ArcadeTable table(c.before);
+        Manager& manager = table.manager();
+        EXPECT_EQ(table.text(kMatchLabel), c.label);
+        EXPECT_EQ(table.shown(kSearchPanel), c.searchFirst);
+        EXPECT_EQ(manager.runTime, !c.searchFirst);
+        EXPECT_EQ(table.shown(kTopBar), !manager.bonus);
+        startPlaying(table);
+
+        win(table);
+        EXPECT_FALSE(manager.runTime);
+        EXPECT_TRUE(table.shown("Celebration"));
+        table.game().seconds(kPanelDelay - 0.1);
+        EXPECT_EQ(panelsShown(table), 0) << "the panel waits two seconds";
+        if (!c.panel) {
+            for (const auto& [key, value] : c.after) EXPECT_EQ(table.pref(key.c_str()), value) << key << " at once";
+            table.game().seconds(0.2);
+            EXPECT_EQ(table.game().engine().scenes().currentName(), "arcade");
+            EXPECT_TRUE(table.game().find("Tutorial2")) << "the reloaded scene plays the next level";
+            EXPECT_EQ(table.pref("totalCoins"), 0);
+            continue;
+        }
+        table.game().seconds(0.2);
+        EXPECT_TRUE(table.shown(c.panel));
+        EXPECT_EQ(panelsShown(table), 1);
+        EXPECT_EQ(timesHeard("complete"), 1);
+        for (const auto& [key, value] : c.after) EXPECT_EQ(table.pref(key.c_str()), value) << key;
+
+        table.click(c.leaveBy);
+        EXPECT_EQ(table.pref("totalCoins"), c.coinsForLeaving);
+        EXPECT_EQ(table.game().engine().scenes().currentName(), "menu");
+    }
+}
+
+TEST(ArcadeFlow, AWinOfTheLastLevelGoesOnWithALaterOneButNeverTheLast) {
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        ArcadeTable table({{"levelNum", 9}}, seed);
+        startPlaying(table);
+        win(table);
+        table.game().seconds(kPanelDelay + 0.1);
+        EXPECT_GE(table.pref("levelNum"), 3);
+        EXPECT_LE(table.pref("levelNum"), 8);
+    }
+}
+
+TEST(ArcadeFlow, TheWinPanelShowsBothSidesAndTheirLevels) {
+    ArcadeTable table({{"levelNum", 2}, {"currentLevel", 6}});
+    startPlaying(table);
+    const std::string opponent = table.text("Canvas/TopGameplay/EnemySide/Name");
+    win(table);
+    table.game().seconds(kPanelDelay + 0.1);
+    EXPECT_EQ(table.text("Canvas/WinPanel/Card/PlayerLevel"), "7");
+    EXPECT_EQ(table.text("Canvas/WinPanel/Card/EnemyLevel"), std::to_string(table.manager().EnemyLevel));
+    EXPECT_EQ(table.text("Canvas/WinPanel/Card/EnemyName"), opponent);
+    EXPECT_FALSE(opponent.empty());
+}
+
+struct LossCase {
+    const char* kind;
+    int levelNum;
+    bool byScore;  // else the clock runs out
+    const char* panel;
+    const char* line;  // the loss panel's reason, or the bonus panel's coin count
+    const char* sound;
+};
+
+TEST(ArcadeFlow, ALossOrTimeOverKeepsTheLevelAndOpensItsPanel) {
+    const LossCase cases[] = {
+        {"match lost", 2, true, kLossPanel, "Match Loose", "normalover"},
+        {"tutorial out of time", 0, false, kLossPanel, "Time Over", "timeover"},
+        {"bonus out of time", 4, false, kBonusPanel, "Coins Collected 0", "timeover"},
+    };
+    for (const LossCase& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ArcadeTable table({{"levelNum", c.levelNum}});
+        Manager& manager = table.manager();
+        startPlaying(table);
+        if (c.byScore) {
+            lose(table);
+            EXPECT_TRUE(manager.gameOver);
+            table.game().seconds(kPanelDelay - 0.1);
+            EXPECT_EQ(panelsShown(table), 0);
+            table.game().seconds(0.2);
+        } else {
+            table.game().seconds(manager.time + 0.05);
+            EXPECT_TRUE(manager.timeOver);
+            EXPECT_FALSE(manager.gameOver);
+        }
+        EXPECT_FALSE(manager.runTime);
+        EXPECT_TRUE(table.shown(c.panel));
+        EXPECT_EQ(panelsShown(table), 1);
+        const char* lineLabel = c.panel == kBonusPanel ? "Canvas/BonusPanel/Card/Collected" : "Canvas/LossPanel/Card/Status";
+        EXPECT_EQ(table.text(lineLabel), c.line);
+        EXPECT_EQ(timesHeard(c.sound), 1);
+        EXPECT_EQ(table.pref("levelNum"), c.levelNum);
+        EXPECT_EQ(table.pref("matchNum"), 0);
+    }
+}
+
+TEST(ArcadeFlow, TheWarningSoundsOnceFromTenSecondsLeftAndStopsAtTimeOver) {
+    ArcadeTable table({{"levelNum", 0}});  // 60 s, the clock runs at once
+    Manager& manager = table.manager();
+    gs::AudioSource& warning = table.game().component<gs::AudioSource>("Manager/TimerSound");
+    table.game().seconds(49.9);
+    EXPECT_FALSE(warning.isPlaying());
+    EXPECT_EQ(timesHeard("warning"), 0);
+    while (manager.time > 10.0f) table.game().frames(1);
+    EXPECT_TRUE(warning.isPlaying()) << "started on the first frame at or below ten seconds";
+    EXPECT_TRUE(manager.playTimeSound);
+    EXPECT_EQ(table.text("Canvas/TopGameplay/Clock/Timer"), "10");
+    table.game().seconds(10.1);
+    EXPECT_TRUE(manager.timeOver);
+    EXPECT_FALSE(warning.isPlaying());
+    EXPECT_EQ(warning.volume, 0.0f);
+    EXPECT_EQ(timesHeard("warning"), 1);
+    EXPECT_EQ(table.text("Canvas/TopGameplay/Clock/Timer"), "0");
+}
+
+TEST(ArcadeFlow, PucksFreezeJustAfterAMatchEndsByScoreButNotAfterTimeOver) {
+    enum class End { Win, Loss, TimeOver };
+    struct Case {
+        End end;
+        int levelNum;  // the clock runs out only where no opponent wins first
+        bool freezes;
+    };
+    const Case cases[] = {{End::Win, 2, true}, {End::Loss, 2, true}, {End::TimeOver, 0, false}};
+    for (const auto& [end, levelNum, freezes] : cases) {
+        SCOPED_TRACE(static_cast<int>(end));
+        ArcadeTable table({{"levelNum", levelNum}});
+        startPlaying(table);
+        const std::vector<DragObject*> all = table.game().world().findObjectsOfType<DragObject>();
+        const auto frozen = [&] {
+            int count = 0;
+            for (DragObject* d : all) count += d->rb2d->isKinematic;
+            return count;
+        };
+        if (end == End::Win) win(table);
+        if (end == End::Loss) lose(table);
+        if (end == End::TimeOver) table.game().seconds(table.manager().time + 0.05);
+        table.game().seconds(0.2);
+        EXPECT_EQ(frozen(), 0) << "not yet";
+        table.game().seconds(0.2);
+        EXPECT_EQ(frozen(), freezes ? static_cast<int>(all.size()) : 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "support/arcade_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <glm/trigonometric.hpp>
+
+#include "platform/audio/audio_system.h"
+#include "platform/input/camera.h"
+#include "platform/input/input_system.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace gs::test {
+
+namespace {
+EngineOptions seeded(uint32_t seed) {
+    EngineOptions options = TestGame::defaults();
+    options.seed = seed;
+    return options;
+}
+}  // namespace
+
+ArcadeTable::ArcadeTable(const PrefInts& prefs, uint32_t seed) : game_(seeded(seed)) {
+    for (const auto& [key, value] : prefs) game_.prefs().setInt(key, value);
+    game_.load("arcade");
+    game_.frames(1);
+}
+
+Manager& ArcadeTable::manager() {
+    if (!Manager::instance) throw std::runtime_error("the arcade scene has no manager");
+    return *Manager::instance;
+}
+
+DragObject& ArcadeTable::puck(const std::string& name) {
+    for (DragObject* d : game_.world().findObjectsOfType<DragObject>())
+        if (d->gameObject().name() == name) return *d;
+    throw std::runtime_error("the level has no puck " + name);
+}
+
+glm::vec3 ArcadeTable::position(const std::string& puckName) { return puck(puckName).transform().position(); }
+
+void ArcadeTable::place(const std::string& puckName, glm::vec2 at) {
+    DragObject& d = puck(puckName);
+    d.transform().setPosition(glm::vec3(at, d.transform().position().z));
+    if (Rigidbody* body = d.rb2d.get()) body->setVelocity(glm::vec3(0.0f));
+}
+
+std::string ArcadeTable::text(const std::string& path) { return game_.component<Text>(path).text; }
+
+glm::vec2 ArcadeTable::screenOf(glm::vec2 world) {
+    return glm::vec2(Camera::main()->worldToScreen(glm::vec3(world, 0.0f)));
+}
+
+void ArcadeTable::pointer(PointerPhase phase, glm::vec2 world) {
+    pointer_ = screenOf(world);
+    input().injectPointer(0, phase, pointer_);
+    game_.frames(1);
+}
+
+void ArcadeTable::press(const std::string& puckName) { pointer(PointerPhase::Down, glm::vec2(position(puckName))); }
+
+void ArcadeTable::dragTo(glm::vec2 world, float pixelsPerFrame) {
+    const glm::vec2 goal = screenOf(world);
+    while (pointer_ != goal) {
+        const glm::vec2 left = goal - pointer_;
+        const float distance = std::sqrt(left.x * left.x + left.y * left.y);
+        pointer_ = distance <= pixelsPerFrame ? goal : pointer_ + left * (pixelsPerFrame / distance);
+        input().injectPointer(0, PointerPhase::Move, pointer_);
+        game_.frames(1);
+    }
+}
+
+void ArcadeTable::slide(float pixels, float pixelsPerFrame) {
+    while (pixels != 0.0f) {
+        const float step = std::clamp(pixels, -pixelsPerFrame, pixelsPerFrame);
+        pointer_.x += step;
+        pixels -= step;
+        input().injectPointer(0, PointerPhase::Move, pointer_);
+        game_.frames(1);
+    }
+}
+
+void ArcadeTable::release() {
+    input().injectPointer(0, PointerPhase::Up, pointer_);
+    game_.frames(1);
+}
+
+void ArcadeTable::shoot(const std::string& puckName, glm::vec2 target, float pullTo) {
+    press(puckName);
+    dragTo({position(puckName).x, pullTo});
+    // "Mouse X" reads 0.1 a pixel and turns the aim 5 degrees a unit: half a degree a pixel.
+    const glm::vec3 at = position(puckName);
+    slide(2.0f * glm::degrees(std::atan2(target.x - at.x, target.y - at.y)));
+    release();
+}
+
+void ArcadeTable::click(const std::string& path) {
+    const glm::vec2 at = game_.component<RectTransform>(path).screenCentre();
+    input().injectPointer(0, PointerPhase::Down, at);
+    game_.frames(1);
+    input().injectPointer(0, PointerPhase::Up, at);
+    game_.frames(1);
+}
+
+std::vector<std::string> clipsHeard() {
+    std::vector<std::string> names;
+    for (const RecordedPlay& play : recordedSounds()) names.push_back(play.clip);
+    return names;
+}
+
+int timesHeard(const std::string& clip) {
+    const std::vector<std::string> heard = clipsHeard();
+    return static_cast<int>(std::count(heard.begin(), heard.end(), clip));
+}
+
+}  // namespace gs::test
