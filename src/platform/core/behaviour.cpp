@@ -1,6 +1,11 @@
 #include "platform/core/behaviour.h"
 
+#include <set>
+
+#include "platform/core/guard.h"
+#include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/data/component_registry.h"
 
 namespace gs {
 
@@ -28,5 +33,16 @@ RoutineId Behaviour::startRoutine(Routine routine) {
 void Behaviour::stopRoutine(RoutineId id) { owner_->world().scheduler().stop(id); }
 
 void Behaviour::stopAllRoutines() { owner_->world().scheduler().stopAllOf(*this); }
+
+void reportFailedCallback(const Behaviour& component, const char* callback, const char* what) noexcept {
+    try {
+        // Once per type and callback: a failing update would otherwise fill the log every frame.
+        static std::set<std::string> reported;
+        const std::string where = componentTypeName(component) + "." + callback;
+        if (!reported.insert(where).second) return;
+        log::error("CORE: {} of '{}' failed: {}", where, component.gameObject().path(), what);
+    } catch (...) {
+    }
+}
 
 }  // namespace gs

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/guard.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/data/component_registry.h"
@@ -29,8 +30,9 @@ void Scheduler::runDueCalls() {
     for (auto& c : due) {
         Behaviour* target = c.target.get();
         if (!target) continue;
-        if (!invokeOperation(*target, c.operation))
-            log::warning("SCHEDULER: {} has no operation '{}'", componentTypeName(*target), c.operation);
+        bool found = true;
+        guarded(*target, c.operation.c_str(), [&] { found = invokeOperation(*target, c.operation); });
+        if (!found) log::warning("SCHEDULER: {} has no operation '{}'", componentTypeName(*target), c.operation);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/guard.h"
+
 namespace gs {
 
 namespace {
@@ -66,18 +68,18 @@ void World::wake(Behaviour& c) {
     if (c.destroyed()) return;
     if (!c.awoken_) {
         c.awoken_ = true;
-        c.awake();
+        guarded(c, "awake", [&] { c.awake(); });
     }
     if (c.enabled_ && !c.enableCalled_ && c.owner_->activeInHierarchy() && !c.destroyed()) {
         c.enableCalled_ = true;
-        c.onEnable();
+        guarded(c, "onEnable", [&] { c.onEnable(); });
     }
 }
 
 void World::disable(Behaviour& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
-    c.onDisable();
+    guarded(c, "onDisable", [&] { c.onDisable(); });
 }
 
 void World::activityChanged(GameObject& object, bool nowActive) {
@@ -154,7 +156,7 @@ void World::runStarts() {
         if (c->destroyed()) continue;
         if (c->awoken_ && c->isActiveAndEnabled()) {
             c->started_ = true;
-            c->start();
+            guarded(*c, "start", [&] { c->start(); });
         } else {
             waiting.push_back(c);
         }
@@ -163,25 +165,26 @@ void World::runStarts() {
 }
 
 template <class F>
-void World::forEachLive(F&& f) {
+void World::forEachLive(const char* callback, F&& f) {
     // Components added during the pass wait for the next frame.
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (!b->destroyed_ && b->started_ && b->enabled_ && b->owner_->activeInHierarchy_) f(*b);
+        if (!b->destroyed_ && b->started_ && b->enabled_ && b->owner_->activeInHierarchy_)
+            guarded(*b, callback, [&] { f(*b); });
     }
 }
 
-void World::runFixedUpdates() { forEachLive([](Behaviour& b) { b.fixedUpdate(); }); }
-void World::runUpdates() { forEachLive([](Behaviour& b) { b.update(); }); }
-void World::runLateUpdates() { forEachLive([](Behaviour& b) { b.lateUpdate(); }); }
+void World::runFixedUpdates() { forEachLive("fixedUpdate", [](Behaviour& b) { b.fixedUpdate(); }); }
+void World::runUpdates() { forEachLive("update", [](Behaviour& b) { b.update(); }); }
+void World::runLateUpdates() { forEachLive("lateUpdate", [](Behaviour& b) { b.lateUpdate(); }); }
 
 void World::end(Behaviour& c) {
     c.destroyed_ = true;
     disable(c);
     if (c.awoken_ && !c.ended_) {
         c.ended_ = true;
-        c.onDestroy();
+        guarded(c, "onDestroy", [&] { c.onDestroy(); });
     }
     scheduler_.stopAllOf(c);
 }

@@ -64,7 +64,7 @@ private:
     void end(Behaviour& c);
     void markDestroyed(GameObject& object);
     void tearDown(GameObject& object);
-    template <class F> void forEachLive(F&& f);
+    template <class F> void forEachLive(const char* callback, F&& f);
 
     Time time_;
     Scheduler scheduler_{time_};

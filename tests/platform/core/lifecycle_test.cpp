@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "platform/core/log.h"
+
 #include "probe.h"
 #include "support/test_game.h"
 
@@ -147,6 +151,22 @@ TEST_F(Lifecycle, ActivityChangesDuringASceneLoadReachAwakeObjects) {
     EXPECT_EQ(calls(), (Lines{"Old.onDisable", "Old.onDestroy", "Kept.onDisable"}));
     kept.gameObject().setActive(true);
     EXPECT_EQ(calls().back(), "Kept.onEnable");
+}
+
+TEST_F(Lifecycle, AThrowingCallbackIsLoggedOnceAndTheGameGoesOn) {
+    log::clearLines();
+    Probe& a = addProbe(world, "A");
+    addProbe(world, "B");
+    a.on["update"] = [] { throw std::out_of_range("no such puck"); };
+    a.on["fixedUpdate"] = [] { throw 42; };
+    game.frames(3);
+    EXPECT_EQ(callsOf("update"), (Lines{"A", "B", "A", "B", "A", "B"}));
+    EXPECT_EQ(callsOf("lateUpdate").size(), 6u);
+    size_t failures = 0;
+    for (const log::Line& line : log::lines()) failures += line.text.find("failed") != std::string::npos;
+    EXPECT_EQ(failures, 2u);
+    EXPECT_TRUE(log::contains(log::Level::Error, "CORE: Probe.update of 'A' failed: no such puck"));
+    EXPECT_TRUE(log::contains(log::Level::Error, "CORE: Probe.fixedUpdate of 'A' failed: an unknown exception"));
 }
 
 // Whatever joins a destroyed object before the frame ends goes with it, and
