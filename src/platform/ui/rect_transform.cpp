@@ -16,29 +16,30 @@ glm::mat3 translation(glm::vec2 t) {
     m[2] = glm::vec3(t, 1.0f);
     return m;
 }
-
-// The rectangle children are laid out in when the parent has no layout rectangle of its own.
-glm::vec4 enclosingRect(const GameObject& object) {
-    if (const Canvas* c = object.getComponent<Canvas>()) return {0.0f, 0.0f, c->size()};
-    return {0.0f, 0.0f, static_cast<float>(screen().width), static_cast<float>(screen().height)};
-}
 }  // namespace
 
+// Objects without a layout rectangle in between (plain groups) are passed over.
 RectTransform* RectTransform::parentRect() const {
     if (getComponent<Canvas>()) return nullptr;
-    GameObject* parent = gameObject().parent();
-    return parent ? parent->getComponent<RectTransform>() : nullptr;
+    for (GameObject* p = gameObject().parent(); p; p = p->parent()) {
+        if (RectTransform* r = p->getComponent<RectTransform>()) return r;
+        if (p->getComponent<Canvas>()) return nullptr;
+    }
+    return nullptr;
 }
 
 Canvas* RectTransform::canvas() const { return gameObject().getComponentInParent<Canvas>(); }
 
+// The whole canvas, or the screen for a rectangle outside any canvas.
+glm::vec4 RectTransform::containerRect() const {
+    if (const Canvas* c = canvas()) return {0.0f, 0.0f, c->size()};
+    return {0.0f, 0.0f, static_cast<float>(screen().width), static_cast<float>(screen().height)};
+}
+
 glm::vec4 RectTransform::rect() const {
-    if (getComponent<Canvas>()) return enclosingRect(gameObject());
-    glm::vec4 parent;
-    if (const RectTransform* p = parentRect())
-        parent = p->rect();
-    else
-        parent = gameObject().parent() ? enclosingRect(*gameObject().parent()) : enclosingRect(gameObject());
+    if (getComponent<Canvas>()) return containerRect();
+    const RectTransform* p = parentRect();
+    const glm::vec4 parent = p ? p->rect() : containerRect();
     const glm::vec2 origin(parent.x, parent.y), extent(parent.z, parent.w);
     const glm::vec2 boxMin = origin + anchorMin * extent;
     const glm::vec2 boxMax = origin + anchorMax * extent;

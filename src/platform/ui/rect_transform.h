@@ -52,6 +52,9 @@ public:
         t.field("anchoredPosition", &RectTransform::anchoredPosition);
         t.field("sizeDelta", &RectTransform::sizeDelta);
     }
+
+private:
+    glm::vec4 containerRect() const;
 };
 
 }  // namespace gs

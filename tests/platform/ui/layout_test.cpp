@@ -57,6 +57,14 @@ TEST(RectLayout, AnchorsAndPivotsAcrossScreenShapes) {
     }
 }
 
+TEST(RectLayout, PlainGroupsInBetweenArePassedOver) {
+    TestGame game(screenOf(1440, 2560));  // scale 2: the canvas stays 720 x 1280
+    game.loadJson(canvasScene(R"({"name":"Group","children":[)" +
+                              uiObject("Strip", R"("anchorMin":[0,0],"anchorMax":[1,0],"pivot":[0.5,0],"sizeDelta":[0,100])") + "]}"));
+    expectVec(game.component<gs::RectTransform>("Canvas/Group/Strip").rect(), {0, 0, 720, 100}, "laid out in the canvas");
+    expectVec(game.component<gs::RectTransform>("Canvas/Group/Strip").screenRect(), {0, 2360, 1440, 200}, "on the screen");
+}
+
 TEST(RectLayout, SizeWithCurrentAnchorsAdjustsOnlyTheOffset) {
     TestGame game;
     game.loadJson(canvasScene(uiObject("Bar", R"("anchorMin":[0.25,0],"anchorMax":[0.75,0],"sizeDelta":[10,30])")));
