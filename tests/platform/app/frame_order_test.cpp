@@ -37,9 +37,7 @@ Routine noteEachFrame(Probe& owner) {
 // One frame with something in every step: a physics step (0.02 s frames), a
 // due call and routine, an object destroyed and a scene change asked for.
 TEST(FrameOrder, OneFrameRunsItsStepsInTheWrittenOrder) {
-    EngineOptions options = TestGame::defaults();
-    options.frameTime = 0.02f;
-    TestGame game(options);
+    TestGame game(atFrameTime(0.02f));
     game.engine().addSystem(std::make_unique<SpySystem>());
     Probe& a = addProbe(game.world(), "A");
     Probe& b = addProbe(game.world(), "B");
@@ -88,11 +86,8 @@ TEST(FrameOrder, PhysicsStepsFollowScaledTime) {
         {1 / 60.0f, 1.0f, 60, 50}, {0.02f, 1.0f, 10, 10}, {0.02f, 0.5f, 10, 5}, {0.02f, 0.0f, 10, 0}, {1.0f, 1.0f, 1, 8},
     };
     for (const Case& c : cases) {
-        EngineOptions options = TestGame::defaults();
-        options.frameTime = c.frameTime;
-        TestGame game(options);
-        auto spy = std::make_unique<SpySystem>();
-        game.engine().addSystem(std::move(spy));
+        TestGame game(atFrameTime(c.frameTime));
+        game.engine().addSystem(std::make_unique<SpySystem>());
         game.world().time().timeScale = c.timeScale;
         calls().clear();
         game.frames(c.frames);

@@ -8,6 +8,7 @@
 
 #include "platform/core/world.h"
 #include "platform/data/component_registry.h"
+#include "support/test_game.h"
 
 namespace gs::test {
 
@@ -73,6 +74,13 @@ private:
 // An object with a probe, created outside any batch (so it wakes at once).
 inline Probe& addProbe(World& world, const std::string& name, GameObject* parent = nullptr) {
     return *world.createObject(name, parent)->addComponent<Probe>();
+}
+
+// A headless game whose frames last `seconds`.
+inline EngineOptions atFrameTime(float seconds) {
+    EngineOptions options = TestGame::defaults();
+    options.frameTime = seconds;
+    return options;
 }
 
 }  // namespace gs::test

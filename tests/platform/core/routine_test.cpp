@@ -17,12 +17,6 @@ Routine repeat(int& steps, WaitAwaitable each) {
     }
 }
 
-EngineOptions atFrameTime(float seconds) {
-    EngineOptions options = TestGame::defaults();
-    options.frameTime = seconds;
-    return options;
-}
-
 class Routines : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -9,12 +9,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-EngineOptions atFrameTime(float seconds) {
-    EngineOptions options = TestGame::defaults();
-    options.frameTime = seconds;
-    return options;
-}
-
 class ScheduledCalls : public ::testing::Test {
 protected:
     void SetUp() override {
