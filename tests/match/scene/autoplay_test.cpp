@@ -1,0 +1,77 @@
+// The built-in player through a whole first session, as
+// `gapshot --headless --prefs NEW_FILE --scene arcade --autoplay --seed 7 --seconds 400 --inspect` runs it.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "flow/game_setup.h"
+#include "match/manager.h"
+#include "platform/app/engine.h"
+#include "platform/core/log.h"
+#include "platform/prefs/pref_store.h"
+
+namespace {
+
+class FirstSession : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("gapshot_autoplay_" + std::to_string(getpid()));
+    FirstSession() { std::filesystem::create_directories(dir); }
+    ~FirstSession() override { std::filesystem::remove_all(dir); }
+
+    // A fresh store every time; returns the engine after 400 s of play.
+    std::unique_ptr<gs::Engine> play() {
+        std::filesystem::remove_all(dir / "prefs");
+        gs::log::clearLines();
+        gs::EngineOptions options;
+        options.headless = true;
+        options.logToStderr = false;
+        options.seed = 7;
+        options.prefsFile = dir / "prefs" / "gapshot.db";
+        auto engine = std::make_unique<gs::Engine>(options);
+        setupGame(*engine, GameOptions{.autoplay = true});
+        EXPECT_TRUE(engine->start("arcade"));
+        engine->run(400.0, std::nullopt);
+        return engine;
+    }
+};
+
+std::vector<std::string> levelsPlayed() {
+    std::vector<std::string> levels;
+    for (const gs::log::Line& line : gs::log::lines())
+        if (line.text.rfind("AUTOPLAY: level ", 0) == 0) levels.push_back(line.text.substr(16, line.text.find(' ', 16) - 16));
+    return levels;
+}
+
+TEST_F(FirstSession, PlaysBothTutorialsAndTheFirstMatchToItsEnd) {
+    const auto engine = play();
+    EXPECT_EQ(levelsPlayed(), (std::vector<std::string>{"Tutorial1", "Tutorial2", "Level1"}));
+    ASSERT_TRUE(Manager::instance);
+    const Manager& manager = *Manager::instance;
+    EXPECT_TRUE(manager.gameOver || manager.timeOver);
+    EXPECT_FALSE(manager.runTime);
+
+    gs::World& world = engine->world();
+    const bool won = manager.currentScorePlayer >= manager.requriedToWin;
+    EXPECT_EQ(world.find("Canvas/WinPanel")->activeSelf(), won);
+    EXPECT_EQ(world.find("Canvas/LossPanel")->activeSelf(), !won);
+
+    gs::PrefStore& prefs = engine->prefStore();
+    EXPECT_EQ(prefs.getInt("levelNum"), won ? 3 : 2) << "only a win moves on";
+    EXPECT_EQ(prefs.getInt("levelScore"), won ? 10 : 0) << "the tutorials are not matches";
+    EXPECT_EQ(prefs.getInt("matchNum"), won ? 1 : 0);
+    EXPECT_EQ(prefs.getInt("nextLevelScore"), 30);
+    EXPECT_FALSE(prefs.hasKey("currentLevel")) << "10 points are short of a level-up";
+    EXPECT_EQ(prefs.getInt("totalCoins"), 0) << "nothing is credited before the player leaves";
+}
+
+TEST_F(FirstSession, EveryRunGivesTheSameDocument) {
+    const std::string first = play()->inspect().dump(2);
+    const std::string second = play()->inspect().dump(2);
+    EXPECT_EQ(first, second);
+}
+
+}  // namespace
