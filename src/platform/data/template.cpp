@@ -77,8 +77,13 @@ GameObject* shallowCopy(GameObject& original, GameObject* parent, CopyContext& c
     copy->transform().setLocalScale(original.transform().localScale());
     copy->setActive(original.activeSelf());
     for (const auto& c : original.components()) {
+        if (c->destroyed()) continue;
         const ComponentType* type = componentTypeOf(*c);
-        if (!type || c->destroyed()) continue;
+        if (!type) {
+            log::warning("DATA: the copy of '{}' goes without its {}: that type is not registered", original.path(),
+                         componentTypeName(*c));
+            continue;
+        }
         Behaviour* made = copy->addComponent(type->create());
         made->setEnabled(c->enabled());
         ctx.copies[c.get()] = made;

@@ -44,6 +44,8 @@ TEST_F(Copies, ALiveCopyRemapsReferencesInsideAndKeepsThoseOutside) {
     GameObject& original = game.get("Original");
     original.getComponent<Fields>()->count = 42;  // run-time state is copied too
     game.get("Original/Arm").getComponent<Marker>()->setEnabled(false);
+    struct Unregistered : Behaviour {};
+    original.addComponent<Unregistered>();
 
     GameObject* copy = instantiate(original, {5, 0, 0}, aboutZ(0));
     ASSERT_NE(copy, nullptr);
@@ -62,6 +64,8 @@ TEST_F(Copies, ALiveCopyRemapsReferencesInsideAndKeepsThoseOutside) {
     EXPECT_FALSE(copy->find("Arm")->getComponent<Marker>()->enabled());
     EXPECT_FALSE(copy->find("Sleeping")->activeSelf());
     EXPECT_EQ(copy->transform().position(), glm::vec3(5, 0, 0));
+    EXPECT_EQ(copy->getComponent<Unregistered>(), nullptr);
+    EXPECT_TRUE(log::contains(log::Level::Warning, "the copy of 'Original' goes without its"));
     // The original is untouched.
     EXPECT_EQ(original.getComponent<Fields>()->target.get(), original.find("Arm"));
 }
