@@ -13,6 +13,7 @@ GS_COMPONENT(LineRenderer);
 
 namespace {
 constexpr float kLongestMiter = 2.0f;  // sharp corners are cut beyond twice the half width
+constexpr float kEndReach = 0.5f;      // pixels
 
 glm::vec2 perpendicular(glm::vec2 a, glm::vec2 b) {
     const glm::vec2 d = b - a;
@@ -43,6 +44,13 @@ void LineRenderer::drawWorld(Painter& painter, const CameraView& view) {
     for (size_t i = 0; i < n; ++i) {
         const glm::vec3 world = useWorldSpace ? positions[i] : transform().transformPoint(positions[i]);
         points[i] = glm::vec2(view.worldToScreen(world));
+    }
+    // The ends reach half a pixel further: the software rasteriser drops the
+    // last column of a shape, which showed as a seam where two lines meet.
+    for (size_t end : {size_t{0}, n - 1}) {
+        const glm::vec2 outward = points[end] - points[end == 0 ? 1 : n - 2];
+        const float len = glm::length(outward);
+        if (len > 1e-6f) points[end] += outward / len * kEndReach;
     }
     const float halfWidth = width * 0.5f * view.pixelsPerUnit();
     float total = 0.0f;

@@ -62,6 +62,16 @@ TEST(WorldDrawing, LineHasItsWidthInWorldUnits) {
     EXPECT_TRUE(near(f.at(360, 640), kGrey));
 }
 
+// The two halves of a band end on the same point; nothing of the table may show between them.
+TEST(WorldDrawing, TwoLinesEndingOnOnePointLeaveNoSeam) {
+    TestGame game;
+    game.loadJson(R"({"version":1,"objects":[{"name":"Camera","tag":"MainCamera","position":[0,0,-10],"components":[{"type":"Camera"}]},
+      {"name":"Left","components":[{"type":"LineRenderer","positions":[[-3.5,-6.2,0],[0,-6.2,0]],"width":0.13,"color":[1,0,0,1]}]},
+      {"name":"Right","components":[{"type":"LineRenderer","positions":[[3.5,-6.2,0],[0,-6.2,0]],"width":0.13,"color":[1,0,0,1]}]}]})");
+    const Frame f = renderFrame(game);
+    for (int x = 340; x < 380; ++x) EXPECT_TRUE(near(f.at(x, 640 + 496), kRed)) << "x = " << x;
+}
+
 TEST(WorldDrawing, WithoutACameraOnlyTheUiDraws) {
     TestGame game;
     game.loadJson(R"({"version":1,"objects":[)" + square("Lost", "", "[1,0,0,1]", 0) + "]}");
