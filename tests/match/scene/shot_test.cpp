@@ -94,6 +94,22 @@ TEST(ArcadeShot, AnOpponentPuckPulledInTheNearHalfStaysAboveItsLowestPoint) {
     }
 }
 
+TEST(ArcadeShot, APuckPushedIntoABandShapeComesBackOntoTheTable) {
+    // The corners beside the bands, where the frame and a shape could wedge a puck, and the middle.
+    const glm::vec2 cases[] = {{3.7f, -6.7f}, {-3.85f, -6.7f}, {0.0f, -6.9f}, {3.7f, 4.9f}, {-3.85f, 5.0f}};
+    for (const glm::vec2& at : cases) {
+        SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
+        ArcadeTable table({{"levelNum", kSecondTutorial}});
+        table.place("PlayerPuck1", at);
+        table.game().seconds(0.5);
+        const float y = table.position("PlayerPuck1").y;
+        if (at.y < 0.0f)
+            EXPECT_GT(y, -6.3f + kPuckRadius - 0.02f) << "resting on the near band's edge";
+        else
+            EXPECT_LT(y, 4.6f - kPuckRadius + 0.02f) << "resting on the far band's edge";
+    }
+}
+
 TEST(ArcadeShot, EachCoinIsCreditedTheMomentItIsPickedUp) {
     ArcadeTable table({{"levelNum", kFirstBonusLevel}, {"totalCoins", 100}});
     const auto coinsLeft = [&] {
