@@ -1,5 +1,6 @@
 // The gapshot program: parses the command line and runs the engine.
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <iostream>
 
@@ -18,11 +19,11 @@ bool splitAssignment(const std::string& text, std::vector<std::pair<std::string,
     const size_t eq = text.find('=');
     if (eq == std::string::npos || eq == 0) return false;
     if constexpr (std::is_same_v<T, int>) {
-        try {
-            into.emplace_back(text.substr(0, eq), std::stoi(text.substr(eq + 1)));
-        } catch (const std::exception&) {
-            return false;
-        }
+        const std::string number = text.substr(eq + 1);
+        int value = 0;
+        auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (ec != std::errc() || end != number.data() + number.size()) return false;
+        into.emplace_back(text.substr(0, eq), value);
     } else {
         into.emplace_back(text.substr(0, eq), text.substr(eq + 1));
     }

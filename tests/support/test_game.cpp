@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/game_setup.h"
+#include "platform/core/time.h"
 #include "platform/data/scene_loader.h"
 
 namespace gs::test {
@@ -35,7 +36,7 @@ void TestGame::frames(int count) {
 
 void TestGame::seconds(double gameSeconds) {
     const double until = time() + gameSeconds;
-    while (time() < until - 1e-6) engine_->runFrame();
+    while (time() < until - kDueTolerance) engine_->runFrame();
 }
 
 GameObject* TestGame::find(const std::string& path) const { return engine_->world().find(path); }
