@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app/engine.h"
+#include "platform/core/guard.h"
 #include "platform/core/log.h"
 #include "platform/input/camera.h"
 #include "platform/input/pointer_router.h"
@@ -236,7 +237,7 @@ void InputSystem::sendToTarget(int id, const Pointer& p, void (Behaviour::*callb
         const auto& components = object->components();
         for (size_t i = 0; i < components.size(); ++i) {
             Behaviour* c = components[i].get();
-            if (!c->destroyed() && c->isActiveAndEnabled()) (c->*callback)();
+            if (!c->destroyed() && c->isActiveAndEnabled()) guarded(*c, "pointer event", [&] { (c->*callback)(); });
         }
     }
     callbackPointer_ = saved;

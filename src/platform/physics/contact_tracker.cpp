@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 
 #include "platform/core/game_object.h"
+#include "platform/core/guard.h"
 #include "platform/physics/physics_layers.h"
 #include "platform/physics/physics_shape.h"
 
@@ -172,7 +173,7 @@ void callComponents(GameObject& object, GameObject& other, bool table, bool trig
     const auto& components = object.components();
     for (size_t i = 0; i < components.size(); ++i) {
         Behaviour* c = components[i].get();
-        if (!c->destroyed()) call(*c, other, table, trigger, kind);
+        if (!c->destroyed()) guarded(*c, "physics event", [&] { call(*c, other, table, trigger, kind); });
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/guard.h"
 #include "platform/core/ref.h"
 
 // A component handles an event when its type overrides the callback. g++ can
@@ -62,7 +63,7 @@ void sendUiEvent(GameObject& object, UiEvent event, const PointerEvent& data) {
         if (handlesUiEvent(*c, event)) receivers.emplace_back(c.get());
     const Callback callback = callbackOf(event);
     for (const Ref<Behaviour>& r : receivers)
-        if (Behaviour* c = r.get(); c && c->isActiveAndEnabled()) (c->*callback)(data);
+        if (Behaviour* c = r.get(); c && c->isActiveAndEnabled()) guarded(*c, "UI event", [&] { (c->*callback)(data); });
 }
 
 }  // namespace gs
