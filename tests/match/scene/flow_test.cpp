@@ -1,8 +1,11 @@
 // The level kinds of the real arcade scene from set-up to leaving: labels,
 // clock, panels, the progression written to the store and the coins.
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "platform/physics/rigidbody.h"
+#include "platform/ui/image.h"
 #include "support/arcade_table.h"
 
 namespace {
@@ -132,7 +135,7 @@ TEST(ArcadeFlow, AWinOfTheLastLevelGoesOnWithALaterOneButNeverTheLast) {
     }
 }
 
-TEST(ArcadeFlow, TheWinPanelShowsBothSidesAndTheirLevels) {
+TEST(ArcadeFlow, TheWinPanelShowsBothSidesTheirLevelsAndStarsTwinklingOneAtATime) {
     ArcadeTable table({{"levelNum", 2}, {"currentLevel", 6}});
     startPlaying(table);
     const std::string opponent = table.text("Canvas/TopGameplay/EnemySide/Name");
@@ -142,6 +145,37 @@ TEST(ArcadeFlow, TheWinPanelShowsBothSidesAndTheirLevels) {
     EXPECT_EQ(table.text("Canvas/WinPanel/Card/EnemyLevel"), std::to_string(table.manager().EnemyLevel));
     EXPECT_EQ(table.text("Canvas/WinPanel/Card/EnemyName"), opponent);
     EXPECT_FALSE(opponent.empty());
+
+    // With a delay of 4 a star shows until the next frame or for one second.
+    std::vector<gs::Image*> stars;
+    for (int i = 0; i < 6; ++i)
+        stars.push_back(&table.game().component<gs::Image>("Canvas/WinPanel/Card/Stars/Star" + std::to_string(i)));
+    const auto lit = [&] {
+        gs::Image* on = nullptr;
+        for (gs::Image* s : stars)
+            if (s->isActiveAndEnabled()) {
+                EXPECT_FALSE(on) << "one star at a time";
+                on = s;
+            }
+        return on;
+    };
+    std::set<gs::Image*> seen;
+    gs::Image* showing = lit();
+    int shownFrames = -1;  // the star already lit is not timed
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        table.game().frames(1);
+        gs::Image* now = lit();
+        if (now == showing) {
+            if (now && shownFrames >= 0) ++shownFrames;
+            continue;
+        }
+        if (showing && shownFrames >= 0)
+            EXPECT_TRUE(shownFrames <= 1 || (shownFrames >= 59 && shownFrames <= 61)) << shownFrames << " frames";
+        showing = now;
+        shownFrames = now ? 1 : -1;
+        if (now) seen.insert(now);
+    }
+    EXPECT_GE(seen.size(), 3u) << "stars are drawn at random";
 }
 
 struct LossCase {
