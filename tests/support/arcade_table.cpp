@@ -48,6 +48,21 @@ void ArcadeTable::place(const std::string& puckName, glm::vec2 at) {
     if (Rigidbody* body = d.rb2d.get()) body->setVelocity(glm::vec3(0.0f));
 }
 
+std::vector<DragObject*> ArcadeTable::pucks(bool opponents) {
+    std::vector<DragObject*> found;
+    for (DragObject* d : game_.world().findObjectsOfType<DragObject>())
+        if (d->enemy == opponents) found.push_back(d);
+    return found;
+}
+
+void ArcadeTable::placeAll(bool opponents, float y) {
+    float x = -3.0f;
+    for (DragObject* d : pucks(opponents)) {
+        place(d->gameObject().name(), {x, y});
+        x += 1.5f;
+    }
+}
+
 std::string ArcadeTable::text(const std::string& path) { return game_.component<Text>(path).text; }
 
 glm::vec2 ArcadeTable::screenOf(glm::vec2 world) {

@@ -31,6 +31,10 @@ public:
     glm::vec3 position(const std::string& puckName);
     // Puts a puck at a table point, at rest, as if it had slid there.
     void place(const std::string& puckName, glm::vec2 at);
+    // The level's pucks of one owner.
+    std::vector<DragObject*> pucks(bool opponents);
+    // Every puck of one owner placed along the line y, 1.5 apart, as if shot there.
+    void placeAll(bool opponents, float y);
     bool shown(const std::string& path) { return game_.get(path).activeSelf(); }
     std::string text(const std::string& path);
     int pref(const char* key) { return game_.prefs().getInt(key); }

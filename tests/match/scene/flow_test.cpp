@@ -24,27 +24,16 @@ const char* const kLossPanel = "Canvas/LossPanel";
 const char* const kBonusPanel = "Canvas/BonusPanel";
 const char* const kPanels[] = {kWinPanel, kLossPanel, kBonusPanel};
 
-std::vector<DragObject*> pucks(ArcadeTable& table, bool opponents) {
-    std::vector<DragObject*> found;
-    for (DragObject* d : table.game().world().findObjectsOfType<DragObject>())
-        if (d->enemy == opponents) found.push_back(d);
-    return found;
-}
-
-// Pieces reach a half as if shot there: each one on its own spot of that half.
+// Pieces reach a half as if shot there.
 void sendOver(ArcadeTable& table, bool opponents, float y) {
-    float x = -3.0f;
-    for (DragObject* d : pucks(table, opponents)) {
-        table.place(d->gameObject().name(), {x, y});
-        x += 1.5f;
-    }
+    table.placeAll(opponents, y);
     table.game().frames(2);
 }
 
 // Normal and tutorial levels are won in the far half; a bonus level by playing every puck once.
 void win(ArcadeTable& table) {
     if (!table.manager().bonus) return sendOver(table, false, 0.3f);
-    for (DragObject* d : pucks(table, false)) {
+    for (DragObject* d : table.pucks(false)) {
         table.press(d->gameObject().name());
         table.release();
     }

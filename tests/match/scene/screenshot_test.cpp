@@ -57,14 +57,9 @@ protected:
     }
 };
 
-// The pieces a side needs, sent to its target half.
+// Enough pieces for one side sent to its target half, and the panel's delay.
 void sendOver(ArcadeTable& table, bool opponents, float y) {
-    float x = -3.0f;
-    for (DragObject* d : table.game().world().findObjectsOfType<DragObject>())
-        if (d->enemy == opponents) {
-            table.place(d->gameObject().name(), {x, y});
-            x += 1.5f;
-        }
+    table.placeAll(opponents, y);
     table.game().seconds(2.1);
 }
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/physics/rigidbody.h"
 #include "platform/ui/image.h"
 #include "support/arcade_table.h"
 
@@ -47,17 +46,23 @@ TEST(ArcadeShot, AReleaseWithoutTheBandPutsThePuckBackUnshot) {
     struct Case {
         const char* what;
         std::vector<glm::vec2> path;
+        bool pulls;  // the path touches the band on the way
     };
     const Case cases[] = {
-        {"never touched the band", {{-2.5f, -4.5f}}},
-        {"pulled, then pushed off the band again", {{-1.6f, -6.5f}, {-1.6f, -4.5f}}},
+        {"never touched the band", {{-2.5f, -4.5f}}, false},
+        {"pulled, then pushed off the band again", {{-1.6f, -6.5f}, {-1.6f, -4.5f}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ArcadeTable table({{"levelNum", kSecondTutorial}});
         const glm::vec3 start = table.position("PlayerPuck1");
         table.press("PlayerPuck1");
-        for (const glm::vec2& point : c.path) table.dragTo(point);
+        bool pulled = false;
+        for (const glm::vec2& point : c.path) {
+            table.dragTo(point);
+            pulled = pulled || table.puck("PlayerPuck1").slingBound;
+        }
+        EXPECT_EQ(pulled, c.pulls);
         EXPECT_FALSE(table.puck("PlayerPuck1").slingBound);
         table.release();
         EXPECT_NEAR(table.position("PlayerPuck1").x, start.x, 1e-4f);
