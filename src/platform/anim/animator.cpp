@@ -12,12 +12,6 @@ namespace {
 constexpr int kMostLayers = 8;
 }
 
-bool Animator::hasState(const std::string& name) const {
-    for (const AnimatorState& s : states)
-        if (s.name == name) return true;
-    return false;
-}
-
 void Animator::play(const std::string& name, int layer) {
     if (layer < 0) layer = 0;
     if (layer >= kMostLayers) {

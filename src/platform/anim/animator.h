@@ -25,7 +25,6 @@ public:
 
     // Restarts `state` from its start; layer -1 means layer 0. An unknown state is logged.
     void play(const std::string& state, int layer = -1);
-    bool hasState(const std::string& state) const;
 
     void onEnable() override;
     void update() override;

@@ -21,7 +21,6 @@ public:
     void playOneShot(const AudioClip& oneShot, float volumeScale = 1.0f);
     bool isPlaying() const;
     void setVolume(float value);
-    void setClip(const AudioClip& value) { clip = value; }
 
     void onEnable() override;
     void onDisable() override;

@@ -47,8 +47,6 @@ public:
     bool playing(int voice) const;
 
     const std::vector<RecordedPlay>& recorded() const { return recorded_; }
-    void clearRecorded() { recorded_.clear(); }
-    bool hasDevice() const { return device_ != nullptr; }
 
 private:
     struct Voice {

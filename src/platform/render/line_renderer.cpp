@@ -22,8 +22,6 @@ glm::vec2 perpendicular(glm::vec2 a, glm::vec2 b) {
 }
 }  // namespace
 
-void LineRenderer::setPositionCount(int count) { positions.resize(static_cast<size_t>(std::max(0, count))); }
-
 void LineRenderer::setPosition(int index, glm::vec3 position) {
     if (index < 0 || index >= positionCount()) {
         log::warning("RENDER: {}: line point {} is outside 0..{}", gameObject().path(), index, positionCount() - 1);

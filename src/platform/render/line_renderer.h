@@ -20,7 +20,6 @@ public:
     bool useWorldSpace = true;
 
     int positionCount() const { return static_cast<int>(positions.size()); }
-    void setPositionCount(int count);
     // Out-of-range indices are logged and ignored (read as the origin).
     void setPosition(int index, glm::vec3 position);
     glm::vec3 getPosition(int index) const;

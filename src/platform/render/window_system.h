@@ -29,7 +29,6 @@ public:
     Painter* renderNow();
     // Draws the current state and writes it as a PNG; false (logged) on failure.
     bool saveScreenshot(const std::filesystem::path& file);
-    bool hasWindow() const { return window_ != nullptr; }
 
 private:
     void openWindow();

@@ -21,7 +21,6 @@ public:
     bool pressed = false;  // run-time
 
     void addListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-    void removeAllListeners() { listeners_.clear(); }
     void setInteractable(bool value);
     // Runs the click as a real one would (when interactable and active).
     void click();

@@ -33,7 +33,6 @@ public:
 
     // Sizes the rectangle to the sprite's pixels (one canvas unit per pixel).
     void setNativeSize();
-    void setSprite(const Sprite& s) { sprite = s; }
     void setFillAmount(float amount);
     void drawUi(Painter& painter, const RectTransform& rect) override;
 

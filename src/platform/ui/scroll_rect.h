@@ -36,7 +36,6 @@ public:
     bool dragging = false;               // run-time
 
     void setNormalizedPosition(glm::vec2 position);
-    void stopMovement() { velocity = glm::vec2(0.0f); }
     // How far the content lies outside the allowed range, in canvas units (0 when inside).
     glm::vec2 boundsOffset(glm::vec2 contentPosition) const;
 

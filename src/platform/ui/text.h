@@ -27,7 +27,6 @@ public:
     TextAlignment alignment = TextAlignment::upperLeft;
     bool bold = false;
 
-    void setText(std::string value) { text = std::move(value); }
     void drawUi(Painter& painter, const RectTransform& rect) override;
 
     template <class T> static void describe(T& t) {

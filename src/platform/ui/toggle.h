@@ -18,7 +18,6 @@ public:
     bool interactable = true;
 
     void addListener(std::function<void(bool)> listener) { listeners_.push_back(std::move(listener)); }
-    void removeAllListeners() { listeners_.clear(); }
     // Sets the state; a change runs the actions unless `notify` is false.
     void setIsOn(bool value, bool notify = true);
     void flip() { setIsOn(!isOn); }

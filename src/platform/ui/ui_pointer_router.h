@@ -33,7 +33,6 @@ public:
     void textInput(const std::string& utf8);
     void keyDown(int sdlKeycode);
 
-    bool pressed(int pointerId) const { return pointers_.count(pointerId) > 0; }
     bool dragging(int pointerId) const;
     void reset() { pointers_.clear(); }
 
