@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include "platform/app/engine.h"
+#include "platform/app/screen.h"
 #include "platform/core/log.h"
 
 extern char** environ;
@@ -30,7 +31,7 @@ bool isDevelopment() { return currentEngine() && currentEngine()->options().deve
 
 std::string identifier() { return "com.gapshot.game"; }
 
-float screenDensity() { return 160.0f; }
+float screenDensity() { return screen().density; }
 
 void keepScreenAwake(bool) {}
 

@@ -8,7 +8,7 @@ namespace gs::app {
 void quit();
 bool isDevelopment();  // --dev
 std::string identifier();  // the application's package identifier
-float screenDensity();     // pixels per inch of the screen (160 when unknown)
+float screenDensity();     // pixels per inch of the screen (160 when the display does not say)
 void keepScreenAwake(bool awake);
 
 // Opens a web or store link with the desktop's opener, started without a
