@@ -72,12 +72,12 @@ bool Engine::start(const std::string& scene) {
 }
 
 void Engine::advanceClock() {
-    static auto last = std::chrono::steady_clock::now();
     float dt = options_.frameTime;
     if (!options_.headless) {
+        // A window runs on the wall clock; a long stall counts as a tenth of a second.
         const auto now = std::chrono::steady_clock::now();
-        dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
-        last = now;
+        dt = std::min(0.1f, std::chrono::duration<float>(now - lastFrameAt_).count());
+        lastFrameAt_ = now;
     }
     Time& t = world_->time();
     t.unscaledDeltaTime = dt;

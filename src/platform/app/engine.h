@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -78,6 +79,7 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     ScriptInput script_;
     double physicsBacklog_ = 0.0;
+    std::chrono::steady_clock::time_point lastFrameAt_ = std::chrono::steady_clock::now();
     long lastSceneLoad_ = 0;
     bool quit_ = false;
 };
