@@ -1,7 +1,6 @@
 #include "platform/anim/animation_clip.h"
 
 #include <algorithm>
-#include <map>
 
 #include "platform/core/log.h"
 #include "platform/data/assets.h"
@@ -11,11 +10,6 @@ namespace gs {
 
 namespace {
 const std::string kNoPath;
-
-std::map<std::string, std::shared_ptr<const AnimationClipAsset>>& cache() {
-    static std::map<std::string, std::shared_ptr<const AnimationClipAsset>> c;
-    return c;
-}
 
 struct PropertyInfo {
     const char* name;
@@ -84,29 +78,17 @@ AnimationClip AnimationClip::parse(const Json& doc, const std::string& file) {
 }
 
 AnimationClip AnimationClip::load(const std::string& path, std::string* error) {
-    if (auto it = cache().find(path); it != cache().end()) return AnimationClip(it->second);
-    try {
-        AnimationClip clip = parse(readDataFile(assetPath(path), path), path);
-        cache()[path] = clip.asset_;
-        return clip;
-    } catch (const std::exception& e) {
-        if (error)
-            *error = e.what();
-        else
-            log::error("ANIM: {}", e.what());
-        return {};
-    }
+    auto read = [](const std::string& file, std::string& problem) -> std::shared_ptr<const AnimationClipAsset> {
+        try {
+            return parse(readDataFile(assetPath(file), file), file).asset_;
+        } catch (const std::exception& e) {
+            problem = e.what();
+            return nullptr;
+        }
+    };
+    return AnimationClip(loadAsset<const AnimationClipAsset>(path, error, "ANIM", read));
 }
 
 const std::string& AnimationClip::path() const { return asset_ ? asset_->path : kNoPath; }
-
-void Codec<AnimationClip>::load(const Json& j, AnimationClip& value, LoadContext& ctx) {
-    value = AnimationClip();
-    if (j.is_null()) return;
-    if (!j.is_string()) ctx.fail("expected an animation file or null");
-    std::string error;
-    value = AnimationClip::load(j.get<std::string>(), &error);
-    if (!value) ctx.fail(error);
-}
 
 }  // namespace gs

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/asset_handle.h"
 #include "platform/data/codec.h"
 
 namespace gs {
@@ -60,12 +61,6 @@ private:
 };
 
 template <>
-struct Codec<AnimationClip> {
-    static void load(const Json& j, AnimationClip& value, LoadContext& ctx);
-    static OrderedJson dump(const AnimationClip& value, DumpContext&) {
-        return value ? OrderedJson(value.path()) : OrderedJson(nullptr);
-    }
-    static void copy(AnimationClip& dst, const AnimationClip& src, CopyContext&) { dst = src; }
-};
+struct Codec<AnimationClip> : AssetCodec<AnimationClip, "expected an animation file or null"> {};
 
 }  // namespace gs

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/data/asset_handle.h"
 #include "platform/data/codec.h"
 
 struct Mix_Chunk;
@@ -44,12 +45,6 @@ private:
 };
 
 template <>
-struct Codec<AudioClip> {
-    static void load(const Json& j, AudioClip& value, LoadContext& ctx);
-    static OrderedJson dump(const AudioClip& value, DumpContext&) {
-        return value ? OrderedJson(value.path()) : OrderedJson(nullptr);
-    }
-    static void copy(AudioClip& dst, const AudioClip& src, CopyContext&) { dst = src; }
-};
+struct Codec<AudioClip> : AssetCodec<AudioClip, "expected a sound path or null"> {};
 
 }  // namespace gs

@@ -1,7 +1,5 @@
 #include "platform/data/template.h"
 
-#include <map>
-
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/data/assets.h"
@@ -11,37 +9,28 @@
 namespace gs {
 
 namespace {
-std::map<std::string, std::shared_ptr<const TemplateAsset>>& cache() {
-    static std::map<std::string, std::shared_ptr<const TemplateAsset>> c;
-    return c;
-}
 const std::string kNoPath;
 }  // namespace
 
 Template Template::load(const std::string& path) {
-    if (auto it = cache().find(path); it != cache().end()) return Template(it->second);
-    Json document = readDataFile(assetPath(path), path);
-    if (!document.is_object() || !document.contains("root") || !document["root"].is_object())
-        throw DataError(path, "", "root", "a template needs one object \"root\"");
-    auto asset = std::make_shared<TemplateAsset>(TemplateAsset{path, document["root"]});
-    cache()[path] = asset;
-    return Template(asset);
+    return Template(cachedAsset<const TemplateAsset>(path, [&] {
+        Json document = readDataFile(assetPath(path), path);
+        if (!document.is_object() || !document.contains("root") || !document["root"].is_object())
+            throw DataError(path, "", "root", "a template needs one object \"root\"");
+        return std::make_shared<TemplateAsset>(TemplateAsset{path, document["root"]});
+    }));
+}
+
+Template Template::load(const std::string& path, std::string* error) {
+    try {
+        return load(path);
+    } catch (const DataError& e) {
+        reportAssetProblem("DATA", "template '" + path + "': " + e.what(), error);
+        return {};
+    }
 }
 
 const std::string& Template::path() const { return asset_ ? asset_->path : kNoPath; }
-
-void Codec<Template>::load(const Json& j, Template& value, LoadContext& ctx) {
-    if (j.is_null()) {
-        value = Template();
-        return;
-    }
-    if (!j.is_string()) ctx.fail("expected the path of a template file");
-    try {
-        value = Template::load(j.get<std::string>());
-    } catch (const DataError& e) {
-        ctx.fail("template '" + j.get<std::string>() + "': " + e.what());
-    }
-}
 
 GameObject* instantiate(const Template& original, GameObject* parent) {
     if (!original) {

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/data/asset_handle.h"
 #include "platform/data/codec.h"
 
 namespace gs {
@@ -25,6 +26,8 @@ public:
     explicit Template(std::shared_ptr<const TemplateAsset> asset) : asset_(std::move(asset)) {}
     // Loads (once) the template at a path relative to the assets folder; throws DataError.
     static Template load(const std::string& path);
+    // The same, but a failure returns an empty template and puts the reason in `error`.
+    static Template load(const std::string& path, std::string* error);
 
     explicit operator bool() const { return asset_ != nullptr; }
     const TemplateAsset* asset() const { return asset_.get(); }
@@ -43,12 +46,6 @@ GameObject* instantiate(const Template& original, GameObject* parent = nullptr);
 GameObject* instantiate(GameObject& original, glm::vec3 position, glm::quat rotation, GameObject* parent = nullptr);
 
 template <>
-struct Codec<Template> {
-    static void load(const Json& j, Template& value, LoadContext& ctx);
-    static OrderedJson dump(const Template& value, DumpContext&) {
-        return value ? OrderedJson(value.path()) : OrderedJson(nullptr);
-    }
-    static void copy(Template& dst, const Template& src, CopyContext&) { dst = src; }
-};
+struct Codec<Template> : AssetCodec<Template, "expected the path of a template file"> {};
 
 }  // namespace gs

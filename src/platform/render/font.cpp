@@ -13,11 +13,6 @@ namespace {
 constexpr const char* kDefaultFace = "DejaVuSans.ttf";
 const std::string kNoName;
 
-std::map<std::string, std::shared_ptr<FontAsset>>& cache() {
-    static std::map<std::string, std::shared_ptr<FontAsset>> c;
-    return c;
-}
-
 // A bare file name may name a system DejaVu face; anything else is an asset path.
 std::filesystem::path resolve(const std::string& name) {
     const std::filesystem::path asset = assetPath(name);
@@ -25,6 +20,15 @@ std::filesystem::path resolve(const std::string& name) {
     const std::filesystem::path system = std::filesystem::path(GAPSHOT_FONT_DIR) / name;
     if (name.find('/') == std::string::npos && std::filesystem::exists(system)) return system;
     return {};
+}
+
+std::shared_ptr<FontAsset> findFace(const std::string& name, std::string& problem) {
+    const std::filesystem::path file = resolve(name);
+    if (file.empty()) {
+        problem = "no font file '" + name + "' in the assets or in " + GAPSHOT_FONT_DIR;
+        return nullptr;
+    }
+    return std::make_shared<FontAsset>(name, file.string());
 }
 }  // namespace
 
@@ -53,32 +57,11 @@ TTF_Font* FontAsset::at(int pixelSize) {
 }
 
 Font Font::load(const std::string& name, std::string* error) {
-    if (auto it = cache().find(name); it != cache().end()) return Font(it->second);
-    const std::filesystem::path file = resolve(name);
-    if (file.empty()) {
-        const std::string problem = "no font file '" + name + "' in the assets or in " + GAPSHOT_FONT_DIR;
-        if (error)
-            *error = problem;
-        else
-            log::error("RENDER: {}", problem);
-        return {};
-    }
-    auto asset = std::make_shared<FontAsset>(name, file.string());
-    cache()[name] = asset;
-    return Font(asset);
+    return Font(loadAsset<FontAsset>(name, error, "RENDER", findFace));
 }
 
 Font Font::defaultFont() { return load(kDefaultFace); }
 
 const std::string& Font::name() const { return asset_ ? asset_->name : kNoName; }
-
-void Codec<Font>::load(const Json& j, Font& value, LoadContext& ctx) {
-    value = Font();
-    if (j.is_null()) return;
-    if (!j.is_string()) ctx.fail("expected a font file or null");
-    std::string error;
-    value = Font::load(j.get<std::string>(), &error);
-    if (!value) ctx.fail(error);
-}
 
 }  // namespace gs

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/data/asset_handle.h"
 #include "platform/data/codec.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -44,12 +45,6 @@ private:
 };
 
 template <>
-struct Codec<Font> {
-    static void load(const Json& j, Font& value, LoadContext& ctx);
-    static OrderedJson dump(const Font& value, DumpContext&) {
-        return value ? OrderedJson(value.name()) : OrderedJson(nullptr);
-    }
-    static void copy(Font& dst, const Font& src, CopyContext&) { dst = src; }
-};
+struct Codec<Font> : AssetCodec<Font, "expected a font file or null", &Font::name> {};
 
 }  // namespace gs

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/data/asset_handle.h"
 #include "platform/data/codec.h"
 
 struct SDL_Surface;
@@ -51,12 +52,6 @@ private:
 };
 
 template <>
-struct Codec<Sprite> {
-    static void load(const Json& j, Sprite& value, LoadContext& ctx);
-    static OrderedJson dump(const Sprite& value, DumpContext&) {
-        return value ? OrderedJson(value.path()) : OrderedJson(nullptr);
-    }
-    static void copy(Sprite& dst, const Sprite& src, CopyContext&) { dst = src; }
-};
+struct Codec<Sprite> : AssetCodec<Sprite, "expected a picture path or null"> {};
 
 }  // namespace gs
