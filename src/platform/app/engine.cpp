@@ -6,7 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/data/assets.h"
-#include "platform/data/inspector.h"
+#include "platform/data/object_report.h"
 #include "platform/data/scene_loader.h"
 
 namespace gs {

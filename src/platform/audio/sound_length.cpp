@@ -18,20 +18,20 @@ uint64_t littleEndian(const unsigned char* p, int bytes) {
 }
 
 std::optional<double> wavLength(const std::filesystem::path& file, std::string& problem) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &samples, &bytes)) {
+    if (!SDL_LoadWAV(file.string().c_str(), &format, &samples, &bytes)) {
         problem = SDL_GetError();
         return std::nullopt;
     }
     SDL_FreeWAV(samples);
-    const double frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8.0) * spec.channels;
-    if (spec.freq <= 0 || frameBytes <= 0) {
+    const double frameBytes = (SDL_AUDIO_BITSIZE(format.format) / 8.0) * format.channels;
+    if (format.freq <= 0 || frameBytes <= 0) {
         problem = "a WAV without samples";
         return std::nullopt;
     }
-    return bytes / frameBytes / spec.freq;
+    return bytes / frameBytes / format.freq;
 }
 
 // The sample rate is in the identification header; the last page's granule

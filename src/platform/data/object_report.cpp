@@ -1,4 +1,4 @@
-#include "platform/data/inspector.h"
+#include "platform/data/object_report.h"
 
 #include "platform/core/world.h"
 #include "platform/data/component_registry.h"
