@@ -10,6 +10,7 @@
 #include "platform/data/component_registry.h"
 #include "platform/input/camera.h"
 #include "platform/input/input_system.h"
+#include "platform/physics/collider.h"
 
 GS_COMPONENT(Autoplayer);
 
@@ -18,6 +19,13 @@ constexpr float kDragPixelsPerFrame = 36.0f;
 constexpr float kTurnPixelsPerFrame = 6.0f;
 constexpr int kMostDragFrames = 90;
 constexpr float kRadToDeg = 57.29578f;
+constexpr float kPuckRadius = 0.42f;
+
+float distanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 ab = b - a;
+    const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+    return glm::length(p - (a + t * ab));
+}
 }  // namespace
 
 glm::vec2 Autoplayer::toScreen(glm::vec3 world) const {
@@ -35,11 +43,33 @@ DragObject* Autoplayer::choosePuck() const {
     return candidates[static_cast<size_t>(gs::random().range(0, static_cast<int>(candidates.size())))];
 }
 
+// The x nearest the puck from which a straight shot to the gap passes clear
+// of the round obstacles and the other pucks in the near half.
+float Autoplayer::chooseLane(const DragObject& chosen) const {
+    const float pullY = chosen.minYpos + pullDepth * 0.5f;
+    const glm::vec2 gap(gapCentre.x, gapCentre.y);
+    auto clear = [&](float x) {
+        for (gs::SphereCollider* s : gs::world().findObjectsOfType<gs::SphereCollider>()) {
+            if (&s->gameObject() == &chosen.gameObject() || s->isTrigger) continue;
+            const glm::vec3 at = s->transform().position();
+            if (at.y > gapCentre.y + 0.2f) continue;  // beyond the gap, or its posts
+            if (distanceToSegment({at.x, at.y}, {x, pullY}, gap) < s->radius + kPuckRadius + 0.05f) return false;
+        }
+        return true;
+    };
+    const float from = chosen.transform().position().x;
+    for (float offset = 0.0f; offset <= 2.0f * chosen.maxXpos; offset += 0.3f)
+        for (float x : {from - offset, from + offset})
+            if (x >= chosen.minXpos && x <= chosen.maxXpos && clear(x)) return x;
+    return from;
+}
+
 void Autoplayer::press(DragObject& chosen) {
     puck = &chosen;
+    laneX = chooseLane(chosen);
     pointer = toScreen(chosen.transform().position());
     gs::input().injectPointer(pointerId, gs::PointerPhase::Down, pointer);
-    phase = Phase::Dragging;
+    phase = Phase::Lining;
     phaseFrames = 0;
 }
 
@@ -74,8 +104,16 @@ void Autoplayer::update() {
         if (DragObject* chosen = choosePuck()) press(*chosen);
         return;
     }
+    case Phase::Lining: {
+        // Sideways into the lane first: a free drag follows the pointer, a pull would turn the puck.
+        const float goal = toScreen({laneX, 0.0f, 0.0f}).x;
+        const float step = std::min(kDragPixelsPerFrame, std::abs(goal - pointer.x));
+        movePointer({pointer.x + std::copysign(step, goal - pointer.x), pointer.y});
+        if (std::abs(goal - pointer.x) < 0.5f) phase = Phase::Dragging;
+        return;
+    }
     case Phase::Dragging: {
-        // Straight down onto the band: the pointer keeps the puck's x, so nothing turns yet.
+        // Straight down onto the band: the pointer keeps the lane's x, so nothing turns yet.
         const glm::vec2 goal = toScreen({d->transform().position().x, d->minYpos + pullDepth * 0.5f, 0.0f});
         const float step = std::min(kDragPixelsPerFrame, std::abs(goal.y - pointer.y));
         movePointer({pointer.x, pointer.y + std::copysign(step, goal.y - pointer.y)});

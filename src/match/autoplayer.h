@@ -15,7 +15,7 @@ class DragObject;
 // moving sideways, and lets go. It also reports the course of each match.
 class Autoplayer : public gs::Behaviour {
 public:
-    enum class Phase { Waiting, Dragging, Aiming, Releasing };
+    enum class Phase { Waiting, Lining, Dragging, Aiming, Releasing };
 
     float thinkTime = 0.8f;        // seconds between shots
     float aimSpread = 0.35f;       // world units of randomness around the gap
@@ -28,6 +28,7 @@ public:
     gs::Ref<DragObject> puck;
     float waited = 0.0f;
     int phaseFrames = 0;
+    float laneX = 0.0f;            // where the puck is pulled from: a line to the gap clear of bumpers
     float turnLeft = 0.0f;         // pixels of sideways movement still to make
     glm::vec2 pointer{0.0f};       // window pixels
     int shots = 0;
@@ -46,6 +47,7 @@ public:
         t.field("puck", &Autoplayer::puck);
         t.field("waited", &Autoplayer::waited);
         t.field("phaseFrames", &Autoplayer::phaseFrames);
+        t.field("laneX", &Autoplayer::laneX);
         t.field("turnLeft", &Autoplayer::turnLeft);
         t.field("pointer", &Autoplayer::pointer);
         t.field("shots", &Autoplayer::shots);
@@ -54,6 +56,7 @@ public:
 private:
     void report();
     DragObject* choosePuck() const;
+    float chooseLane(const DragObject& chosen) const;
     void press(DragObject& chosen);
     void movePointer(glm::vec2 to);
     void release();
@@ -61,7 +64,8 @@ private:
 };
 
 inline std::vector<std::pair<Autoplayer::Phase, const char*>> enumNames(Autoplayer::Phase) {
-    return {{Autoplayer::Phase::Waiting, "waiting"}, {Autoplayer::Phase::Dragging, "dragging"},
+    return {{Autoplayer::Phase::Waiting, "waiting"}, {Autoplayer::Phase::Lining, "lining"},
+            {Autoplayer::Phase::Dragging, "dragging"},
             {Autoplayer::Phase::Aiming, "aiming"},
             {Autoplayer::Phase::Releasing, "releasing"}};
 }

@@ -158,8 +158,9 @@ TEST(ArcadeFlow, TheWinPanelShowsBothSidesTheirLevelsAndStarsTwinklingOneAtATime
             if (now && shownFrames >= 0) ++shownFrames;
             continue;
         }
-        if (showing && shownFrames >= 0)
+        if (showing && shownFrames >= 0) {
             EXPECT_TRUE(shownFrames <= 1 || (shownFrames >= 59 && shownFrames <= 61)) << shownFrames << " frames";
+        }
         showing = now;
         shownFrames = now ? 1 : -1;
         if (now) seen.insert(now);
