@@ -44,7 +44,8 @@ InputSystem::InputSystem(const std::optional<std::filesystem::path>& recordFile)
 InputSystem::~InputSystem() = default;
 
 void InputSystem::injectPointer(int pointerId, PointerPhase phase, glm::vec2 windowPixels) {
-    QueuedEvent e{QueuedEvent::Kind::Pointer};
+    QueuedEvent e;
+    e.kind = QueuedEvent::Kind::Pointer;
     e.id = pointerId;
     e.phase = phase;
     e.position = windowPixels;
@@ -52,7 +53,8 @@ void InputSystem::injectPointer(int pointerId, PointerPhase phase, glm::vec2 win
 }
 
 void InputSystem::injectKey(Key key, bool down) {
-    QueuedEvent e{QueuedEvent::Kind::Key};
+    QueuedEvent e;
+    e.kind = QueuedEvent::Kind::Key;
     e.key = key;
     e.sdlKeycode = sdlKeycodeOf(key);
     e.down = down;
@@ -60,7 +62,8 @@ void InputSystem::injectKey(Key key, bool down) {
 }
 
 void InputSystem::injectText(std::string text) {
-    QueuedEvent e{QueuedEvent::Kind::Text};
+    QueuedEvent e;
+    e.kind = QueuedEvent::Kind::Text;
     e.text = std::move(text);
     queue_.push_back(std::move(e));
 }
@@ -77,7 +80,8 @@ void InputSystem::realKey(int sdlKeycode, bool down, bool repeat) {
     const Key key = keyFromSdl(sdlKeycode);
     if (key != Key::None && !repeat)
         record({{"t", currentWorld() ? currentWorld()->time().time : 0.0}, {"key", keyName(key)}, {"phase", down ? "down" : "up"}});
-    QueuedEvent e{QueuedEvent::Kind::Key};
+    QueuedEvent e;
+    e.kind = QueuedEvent::Kind::Key;
     e.key = key;
     e.sdlKeycode = sdlKeycode;
     e.down = down;
@@ -86,7 +90,8 @@ void InputSystem::realKey(int sdlKeycode, bool down, bool repeat) {
 }
 
 void InputSystem::realMouseButton(int button, bool down) {
-    QueuedEvent e{QueuedEvent::Kind::Button};
+    QueuedEvent e;
+    e.kind = QueuedEvent::Kind::Button;
     e.id = button;
     e.down = down;
     queue_.push_back(std::move(e));

@@ -60,7 +60,7 @@ public:
 
 private:
     struct QueuedEvent {
-        enum class Kind { Pointer, Key, Text, Button } kind;
+        enum class Kind { Pointer, Key, Text, Button } kind = Kind::Pointer;
         int id = 0;  // pointer id, or mouse button
         PointerPhase phase = PointerPhase::Move;
         glm::vec2 position{0.0f};
