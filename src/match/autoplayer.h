@@ -17,8 +17,8 @@ class Autoplayer : public gs::Behaviour {
 public:
     enum class Phase { Waiting, Lining, Dragging, Aiming, Releasing };
 
-    float thinkTime = 0.8f;        // seconds between shots
-    float aimSpread = 0.35f;       // world units of randomness around the gap
+    float thinkTime = 1.6f;        // seconds between shots
+    float aimSpread = 0.5f;        // world units of randomness around the gap
     glm::vec3 gapCentre{0.0f, -0.85f, 0.0f};
     float pullDepth = 0.6f;        // how far below the band contact the puck is pulled
     int pointerId = 0;
