@@ -52,12 +52,15 @@ void InputSystem::injectPointer(int pointerId, PointerPhase phase, glm::vec2 win
     queue_.push_back(std::move(e));
 }
 
-void InputSystem::injectKey(Key key, bool down) {
+void InputSystem::injectKey(Key key, bool down) { queueKey(key, sdlKeycodeOf(key), down, false); }
+
+void InputSystem::queueKey(Key key, int sdlKeycode, bool down, bool repeat) {
     QueuedEvent e;
     e.kind = QueuedEvent::Kind::Key;
     e.key = key;
-    e.sdlKeycode = sdlKeycodeOf(key);
+    e.sdlKeycode = sdlKeycode;
     e.down = down;
+    e.repeat = repeat;
     queue_.push_back(std::move(e));
 }
 
@@ -80,13 +83,7 @@ void InputSystem::realKey(int sdlKeycode, bool down, bool repeat) {
     const Key key = keyFromSdl(sdlKeycode);
     if (key != Key::None && !repeat)
         record({{"t", currentWorld() ? currentWorld()->time().time : 0.0}, {"key", keyName(key)}, {"phase", down ? "down" : "up"}});
-    QueuedEvent e;
-    e.kind = QueuedEvent::Kind::Key;
-    e.key = key;
-    e.sdlKeycode = sdlKeycode;
-    e.down = down;
-    e.repeat = repeat;
-    queue_.push_back(std::move(e));
+    queueKey(key, sdlKeycode, down, repeat);
 }
 
 void InputSystem::realMouseButton(int button, bool down) {

@@ -82,6 +82,7 @@ private:
     };
     static size_t index(Key k) { return static_cast<size_t>(k); }
 
+    void queueKey(Key key, int sdlKeycode, bool down, bool repeat);
     void handle(const QueuedEvent& e);
     void pointerEvent(int id, PointerPhase phase, glm::vec2 position);
     void keyEvent(Key key, int sdlKeycode, bool down, bool repeat);
