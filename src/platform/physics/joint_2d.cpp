@@ -1,6 +1,7 @@
 #include "platform/physics/joint_2d.h"
 
 #include <box2d/box2d.h>
+#include <glm/trigonometric.hpp>
 
 #include "platform/data/component_registry.h"
 #include "platform/physics/physics_scene.h"
@@ -26,6 +27,10 @@ b2Joint* HingeJoint2D::create(b2World& world, b2Body& own, b2Body& other, glm::v
     def.localAnchorA.Set(ownAnchor.x, ownAnchor.y);
     def.localAnchorB.Set(otherAnchor.x, otherAnchor.y);
     def.referenceAngle = other.GetAngle() - own.GetAngle();
+    def.enableLimit = useLimits;
+    // Box2D measures the angle of B relative to A; the limits are the own body's turn against the other.
+    def.lowerAngle = -glm::radians(upperAngle);
+    def.upperAngle = -glm::radians(lowerAngle);
     def.collideConnected = enableCollision;
     return world.CreateJoint(&def);
 }

@@ -18,6 +18,8 @@ class PhysicsScene;
 // own space; without a connected body `connectedAnchor` is a world point.
 // With autoConfigureConnectedAnchor the connected anchor is taken, when the
 // link is made, as the point where `anchor` lies then, so nothing jumps.
+// A link pulled harder than breakForce in a step breaks: the component is
+// destroyed after that step.
 class Joint2D : public Behaviour {
 public:
     Ref<Rigidbody2D> connectedBody;
@@ -25,6 +27,7 @@ public:
     glm::vec2 connectedAnchor{0.0f};
     bool autoConfigureConnectedAnchor = true;
     bool enableCollision = false;
+    float breakForce = 0.0f;  // newtons; 0 never breaks
 
     b2Joint* box2dJoint() const { return joint_; }
 
@@ -39,6 +42,7 @@ public:
         t.field("connectedAnchor", &Joint2D::connectedAnchor);
         t.field("autoConfigureConnectedAnchor", &Joint2D::autoConfigureConnectedAnchor);
         t.field("enableCollision", &Joint2D::enableCollision);
+        t.field("breakForce", &Joint2D::breakForce);
     }
 
 protected:
@@ -52,11 +56,21 @@ private:
     b2Joint* joint_ = nullptr;
 };
 
-// A pin: both anchors stay together, the bodies turn freely about it.
+// A pin: both anchors stay together, the bodies turn about it, within
+// lowerAngle..upperAngle (degrees, from how they lay when linked) with useLimits.
 class HingeJoint2D : public Joint2D {
 public:
+    bool useLimits = false;
+    float lowerAngle = 0.0f;
+    float upperAngle = 0.0f;
+
     template <class T>
-    static void describe(T& t) { Joint2D::describe(t); }
+    static void describe(T& t) {
+        Joint2D::describe(t);
+        t.field("useLimits", &HingeJoint2D::useLimits);
+        t.field("lowerAngle", &HingeJoint2D::lowerAngle);
+        t.field("upperAngle", &HingeJoint2D::upperAngle);
+    }
 
 protected:
     b2Joint* create(b2World& world, b2Body& own, b2Body& other, glm::vec2 ownAnchor, glm::vec2 otherAnchor) override;

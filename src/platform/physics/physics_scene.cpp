@@ -5,6 +5,8 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/physics/fixture_builder.h"
 #include "platform/physics/joint_2d.h"
 #include "platform/physics/physics_layers.h"
@@ -302,7 +304,20 @@ void PhysicsScene::step(float seconds) {
         writeBack(*b);
         b->pullState(*b->body_);
     }
+    breakOverloadedJoints(seconds);
     tracker_.update(world_, shapes_);
+}
+
+void PhysicsScene::breakOverloadedJoints(float seconds) {
+    std::vector<Joint2D*> broken;
+    for (Joint2D* j : joints_)
+        if (j->joint_ && j->breakForce > 0.0f && j->joint_->GetReactionForce(1.0f / seconds).Length() > j->breakForce)
+            broken.push_back(j);
+    for (Joint2D* j : broken) {
+        log::info("PHYSICS: the link on '{}' broke", j->gameObject().path());
+        removeJoint(*j);  // at once: later steps of this frame run without it
+        j->gameObject().world().destroy(j);
+    }
 }
 
 namespace {

@@ -59,6 +59,7 @@ private:
     void detach(PhysicsShape& shape);
     void syncShape(PhysicsShape& shape);
     void connect(Joint2D& joint);
+    void breakOverloadedJoints(float seconds);
 
     PhysicsSpace space_;
     ContactTracker tracker_;  // outlives the world that calls it

@@ -64,4 +64,46 @@ TEST(ScreenBodies, GravityScaleAndAngularVelocityAreWrittenBack) {
     EXPECT_NEAR(game.component<gs::Rigidbody2D>("Spinner").angularVelocity, 90.0f, 1e-3f);
 }
 
+// A bar hinged at its end to a fixed point, held out sideways, then let fall.
+std::string hingedBar(const std::string& hinge) {
+    return R"({"version":1,"objects":[{"name":"Bar","position":[0.5,0,0],"components":[
+      {"type":"Rigidbody2D"},{"type":"BoxCollider2D","size":[1,0.1]},
+      {"type":"HingeJoint2D","anchor":[-0.5,0])" + hinge + "}]}]}";
+}
+
+TEST(ScreenBodies, AHingeWithLimitsStopsTheBendWhereAFreeOneSwingsOn) {
+    for (const bool limited : {false, true}) {
+        TestGame game;
+        game.loadJson(hingedBar(limited ? R"(,"useLimits":true,"lowerAngle":-30,"upperAngle":30)" : ""));
+        float deepest = 0.0f;  // the furthest the bar's end has dropped, in degrees below the horizontal
+        for (int frame = 0; frame < 120; ++frame) {
+            game.frames(1);
+            const float angle = game.get("Bar").transform().eulerAngles().z;
+            deepest = std::max(deepest, -(angle > 180.0f ? angle - 360.0f : angle));
+        }
+        if (limited)
+            EXPECT_NEAR(deepest, 30.0f, 1.5f);
+        else
+            EXPECT_GT(deepest, 80.0f);
+    }
+}
+
+TEST(ScreenBodies, ALinkPulledHarderThanItsBreakForceBreaksAndLetsGo) {
+    struct Case {
+        float breakForce;
+        bool breaks;
+    };
+    for (const Case& c : {Case{0.0f, false}, Case{5.0f, true}, Case{500.0f, false}}) {
+        TestGame game;
+        // A weight of 2 kg (about 20 N) hanging from a fixed point.
+        game.loadJson(R"({"version":1,"objects":[{"name":"Weight","position":[0,-1,0],"components":[
+          {"type":"Rigidbody2D","mass":2},{"type":"CircleCollider2D","radius":0.2},
+          {"type":"DistanceJoint2D","connectedAnchor":[0,0],"autoConfigureConnectedAnchor":false,"breakForce":)" +
+                      std::to_string(c.breakForce) + "}]}]}");
+        game.seconds(1.0);
+        EXPECT_EQ(game.get("Weight").getComponent<gs::DistanceJoint2D>() == nullptr, c.breaks) << c.breakForce;
+        EXPECT_EQ(at(game, "Weight").y < -2.0f, c.breaks) << "a broken link lets the weight fall";
+    }
+}
+
 }  // namespace
