@@ -36,6 +36,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     for (const auto& [key, value] : options_.prefTexts) prefs_->setString(key, value);
     world_ = std::make_unique<World>();
     setCurrentWorld(world_.get());
+    if (options_.headless) world_->realClock().set(options_.clockStart.value_or(std::chrono::system_clock::now()));
     scenes_ = std::make_unique<SceneManager>(*world_);
     setCurrentScenes(scenes_.get());
     try {
@@ -85,6 +86,7 @@ void Engine::advanceClock() {
     t.time += t.deltaTime;
     t.unscaledTime += dt;
     ++t.frameCount;
+    world_->realClock().advanceSeconds(dt);
 }
 
 void Engine::dispatchScript() {

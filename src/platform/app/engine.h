@@ -26,6 +26,8 @@ struct EngineOptions {
     std::optional<std::filesystem::path> inputScript;
     std::optional<std::filesystem::path> recordFile;
     bool development = false;
+    // Where the calendar clock of a headless run starts (default: the system time at start-up).
+    std::optional<std::chrono::system_clock::time_point> clockStart;
     bool logToStderr = true;
     std::vector<std::pair<std::string, int>> prefInts;
     std::vector<std::pair<std::string, std::string>> prefTexts;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/real_clock.h"
 #include "platform/core/scheduler.h"
 #include "platform/core/time.h"
 
@@ -21,6 +22,7 @@ public:
 
     Time& time() { return time_; }
     Scheduler& scheduler() { return scheduler_; }
+    RealClock& realClock() { return realClock_; }
 
     GameObject* createObject(std::string name, GameObject* parent = nullptr);
     // Marks the object, its children and their components as destroyed at
@@ -68,6 +70,7 @@ private:
 
     Time time_;
     Scheduler scheduler_{time_};
+    RealClock realClock_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Behaviour*> behaviours_;    // update order = creation order
