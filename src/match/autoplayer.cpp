@@ -4,13 +4,12 @@
 
 #include "match/drag_object.h"
 #include "match/manager.h"
-#include "platform/core/log.h"
+#include "match/shot_planning.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/data/component_registry.h"
 #include "platform/input/camera.h"
 #include "platform/input/input_system.h"
-#include "platform/physics/collider.h"
 
 GS_COMPONENT(Autoplayer);
 
@@ -19,13 +18,6 @@ constexpr float kDragPixelsPerFrame = 36.0f;
 constexpr float kTurnPixelsPerFrame = 6.0f;
 constexpr int kMostDragFrames = 90;
 constexpr float kRadToDeg = 57.29578f;
-constexpr float kPuckRadius = 0.42f;
-
-float distanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
-    const glm::vec2 ab = b - a;
-    const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
-    return glm::length(p - (a + t * ab));
-}
 }  // namespace
 
 glm::vec2 Autoplayer::toScreen(glm::vec3 world) const {
@@ -33,40 +25,9 @@ glm::vec2 Autoplayer::toScreen(glm::vec3 world) const {
     return {s.x, s.y};
 }
 
-DragObject* Autoplayer::choosePuck() const {
-    std::vector<DragObject*> candidates;
-    for (DragObject* d : gs::world().findObjectsOfType<DragObject>()) {
-        const bool resting = !d->rb2d || glm::length(d->rb2d->getVelocity()) < 0.6f;
-        if (d->dragAble && !d->played && d->inEnemy && !d->inPlayer && resting) candidates.push_back(d);
-    }
-    if (candidates.empty()) return nullptr;
-    return candidates[static_cast<size_t>(gs::random().range(0, static_cast<int>(candidates.size())))];
-}
-
-// The x nearest the puck from which a straight shot to the gap passes clear
-// of the round obstacles and the other pucks in the near half.
-float Autoplayer::chooseLane(const DragObject& chosen) const {
-    const float pullY = chosen.minYpos + pullDepth * 0.5f;
-    const glm::vec2 gap(gapCentre.x, gapCentre.y);
-    auto clear = [&](float x) {
-        for (gs::SphereCollider* s : gs::world().findObjectsOfType<gs::SphereCollider>()) {
-            if (&s->gameObject() == &chosen.gameObject() || s->isTrigger) continue;
-            const glm::vec3 at = s->transform().position();
-            if (at.y > gapCentre.y + 0.2f) continue;  // beyond the gap, or its posts
-            if (distanceToSegment({at.x, at.y}, {x, pullY}, gap) < s->radius + kPuckRadius + 0.05f) return false;
-        }
-        return true;
-    };
-    const float from = chosen.transform().position().x;
-    for (float offset = 0.0f; offset <= 2.0f * chosen.maxXpos; offset += 0.3f)
-        for (float x : {from - offset, from + offset})
-            if (x >= chosen.minXpos && x <= chosen.maxXpos && clear(x)) return x;
-    return from;
-}
-
 void Autoplayer::press(DragObject& chosen) {
     puck = &chosen;
-    laneX = chooseLane(chosen);
+    laneX = shot_planning::clearLane(chosen, chosen.minYpos + pullDepth * 0.5f, {gapCentre.x, gapCentre.y});
     pointer = toScreen(chosen.transform().position());
     gs::input().injectPointer(pointerId, gs::PointerPhase::Down, pointer);
     phase = Phase::Lining;
@@ -86,7 +47,7 @@ void Autoplayer::release() {
 }
 
 void Autoplayer::update() {
-    report();
+    record();
     Manager* manager = Manager::instance.get();
     if (!manager || !gs::Camera::main()) {
         phase = Phase::Waiting;
@@ -101,7 +62,8 @@ void Autoplayer::update() {
     case Phase::Waiting: {
         waited += gs::clock().deltaTime;
         if (!manager->runTime || waited < thinkTime) return;
-        if (DragObject* chosen = choosePuck()) press(*chosen);
+        const std::vector<DragObject*> pucks = shot_planning::shootablePucks();
+        if (!pucks.empty()) press(*pucks[static_cast<size_t>(gs::random().range(0, static_cast<int>(pucks.size())))]);
         return;
     }
     case Phase::Lining: {
@@ -141,25 +103,33 @@ void Autoplayer::update() {
     }
     case Phase::Releasing:
         if (++phaseFrames < 3) return;
-        ++shots;
-        gs::log::info("AUTOPLAY: shot {} at {:.1f} s", d->gameObject().name(), gs::clock().time);
+        if (!matches_.empty()) matches_.back().noteShot(d->gameObject().name(), gs::clock().time);
         release();
         return;
     }
 }
 
-void Autoplayer::report() {
+// A new manager is a new match: the scene was loaded again.
+void Autoplayer::record() {
     Manager* manager = Manager::instance.get();
     if (!manager || !manager->currentLevelInfo) return;
-    const std::string level = manager->currentLevelInfo->gameObject().name();
-    if (level != lastLevel) {
-        lastLevel = level;
-        lastPlayerScore = lastEnemyScore = -1;
-        gs::log::info("AUTOPLAY: level {} ({} pieces to win, {:.0f} s)", level, manager->requriedToWin, manager->time);
+    if (matches_.empty() || !matches_.back().sameMatch(*manager)) matches_.emplace_back(*manager);
+    std::vector<glm::vec3> positions;
+    for (DragObject* d : gs::world().findObjectsOfType<DragObject>()) positions.push_back(d->transform().position());
+    matches_.back().observe(gs::clock().time, gs::clock().deltaTime, positions);
+}
+
+void writeDemoReport(std::ostream& out, const gs::World& world) {
+    const std::vector<Autoplayer*> players = world.findObjectsOfType<Autoplayer>();
+    if (!players.empty() && !players.front()->matches().empty()) {
+        for (const MatchRecord& match : players.front()->matches()) match.write(out);
+        return;
     }
-    if (manager->currentScorePlayer != lastPlayerScore || manager->currentEnemyScore != lastEnemyScore) {
-        lastPlayerScore = manager->currentScorePlayer;
-        lastEnemyScore = manager->currentEnemyScore;
-        gs::log::info("AUTOPLAY: {:.1f} s  you {} : {} opponent", gs::clock().time, lastPlayerScore, lastEnemyScore);
+    const Manager* manager = Manager::instance.get();
+    if (!manager) {
+        out << "no match is running\n";
+        return;
     }
+    out << "result: " << resultText(manager->result) << ", you " << manager->currentScorePlayer << " : "
+        << manager->currentEnemyScore << " opponent, " << static_cast<int>(manager->time) << " s left\n";
 }

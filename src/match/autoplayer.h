@@ -1,9 +1,12 @@
 #pragma once
-#include <string>
+#include <ostream>
+#include <utility>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "match/match_record.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 
@@ -12,7 +15,7 @@ class DragObject;
 // A simple built-in player for the near side (--autoplay). It plays only
 // through the ordinary input path: it presses a puck lying in the near half,
 // drags it onto the band, pulls, aims at the gap with a little randomness by
-// moving sideways, and lets go. It also reports the course of each match.
+// moving sideways, and lets go. It keeps a record of every match it plays.
 class Autoplayer : public gs::Behaviour {
 public:
     enum class Phase { Waiting, Lining, Dragging, Aiming, Releasing };
@@ -31,11 +34,9 @@ public:
     float laneX = 0.0f;            // where the puck is pulled from: a line to the gap clear of bumpers
     float turnLeft = 0.0f;         // pixels of sideways movement still to make
     glm::vec2 pointer{0.0f};       // window pixels
-    int shots = 0;
-    int lastPlayerScore = -1, lastEnemyScore = -1;
-    std::string lastLevel;
 
     void update() override;
+    const std::vector<MatchRecord>& matches() const { return matches_; }
 
     template <class T> static void describe(T& t) {
         t.field("thinkTime", &Autoplayer::thinkTime);
@@ -50,17 +51,16 @@ public:
         t.field("laneX", &Autoplayer::laneX);
         t.field("turnLeft", &Autoplayer::turnLeft);
         t.field("pointer", &Autoplayer::pointer);
-        t.field("shots", &Autoplayer::shots);
     }
 
 private:
-    void report();
-    DragObject* choosePuck() const;
-    float chooseLane(const DragObject& chosen) const;
+    void record();
     void press(DragObject& chosen);
     void movePointer(glm::vec2 to);
     void release();
     glm::vec2 toScreen(glm::vec3 world) const;
+
+    std::vector<MatchRecord> matches_;
 };
 
 inline std::vector<std::pair<Autoplayer::Phase, const char*>> enumNames(Autoplayer::Phase) {
@@ -69,3 +69,7 @@ inline std::vector<std::pair<Autoplayer::Phase, const char*>> enumNames(Autoplay
             {Autoplayer::Phase::Aiming, "aiming"},
             {Autoplayer::Phase::Releasing, "releasing"}};
 }
+
+// The --demo-report: every match the built-in player recorded, or, without
+// one, the result of the match that is running.
+void writeDemoReport(std::ostream& out, const gs::World& world);

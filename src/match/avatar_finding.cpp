@@ -24,26 +24,34 @@ void AvatarFinding::start() {
     if (Manager::effectsOn())
         if (gs::AudioSource* wheel = wheelPlayer.get()) wheel->play();
     if (gs::Animation* spin = need(roundAndRound, "roundAndRound")) spin->setEnabled(true);
+    Manager* manager = showPlayer();
+    if (!manager || manager->aracde)
+        invoke("offround", kSearchSeconds);
+    else
+        startTwoPlayerMatch(manager);
+}
+
+// Tutorial and bonus levels show no search; the slots it fills are filled all the same.
+void AvatarFinding::fillWithoutSearch() {
+    showPlayer();
+    drawOpponent();
+}
+
+// The player's avatar, name and level (shown counting from 1) in every slot.
+Manager* AvatarFinding::showPlayer() {
     if (const int avatar = savedIndex(PrefKey::avatarnum, avatars.size(), "avatars"); avatar >= 0)
         showPlayerAvatar(avatars[avatar]);
-
     const std::string name = gs::prefs().getString(PrefKey::P1name, PrefDefault::P1name);
     need.setText(playerNameInGame, "playerNameInGame", name);
     need.setText(playerNameLoose, "playerNameLoose", name);
     need.setText(playerNameWIn, "playerNameWIn", name);
     gs::log::info("MATCH: first player '{}'", name);
 
-    // Levels are shown counting from 1.
     const int level = gs::prefs().getInt(PrefKey::currentLevel, PrefDefault::currentLevel) + 1;
     Manager* manager = need(Manager::instance, "Manager.instance");
-    const bool arcade = !manager || manager->aracde;
-    if (arcade) need.setText(inGamePlayerLevel, "inGamePlayerLevel", std::to_string(level));
+    if (!manager || manager->aracde) need.setText(inGamePlayerLevel, "inGamePlayerLevel", std::to_string(level));
     if (manager) manager->playerLevel = level;
-
-    if (arcade)
-        invoke("offround", kSearchSeconds);
-    else
-        startTwoPlayerMatch(manager);
+    return manager;
 }
 
 void AvatarFinding::startTwoPlayerMatch(Manager* manager) {
@@ -57,6 +65,14 @@ void AvatarFinding::startTwoPlayerMatch(Manager* manager) {
 void AvatarFinding::offround() {
     hideBanner();
     if (gs::Animation* spin = need(roundAndRound, "roundAndRound")) spin->gameObject().setActive(false);
+    drawOpponent();
+    if (gs::AudioSource* wheel = wheelPlayer.get()) wheel->stop();
+    if (gs::Image* holder = need(avatarHolderEnemy, "avatarHolderEnemy")) holder->gameObject().setActive(true);
+    invoke("offPanel", kRevealSeconds);
+}
+
+// A random opponent: avatar, name and level.
+void AvatarFinding::drawOpponent() {
     const int avatar = drawIndex(avatars.size(), "avatars");
     const int name = drawIndex(enemyNames.size(), "enemyNames");
     const int level = drawIndex(EnemyLevels.size(), "EnemyLevels");
@@ -64,11 +80,8 @@ void AvatarFinding::offround() {
         need.setText(inGameEnemyLevel, "inGameEnemyLevel", std::to_string(EnemyLevels[level]));
         if (Manager* manager = need(Manager::instance, "Manager.instance")) manager->EnemyLevel = EnemyLevels[level];
     }
-    if (gs::AudioSource* wheel = wheelPlayer.get()) wheel->stop();
     if (avatar >= 0) showEnemyAvatar(avatars[avatar]);
     if (name >= 0) showEnemyName(enemyNames[name]);
-    if (gs::Image* holder = need(avatarHolderEnemy, "avatarHolderEnemy")) holder->gameObject().setActive(true);
-    invoke("offPanel", kRevealSeconds);
 }
 
 void AvatarFinding::offPanel() {

@@ -33,6 +33,7 @@ public:
     gs::Ref<gs::Text> inGamePlayerLevel, inGameEnemyLevel;
 
     void start() override;
+    void fillWithoutSearch();
     void offround();
     void offPanel();
 
@@ -63,6 +64,8 @@ public:
     }
 
 private:
+    Manager* showPlayer();
+    void drawOpponent();
     void startTwoPlayerMatch(Manager* manager);
     void showPlayerAvatar(const gs::Sprite& avatar);
     void showEnemyAvatar(const gs::Sprite& avatar);

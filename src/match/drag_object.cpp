@@ -40,8 +40,9 @@ void DragObject::start() {
 
 void DragObject::update() {
     if (forceAdded) hideIndicators();
+    // Frozen once the match is over, by score or by the clock, so the score shown stays the result.
     Manager* m = manager();
-    if (m && !m->runTime && m->gameOver && !setKinematic) {
+    if (m && !m->runTime && (m->gameOver || m->timeOver) && !setKinematic) {
         setKinematic = true;
         invoke("kinemticYes", kFreezeDelay);
     }

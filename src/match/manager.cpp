@@ -39,7 +39,7 @@ void Manager::update() {
 
 void Manager::addCurrentScore() {
     stepScore(currentScorePlayer, +1, PlayerScore);
-    if (currentScorePlayer >= requriedToWin && !matchEnded) playerWins();
+    if (currentScorePlayer >= requriedToWin && result == MatchResult::undecided) playerWins();
     setBar(playerScore, "playerScore", currentScorePlayer);
 }
 
@@ -50,7 +50,7 @@ void Manager::removeCurrentScore() {
 
 void Manager::addEnemyCurrentScore() {
     stepScore(currentEnemyScore, +1, EnemmyScore);
-    if (currentEnemyScore >= requriedToWin && !matchEnded) playerLoses();
+    if (currentEnemyScore >= requriedToWin && result == MatchResult::undecided) playerLoses();
     setBar(enemyScore, "enemyScore", currentEnemyScore);
 }
 
@@ -67,7 +67,7 @@ void Manager::stepScore(int& score, int step, const gs::Ref<gs::Text>& label) {
 }
 
 void Manager::playerWins() {
-    matchEnded = true;
+    result = MatchResult::won;
     stopTimerSound();
     runTime = false;
     need.setShown(celebParticles, "celebParticles", true);
@@ -84,7 +84,7 @@ void Manager::playerWins() {
 
 // Unlike a win, a loss lets a running warning sound go on.
 void Manager::playerLoses() {
-    matchEnded = true;
+    result = MatchResult::lost;
     runTime = false;
     gameOver = true;
     need.setText(loosestatus, "loosestatus", "Match Loose");
@@ -95,8 +95,8 @@ void Manager::timeIsUp() {
     stopTimerSound();
     runTime = false;
     // A match already decided by score (a shot before the clock started) keeps its result.
-    if (matchEnded) return;
-    matchEnded = true;
+    if (result != MatchResult::undecided) return;
+    result = MatchResult::timeOver;
     timeOver = true;
     need.setText(loosestatus, "loosestatus", "Time Over");
     gs::GameObject* panel = need(failedPAnel, "failedPAnel");

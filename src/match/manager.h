@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "match/level_info.h"
@@ -14,6 +15,13 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+
+// How a match was decided: by the first target reached, or by the clock.
+enum class MatchResult { undecided, won, lost, timeOver };
+inline std::vector<std::pair<MatchResult, const char*>> enumNames(MatchResult) {
+    return {{MatchResult::undecided, "undecided"}, {MatchResult::won, "won"}, {MatchResult::lost, "lost"},
+            {MatchResult::timeOver, "timeOver"}};
+}
 
 // Runs one match: set-up from a level template (arcade), the clock, both
 // scores and their bars, the end of the match and its panels, the level
@@ -70,7 +78,7 @@ public:
     bool timeOver = false;
     bool playTimeSound = false;
     bool screAdded = false;
-    bool matchEnded = false;  // the first target reached (or time over) decided the match
+    MatchResult result = MatchResult::undecided;  // set once, by whatever ended the match first
 
     void awake() override;
     void start() override;
@@ -174,7 +182,7 @@ public:
         t.field("timeOver", &Manager::timeOver);
         t.field("playTimeSound", &Manager::playTimeSound);
         t.field("screAdded", &Manager::screAdded);
-        t.field("matchEnded", &Manager::matchEnded);
+        t.field("result", &Manager::result);
 
         t.operation("addCurrentScore", &Manager::addCurrentScore);
         t.operation("removeCurrentScore", &Manager::removeCurrentScore);
@@ -205,6 +213,7 @@ private:
     void setUpTwoPlayerMatch();
     void setUpArcadeMatch();
     LevelInfo* createLevel();
+    static void wireOpponent(const LevelInfo& level, gs::GameObject& object);
     void dressLevel(LevelInfo& level);
     int drawOpponentPuck(int playerPuck) const;
     gs::Image* tutorialPicture();

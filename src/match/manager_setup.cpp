@@ -1,6 +1,8 @@
 // The match set-up: the level template, its labels and the sprites the
 // player chose, and the tutorial intro.
 #include "flow/ads_manager.h"
+#include "match/avatar_finding.h"
+#include "match/drag_object.h"
 #include "match/manager.h"
 #include "match/saved_index.h"
 #include "platform/core/log.h"
@@ -44,6 +46,9 @@ void Manager::setUpArcadeMatch() {
     requriedToWin = level->totalPieces;
     need.setText(matchNum, "matchNum", "Match " + std::to_string(gs::prefs().getInt(PrefKey::matchNum) + 1));
     if (level->tutorial || level->bonus) {
+        // The search is skipped, but the names and levels it would show are still written.
+        if (gs::GameObject* search = need(startScreen, "startScreen"))
+            if (AvatarFinding* finding = search->getComponent<AvatarFinding>()) finding->fillWithoutSearch();
         showTutorial();
         need.setShown(startScreen, "startScreen", false);
         runTime = true;
@@ -69,8 +74,25 @@ LevelInfo* Manager::createLevel() {
     gs::GameObject* created = gs::instantiate(levels[index], position, rotation);
     if (!created) return nullptr;  // instantiate has logged the data error
     LevelInfo* level = created->getComponent<LevelInfo>();
-    if (!level) need.reportMissing("a LevelInfo on the root of " + levels[index].path());
+    if (!level) {
+        need.reportMissing("a LevelInfo on the root of " + levels[index].path());
+        return nullptr;
+    }
+    wireOpponent(*level, *created);
     return level;
+}
+
+// Each puck of the level that names no opponent of its own takes the level's
+// opponent, targets and pace.
+void Manager::wireOpponent(const LevelInfo& level, gs::GameObject& object) {
+    DragObject* puck = object.getComponent<DragObject>();
+    if (puck && !puck->enemyManager) {
+        puck->enemyManager = level.enemyManager;
+        puck->AiRefs = level.AiRefs;
+        puck->time = level.aiTime;
+        puck->enemyShootDelay = level.enemyShootDelay;
+    }
+    for (gs::GameObject* child : object.children()) wireOpponent(level, *child);
 }
 
 void Manager::dressLevel(LevelInfo& level) {

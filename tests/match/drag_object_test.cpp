@@ -222,17 +222,17 @@ TEST_F(Table, InABonusLevelEachPuckIsReleasedOnceAndCountsLater) {
     EXPECT_EQ(manager().currentScorePlayer, 1);
 }
 
-TEST_F(Table, PucksFreezeSoonAfterAMatchEndsByScoreButNotOnTimeOver) {
+TEST_F(Table, PucksFreezeSoonAfterAMatchEndsByScoreOrTimeOverButNotWhileTheClockWaits) {
     struct Case {
-        bool gameOver;
+        bool gameOver, timeOver;
         bool frozen;
     };
-    for (const Case c : {Case{true, true}, Case{false, false}}) {
-        SCOPED_TRACE(c.gameOver);
+    for (const Case c : {Case{true, false, true}, Case{false, true, true}, Case{false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.gameOver << c.timeOver);
         restart();
         manager().runTime = false;
         manager().gameOver = c.gameOver;
-        manager().timeOver = !c.gameOver;
+        manager().timeOver = c.timeOver;
         game->seconds(0.25);
         EXPECT_FALSE(puck().rb2d->isKinematic);
         game->seconds(0.1);

@@ -1,6 +1,7 @@
 // The built-in player through a whole first session, as
 // `gapshot --headless --prefs NEW_FILE --scene arcade --autoplay --seed 7 --seconds 400 --inspect` runs it.
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/game_setup.h"
+#include "match/autoplayer.h"
 #include "match/manager.h"
 #include "platform/app/engine.h"
 #include "platform/core/log.h"
@@ -39,20 +41,30 @@ protected:
     }
 };
 
-std::vector<std::string> levelsPlayed() {
+std::vector<std::string> levelsPlayed(gs::Engine& engine) {
     std::vector<std::string> levels;
-    for (const gs::log::Line& line : gs::log::lines())
-        if (line.text.rfind("AUTOPLAY: level ", 0) == 0) levels.push_back(line.text.substr(16, line.text.find(' ', 16) - 16));
+    for (const Autoplayer* player : engine.world().findObjectsOfType<Autoplayer>())
+        for (const MatchRecord& match : player->matches()) levels.push_back(match.level());
     return levels;
 }
 
 TEST_F(FirstSession, PlaysBothTutorialsAndTheFirstMatchToItsEnd) {
     const auto engine = play();
-    EXPECT_EQ(levelsPlayed(), (std::vector<std::string>{"Tutorial1", "Tutorial2", "Level1"}));
+    EXPECT_EQ(levelsPlayed(*engine), (std::vector<std::string>{"Tutorial1", "Tutorial2", "Level1"}));
     ASSERT_TRUE(Manager::instance);
     const Manager& manager = *Manager::instance;
     EXPECT_TRUE(manager.gameOver || manager.timeOver);
     EXPECT_FALSE(manager.runTime);
+
+    // The report states what the manager decided, match by match.
+    std::ostringstream report;
+    writeDemoReport(report, engine->world());
+    const std::string lastResult = report.str().substr(report.str().rfind("result: "));
+    EXPECT_EQ(lastResult.rfind(std::string("result: ") + resultText(manager.result) + ",", 0), 0u) << lastResult;
+    for (const MatchRecord& match : engine->world().findObjectsOfType<Autoplayer>().front()->matches())
+        if (match.level().starts_with("Tutorial")) {
+            EXPECT_EQ(match.result(), MatchResult::won) << match.level();
+        }
 
     gs::World& world = engine->world();
     const bool won = manager.currentScorePlayer >= manager.requriedToWin;

@@ -229,15 +229,15 @@ TEST(ArcadeFlow, TheWarningSoundsOnceFromTenSecondsLeftAndStopsAtTimeOver) {
     EXPECT_EQ(table.text("Canvas/TopGameplay/Clock/Timer"), "0");
 }
 
-TEST(ArcadeFlow, PucksFreezeJustAfterAMatchEndsByScoreButNotAfterTimeOver) {
+// After time over too, so the score shown can no longer pass the target behind "Time Over".
+TEST(ArcadeFlow, PucksFreezeJustAfterAMatchEnds) {
     enum class End { Win, Loss, TimeOver };
     struct Case {
         End end;
         int levelNum;  // the clock runs out only where no opponent wins first
-        bool freezes;
     };
-    const Case cases[] = {{End::Win, 2, true}, {End::Loss, 2, true}, {End::TimeOver, 0, false}};
-    for (const auto& [end, levelNum, freezes] : cases) {
+    const Case cases[] = {{End::Win, 2}, {End::Loss, 2}, {End::TimeOver, 0}};
+    for (const auto& [end, levelNum] : cases) {
         SCOPED_TRACE(static_cast<int>(end));
         ArcadeTable table({{"levelNum", levelNum}});
         startPlaying(table);
@@ -253,7 +253,7 @@ TEST(ArcadeFlow, PucksFreezeJustAfterAMatchEndsByScoreButNotAfterTimeOver) {
         table.game().seconds(0.2);
         EXPECT_EQ(frozen(), 0) << "not yet";
         table.game().seconds(0.2);
-        EXPECT_EQ(frozen(), freezes ? static_cast<int>(all.size()) : 0);
+        EXPECT_EQ(frozen(), static_cast<int>(all.size()));
     }
 }
 

@@ -1,0 +1,64 @@
+#include "match/match_record.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace {
+// Less than this many world units in a frame is lying still.
+constexpr float kStillMotion = 1e-4f;
+}  // namespace
+
+const char* resultText(MatchResult result) {
+    switch (result) {
+    case MatchResult::won: return "you won";
+    case MatchResult::lost: return "you lost";
+    case MatchResult::timeOver: return "time over";
+    case MatchResult::undecided: break;
+    }
+    return "still playing";
+}
+
+MatchRecord::MatchRecord(Manager& manager)
+    : manager_(&manager), pieces_(manager.requriedToWin), seconds_(manager.time) {
+    if (manager.currentLevelInfo) level_ = manager.currentLevelInfo->gameObject().name();
+    course_.push_back(fmt::format("level {} ({} pieces to win, {:.0f} s)", level_, pieces_, seconds_));
+}
+
+void MatchRecord::observe(double now, float deltaTime, const std::vector<glm::vec3>& puckPositions) {
+    const Manager* manager = manager_.get();
+    // Once decided, or once the scene has ended, the record keeps what it saw.
+    if (!manager || result_ != MatchResult::undecided) return;
+    const bool scoreChanged = manager->currentScorePlayer != playerScore_ || manager->currentEnemyScore != enemyScore_;
+    if (scoreChanged) noteScore(now);
+
+    bool moving = puckPositions.size() != lastPositions_.size();
+    for (size_t i = 0; !moving && i < puckPositions.size(); ++i)
+        moving = glm::length(puckPositions[i] - lastPositions_[i]) > kStillMotion;
+    lastPositions_ = puckPositions;
+    if (manager->runTime) {
+        still_ = moving || scoreChanged ? 0.0f : still_ + deltaTime;
+        longestStill_ = std::max(longestStill_, still_);
+    }
+    played_ = seconds_ - std::max(manager->time, 0.0f);
+    timeLeft_ = manager->time;
+    result_ = manager->result;
+}
+
+void MatchRecord::noteScore(double now) {
+    playerScore_ = manager_->currentScorePlayer;
+    enemyScore_ = manager_->currentEnemyScore;
+    course_.push_back(fmt::format("{:.1f} s  you {} : {} opponent", now, playerScore_, enemyScore_));
+}
+
+void MatchRecord::noteShot(const std::string& puck, double now) {
+    ++shots_;
+    course_.push_back(fmt::format("shot {} at {:.1f} s", puck, now));
+}
+
+void MatchRecord::write(std::ostream& out) const {
+    for (const std::string& line : course_) out << line << "\n";
+    out << fmt::format("result: {}, you {} : {} opponent, {} s left, {:.1f} s played, {} shots, longest still {:.1f} s\n",
+                       resultText(result_), std::max(playerScore_, 0), std::max(enemyScore_, 0),
+                       static_cast<int>(timeLeft_), played_, shots_, longestStill_);
+}

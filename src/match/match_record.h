@@ -1,0 +1,53 @@
+#pragma once
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "match/manager.h"
+#include "platform/core/ref.h"
+
+// What a watcher of one arcade match saw: its level, the course of the score
+// and the shots, how long it was played, how long the table stood still, and
+// the result the match manager decided. The built-in player keeps one per
+// match for --demo-report and the balance runs.
+class MatchRecord {
+public:
+    // Starts the record of the match `manager` has set up.
+    explicit MatchRecord(Manager& manager);
+
+    bool sameMatch(const Manager& manager) const { return manager_.get() == &manager; }
+    // Once a frame: the scores and the clock, and where the pucks lie now.
+    void observe(double now, float deltaTime, const std::vector<glm::vec3>& puckPositions);
+    void noteShot(const std::string& puck, double now);
+
+    const std::string& level() const { return level_; }
+    MatchResult result() const { return result_; }
+    // Seconds of running clock until the result, or so far.
+    float played() const { return played_; }
+    // The longest stretch of running clock with nothing moving and no score change.
+    float longestStill() const { return longestStill_; }
+    int shots() const { return shots_; }
+
+    // The course, one line an event, then the result line.
+    void write(std::ostream& out) const;
+
+private:
+    void noteScore(double now);
+
+    gs::Ref<Manager> manager_;
+    std::string level_;
+    int pieces_ = 0;
+    float seconds_ = 0.0f;
+    std::vector<std::string> course_;
+    int playerScore_ = -1, enemyScore_ = -1;
+    MatchResult result_ = MatchResult::undecided;
+    float timeLeft_ = 0.0f;
+    float played_ = 0.0f;
+    float still_ = 0.0f, longestStill_ = 0.0f;
+    std::vector<glm::vec3> lastPositions_;
+    int shots_ = 0;
+};
+
+const char* resultText(MatchResult result);

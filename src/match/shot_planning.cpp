@@ -1,0 +1,54 @@
+#include "match/shot_planning.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "match/drag_object.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+
+namespace shot_planning {
+
+namespace {
+constexpr float kRestingSpeed = 0.6f;
+constexpr float kPuckRadius = 0.42f;
+constexpr float kClearance = 0.05f;
+constexpr float kLaneStep = 0.3f;
+// Obstacles this far past the gap line (its posts included) do not block a lane.
+constexpr float kBeyondGap = 0.2f;
+
+float distanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 ab = b - a;
+    const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+    return glm::length(p - (a + t * ab));
+}
+}  // namespace
+
+std::vector<DragObject*> shootablePucks() {
+    std::vector<DragObject*> pucks;
+    for (DragObject* d : gs::world().findObjectsOfType<DragObject>()) {
+        const bool resting = !d->rb2d || glm::length(d->rb2d->getVelocity()) < kRestingSpeed;
+        if (d->dragAble && !d->played && d->inEnemy && !d->inPlayer && resting) pucks.push_back(d);
+    }
+    return pucks;
+}
+
+float clearLane(const DragObject& puck, float pullY, glm::vec2 gap) {
+    const auto clear = [&](float x) {
+        for (gs::SphereCollider* s : gs::world().findObjectsOfType<gs::SphereCollider>()) {
+            if (&s->gameObject() == &puck.gameObject() || s->isTrigger) continue;
+            const glm::vec3 at = s->transform().position();
+            if (at.y > gap.y + kBeyondGap) continue;
+            if (distanceToSegment({at.x, at.y}, {x, pullY}, gap) < s->radius + kPuckRadius + kClearance) return false;
+        }
+        return true;
+    };
+    const float from = puck.transform().position().x;
+    for (float offset = 0.0f; offset <= 2.0f * puck.maxXpos; offset += kLaneStep)
+        for (float x : {from - offset, from + offset})
+            if (x >= puck.minXpos && x <= puck.maxXpos && clear(x)) return x;
+    return from;
+}
+
+}  // namespace shot_planning

@@ -1,0 +1,20 @@
+#pragma once
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+class DragObject;
+
+// What a built-in player works out before a shot from the near band: which
+// pucks it may take, and the lane from which a straight shot reaches the gap.
+namespace shot_planning {
+
+// Pucks lying at rest in the near half that the human may drag now.
+std::vector<DragObject*> shootablePucks();
+
+// The x nearest the puck from which a straight shot from height `pullY` to
+// `gap` passes clear of the round obstacles and the other pucks in the near
+// half; the puck's own x when there is none.
+float clearLane(const DragObject& puck, float pullY, glm::vec2 gap);
+
+}  // namespace shot_planning
