@@ -1,6 +1,7 @@
 #include "match/drag_object.h"
 
 #include "match/manager.h"
+#include "match/puck_steps.h"
 #include "match/sling_shot_manager.h"
 #include "platform/core/world.h"
 #include "platform/data/component_registry.h"
@@ -13,18 +14,11 @@
 GS_COMPONENT(DragObject);
 
 namespace {
-constexpr float kDegToRad = 0.0174532924f;
-constexpr float kAimDegreesPerUnit = 5.0f;
-constexpr float kAimClamp = 45.0f;  // on the radian value, so it binds only for extreme readings
-constexpr float kOpponentPuckLift = 0.2f;
 constexpr float kPuckBounciness = 0.6f;
 constexpr float kPuckDrag = 1.23f;
 constexpr float kBonusCountDelay = 1.5f;
 constexpr float kBandResetDelay = 1.0f;
 constexpr float kFreezeDelay = 0.3f;
-
-// lo below lo, otherwise hi above hi: well defined even when the limits are crossed.
-float clampTo(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 bool isBand(const gs::GameObject& other) { return other.compareTag("shot") || other.compareTag("enemyShot"); }
 }  // namespace
@@ -53,49 +47,37 @@ void DragObject::onMouseDown() {
     forceAdded = false;
     if (!dragAble) return;
     if (Manager* m = manager(); m && m->bonus) draggingg = true;
-    initialPosition = transform().position();
-    if (gs::Camera* camera = gs::Camera::main())
-        screenPoint = camera->worldToScreen(scanPos);
-    else
-        need.reportMissing("a main camera");
-    if (SlingShotManager* band = nearBand()) {
-        band->straightenAimer();
-        band->setPath(true);
-    }
+    if (!puck_steps::notePress(transform(), scanPos, initialPosition, screenPoint)) need.reportMissing("a main camera");
+    if (SlingShotManager* band = nearBand()) puck_steps::showAimDots(*band);
 }
 
 void DragObject::onMouseDrag() {
     if (!dragAble || played) return;
     if (Manager* m = manager(); m && m->bonus) draggingg = true;
     if (gs::GameObject* hint = tutorial.get()) hint->setActive(false);
-    gs::Camera* camera = gs::Camera::main();
-    if (!camera) {
+    // The pointer is projected onto the plane through the puck's start position.
+    const std::optional<glm::vec3> pointer = puck_steps::pointOnDragPlane(gs::Input::pointerPosition(), screenPoint);
+    if (!pointer) {
         need.reportMissing("a main camera");
         return;
     }
-    // The pointer is projected onto the plane through the puck's start position.
-    curPosition = camera->screenToWorld(glm::vec3(gs::Input::pointerPosition(), screenPoint.z));
+    curPosition = *pointer;
     SlingShotManager* band = nearBand();
 
     if (!slingBound) {
         showIndicator(0, false);
         if (band) band->holdRest();
-        transform().setPosition({clampTo(curPosition.x, minXpos, maxXpos), clampTo(curPosition.y, minYpos, maxYpos), curPosition.z});
+        puck_steps::dragWithin(transform(), curPosition, minXpos, maxXpos, minYpos, maxYpos);
         return;
     }
 
     // A pull: the puck follows the pointer in y only and sideways movement aims.
-    if (!rotationSet) {
-        transform().setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-        rotationSet = true;
-    }
+    puck_steps::straightenOnce(transform(), rotationSet);
     if (band) band->hold(gameObject());
     showIndicator(enemy ? 1 : 0, true);
-    const float lowest = enemy ? minYpos + kOpponentPuckLift : minYpos;
-    const float x = transform().position().x;
-    transform().setPosition({x, clampTo(curPosition.y, lowest, maxYpos), 0.0f});
-    const float turn = clampTo(gs::Input::getAxis("Mouse X") * kAimDegreesPerUnit * kDegToRad, -kAimClamp, kAimClamp);
-    transform().rotate({0.0f, 0.0f, 1.0f}, -turn);  // pointer to the right turns the up direction right
+    const float lowest = enemy ? minYpos + puck_steps::kOpponentPuckLift : minYpos;
+    puck_steps::pullTo(transform(), puck_steps::clampTo(curPosition.y, lowest, maxYpos));
+    puck_steps::aim(transform(), gs::Input::getAxis("Mouse X"));
 }
 
 // The shot's strength does not depend on the pull; only the aim matters.
@@ -124,11 +106,7 @@ void DragObject::onMouseUp() {
 }
 
 void DragObject::ResetDirection() {
-    SlingShotManager* band = nearBand();
-    if (!band) return;
-    band->straightenAimer();
-    band->setPath(false);
-    band->holdRest();
+    if (SlingShotManager* band = nearBand()) puck_steps::resetBand(*band);
 }
 
 void DragObject::onCollisionEnter(gs::GameObject& other) {
@@ -152,31 +130,8 @@ void DragObject::onTriggerEnter(gs::GameObject& other) {
     if (other.compareTag("coin") && !draggingg) pickUpCoin(other);
 }
 
-// The score latch: a puck counts once per arrival in a half, and not while
-// it touches both halves' volumes.
 void DragObject::onTriggerStay(gs::GameObject& other) {
-    Manager* m = manager();
-    if (other.compareTag("enemy")) {
-        inEnemy = true;
-        if (!enemyScoreAdded && !inPlayer) {
-            if (m) enemy ? m->addEnemyCurrentScore() : m->removeCurrentScore();
-            playerScoreAdded = false;
-            enemyScoreAdded = true;
-        }
-    }
-    if (other.compareTag("Player")) {
-        inPlayer = true;
-        if (!playerScoreAdded && !inEnemy) {
-            if (m) {
-                if (enemy)
-                    m->removeEnemyScore();
-                else if (!m->bonus)
-                    m->addCurrentScore();
-            }
-            enemyScoreAdded = false;
-            playerScoreAdded = true;
-        }
-    }
+    puck_steps::countWhileInside(other, enemy, {inPlayer, inEnemy, playerScoreAdded, enemyScoreAdded}, manager());
 }
 
 void DragObject::onTriggerExit(gs::GameObject& other) {
@@ -210,11 +165,6 @@ Manager* DragObject::manager() { return need(Manager::instance, "Manager.instanc
 
 SlingShotManager* DragObject::nearBand() { return need(SlingShotManager::instance, "SlingShotManager.instance"); }
 
-void DragObject::showIndicator(int index, bool shown) {
-    if (gs::GameObject* indicator = gameObject().child(index)) indicator->setActive(shown);
-}
+void DragObject::showIndicator(int index, bool shown) { puck_steps::showIndicator(gameObject(), index, shown); }
 
-void DragObject::hideIndicators() {
-    showIndicator(0, false);
-    showIndicator(1, false);
-}
+void DragObject::hideIndicators() { puck_steps::hideIndicators(gameObject()); }

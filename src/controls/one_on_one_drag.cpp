@@ -1,0 +1,117 @@
+#include "controls/one_on_one_drag.h"
+
+#include "match/manager.h"
+#include "match/puck_steps.h"
+#include "match/sling_shot_band.h"
+#include "platform/data/component_registry.h"
+#include "platform/input/camera.h"
+#include "platform/input/input.h"
+
+GS_COMPONENT(oneOnOneDrag);
+
+namespace {
+constexpr float kBandResetDelay = 1.0f;
+
+bool isBand(const gs::GameObject& other) { return other.compareTag("shot") || other.compareTag("enemyShot"); }
+}  // namespace
+
+void oneOnOneDrag::awake() { rb2d = getComponent<gs::Rigidbody>(); }
+
+// The puck's bounciness and drag stay as the scene sets them.
+void oneOnOneDrag::start() {
+    slingBound = rotationSet = false;
+    scanPos = transform().position();
+}
+
+// Either player may press: presses in both halves show the near band's dots.
+void oneOnOneDrag::onMouseDown() {
+    if (!dragAble) return;
+    if (!puck_steps::notePress(transform(), scanPos, initialPosition, screenPoint)) need.reportMissing("a main camera");
+    if (SlingShotBand* band = bands.nearBand()) puck_steps::showAimDots(*band);
+}
+
+void oneOnOneDrag::onMouseDrag() {
+    if (!dragAble) return;
+    const std::optional<glm::vec3> pointer = puck_steps::pointOnDragPlane(gs::Input::pointerPosition(), screenPoint);
+    if (!pointer) {
+        need.reportMissing("a main camera");
+        return;
+    }
+    curPosition = *pointer;
+
+    if (!slingBound) {
+        puck_steps::showIndicator(gameObject(), 0, false);
+        bands.letGo(inEnemy, inPlayer);
+        puck_steps::dragWithin(transform(), curPosition, minXpos, maxXpos, minYpos, maxYpos);
+        return;
+    }
+
+    puck_steps::straightenOnce(transform(), rotationSet);
+    float y = 0.0f;
+    if (inEnemy) {
+        puck_steps::showIndicator(gameObject(), enemy ? 1 : 0, true);
+        if (SlingShotBand* band = bands.nearBand()) band->hold(gameObject());
+        y = puck_steps::clampTo(curPosition.y, enemy ? minYpos + puck_steps::kOpponentPuckLift : minYpos, maxYpos);
+    }
+    if (inPlayer) {
+        puck_steps::showIndicator(gameObject(), enemy ? 0 : 1, true);
+        if (SlingShotBand* band = bands.farBand()) band->hold(gameObject());
+        y = puck_steps::clampTo(curPosition.y, minYposEnemy, maxYposEnemy);
+    }
+    puck_steps::pullTo(transform(), y);
+    puck_steps::aim(transform(), gs::Input::getAxis("Mouse X"));
+}
+
+// The launch direction follows the owner alone, not the half the puck lies in.
+void oneOnOneDrag::onMouseUp() {
+    if (!dragAble) return;
+    rotationSet = false;
+    bands.letGo(inEnemy, inPlayer);
+    if (slingBound) {
+        slingBound = false;
+        hittedForce = applyingForce;
+        if (gs::Rigidbody* body = need(rb2d, "rb2d"))
+            body->addImpulse(transform().up() * (enemy ? -applyingForce : applyingForce));
+    } else {
+        transform().setPosition(initialPosition);
+    }
+    puck_steps::hideIndicators(gameObject());
+    invoke("ResetDirection", kBandResetDelay);
+}
+
+// Only the near band: the far band's dots are never shown by this puck.
+void oneOnOneDrag::ResetDirection() {
+    if (SlingShotBand* band = bands.nearBand()) puck_steps::resetBand(*band);
+}
+
+void oneOnOneDrag::onCollisionEnter(gs::GameObject& other) {
+    if (isBand(other)) slingBound = true;
+}
+
+void oneOnOneDrag::onCollisionExit(gs::GameObject& other) {
+    if (isBand(other)) slingBound = false;
+}
+
+// The last half the puck was found in picks its band; the latch counts it
+// once per visit, so sliding out of a zone's edge and back scores nothing more.
+void oneOnOneDrag::onTriggerStay(gs::GameObject& other) {
+    if (other.compareTag("enemy")) {
+        inEnemy = true;
+        inPlayer = false;
+    }
+    if (other.compareTag("Player")) {
+        inEnemy = false;
+        inPlayer = true;
+    }
+    puck_steps::countWhileInside(other, enemy, {insidePlayer, insideEnemy, playerScoreAdded, enemyScoreAdded},
+                                 need(Manager::instance, "Manager.instance"));
+}
+
+void oneOnOneDrag::onTriggerExit(gs::GameObject& other) {
+    if (other.compareTag("Player")) {
+        dragAble = true;
+        insidePlayer = false;
+    }
+    if (other.compareTag("enemy")) insideEnemy = false;
+}
+

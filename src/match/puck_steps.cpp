@@ -1,0 +1,88 @@
+#include "match/puck_steps.h"
+
+#include "match/manager.h"
+#include "match/sling_shot_band.h"
+
+namespace puck_steps {
+
+namespace {
+constexpr float kDegToRad = 0.0174532924f;
+constexpr float kAimDegreesPerUnit = 5.0f;
+constexpr float kAimClamp = 45.0f;  // on the radian value, so it binds only for extreme readings
+}  // namespace
+
+bool notePress(const gs::Transform& puck, const glm::vec3& scanPos, glm::vec3& initialPosition, glm::vec3& screenPoint) {
+    initialPosition = puck.position();
+    const gs::Camera* camera = gs::Camera::main();
+    if (camera) screenPoint = camera->worldToScreen(scanPos);
+    return camera != nullptr;
+}
+
+std::optional<glm::vec3> pointOnDragPlane(glm::vec2 screenPosition, const glm::vec3& screenPoint) {
+    const gs::Camera* camera = gs::Camera::main();
+    if (!camera) return std::nullopt;
+    return camera->screenToWorld(glm::vec3(screenPosition, screenPoint.z));
+}
+
+void dragWithin(gs::Transform& puck, const glm::vec3& pointer, float minX, float maxX, float minY, float maxY) {
+    puck.setPosition({clampTo(pointer.x, minX, maxX), clampTo(pointer.y, minY, maxY), pointer.z});
+}
+
+void straightenOnce(gs::Transform& puck, bool& rotationSet) {
+    if (rotationSet) return;
+    puck.setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    rotationSet = true;
+}
+
+void pullTo(gs::Transform& puck, float y) { puck.setPosition({puck.position().x, y, 0.0f}); }
+
+void aim(gs::Transform& puck, float mouseX, bool mirrored) {
+    const float turn = clampTo(mouseX * kAimDegreesPerUnit * kDegToRad, -kAimClamp, kAimClamp);
+    puck.rotate({0.0f, 0.0f, 1.0f}, mirrored ? turn : -turn);
+}
+
+void showIndicator(gs::GameObject& puck, int index, bool shown) {
+    if (gs::GameObject* indicator = puck.child(index)) indicator->setActive(shown);
+}
+
+void hideIndicators(gs::GameObject& puck) {
+    showIndicator(puck, 0, false);
+    showIndicator(puck, 1, false);
+}
+
+void showAimDots(SlingShotBand& band) {
+    band.straightenAimer();
+    band.setPath(true);
+}
+
+void resetBand(SlingShotBand& band) {
+    band.straightenAimer();
+    band.setPath(false);
+    band.holdRest();
+}
+
+void countWhileInside(const gs::GameObject& zone, bool enemyOwned, const HalfLatch& latch, Manager* manager) {
+    if (zone.compareTag("enemy")) {
+        latch.inEnemy = true;
+        if (!latch.enemyScoreAdded && !latch.inPlayer) {
+            if (manager) enemyOwned ? manager->addEnemyCurrentScore() : manager->removeCurrentScore();
+            latch.playerScoreAdded = false;
+            latch.enemyScoreAdded = true;
+        }
+    }
+    if (zone.compareTag("Player")) {
+        latch.inPlayer = true;
+        if (!latch.playerScoreAdded && !latch.inEnemy) {
+            if (manager) {
+                if (enemyOwned)
+                    manager->removeEnemyScore();
+                else if (!manager->bonus)
+                    manager->addCurrentScore();
+            }
+            latch.enemyScoreAdded = false;
+            latch.playerScoreAdded = true;
+        }
+    }
+}
+
+}  // namespace puck_steps

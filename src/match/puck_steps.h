@@ -1,0 +1,65 @@
+#pragma once
+#include <optional>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/core/game_object.h"
+#include "platform/input/camera.h"
+
+class Manager;
+class SlingShotBand;
+
+// The steps every band-pulled puck controller shares with the arcade puck:
+// the drag plane, the free drag within limits, the pull along y with its
+// sideways aim, the band's aim dots and reset, and the score latch.
+namespace puck_steps {
+
+// A second-player (opponent) puck pulled against the near band stays this far above its lowest y.
+inline constexpr float kOpponentPuckLift = 0.2f;
+
+// lo below lo, otherwise hi above hi: well defined even when the limits are crossed.
+inline float clampTo(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// A press notes where the puck was and the main camera's screen point of its
+// start position, whose depth is the drag plane. False without a main camera.
+bool notePress(const gs::Transform& puck, const glm::vec3& scanPos, glm::vec3& initialPosition, glm::vec3& screenPoint);
+// The world point under a screen position on that drag plane; nothing without a main camera.
+std::optional<glm::vec3> pointOnDragPlane(glm::vec2 screenPosition, const glm::vec3& screenPoint);
+
+// A free drag: the puck goes to the pointer's point, x and y kept within the limits.
+void dragWithin(gs::Transform& puck, const glm::vec3& pointer, float minX, float maxX, float minY, float maxY);
+
+// The first pull frame of a press sets the aim straight (local rotation zero).
+void straightenOnce(gs::Transform& puck, bool& rotationSet);
+// While pulled the puck moves along y only, at depth 0.
+void pullTo(gs::Transform& puck, float y);
+// Sideways pointer movement turns the puck by 5 degrees per unit of the
+// "Mouse X" reading: pointer to the right turns its up direction right, or
+// left for a puck aimed from the far side (`mirrored`).
+void aim(gs::Transform& puck, float mouseX, bool mirrored = false);
+
+// The puck's first two children are its aim indicators 0 and 1.
+void showIndicator(gs::GameObject& puck, int index, bool shown);
+void hideIndicators(gs::GameObject& puck);
+
+// A press shows the band's aim dots under a straight aimer.
+void showAimDots(SlingShotBand& band);
+// After a release: dots hidden, the band's middle and aimer back at rest.
+void resetBand(SlingShotBand& band);
+
+// The side-tracking flags of one puck.
+struct HalfLatch {
+    bool& inPlayer;          // inside the far half's volume ("Player")
+    bool& inEnemy;           // inside the near half's volume ("enemy")
+    bool& playerScoreAdded;  // last counted in the far half
+    bool& enemyScoreAdded;   // last counted in the near half
+};
+// Every physics step inside a half's volume: the puck counts once per arrival
+// in a half, and not while it touches both halves' volumes. A first-player
+// (near) puck scores in the far half and takes its point back in the near
+// half; a second-player puck the other way round. A bonus round counts no
+// first-player arrivals. Leaving a volume must clear its in-flag.
+void countWhileInside(const gs::GameObject& zone, bool enemyOwned, const HalfLatch& latch, Manager* manager);
+
+}  // namespace puck_steps
