@@ -1,0 +1,52 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/bundles/bundle_settings.h"
+#include "platform/bundles/pack_manifest.h"
+#include "platform/data/template.h"
+
+namespace gs {
+
+class PackArchive;
+
+// An opened content pack. Opening checks the archive's entries and the
+// manifest and reads every listed template and scene, so a pack that opens is
+// whole. Templates load by name; closing stops further loads, while the
+// copies already made stay as they are.
+class AssetBundle {
+public:
+    // nullptr, with the reason in `error`, when the pack is refused.
+    // `label` names the pack in errors until its manifest gives its name.
+    static std::shared_ptr<AssetBundle> open(const std::filesystem::path& file, const std::string& label,
+                                             const PackLimits& limits, std::string& error);
+    ~AssetBundle();
+
+    const std::string& name() const { return manifest_.name; }
+    // The scenes it carries, as its manifest lists them ("scenes/bonus_arena.json").
+    const std::vector<std::string>& scenePaths() const { return manifest_.scenes; }
+    std::vector<std::string> templateNames() const;
+    // The template of that name ("showcase_table"); empty when closed or absent.
+    Template loadTemplate(const std::string& name) const;
+    // The scene document of that name or path; null when closed or absent.
+    const Json* scene(const std::string& nameOrPath) const;
+
+    bool isOpen() const { return open_; }
+    void close();
+
+    // "pack showcase: templates/table.json", the file label of its errors.
+    std::string labelOf(const std::string& file) const;
+
+private:
+    AssetBundle() = default;
+    std::unique_ptr<PackArchive> archive_;
+    PackManifest manifest_;
+    std::map<std::string, Template> templates_;  // by name
+    std::map<std::string, Json> scenes_;         // by path
+    bool open_ = true;
+};
+
+}  // namespace gs

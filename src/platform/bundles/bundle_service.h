@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/engine_system.h"
+#include "platform/bundles/asset_bundle.h"
+#include "platform/bundles/bundle_cache.h"
+#include "platform/bundles/bundle_settings.h"
+#include "platform/bundles/http_fetcher.h"
+
+namespace gs {
+
+// One pack asked for by address and version: its progress, then an error
+// text or the opened bundle. Only the main thread sees it change.
+class BundleDownload {
+public:
+    const std::string& url() const { return url_; }
+    int version() const { return version_; }
+    float progress() const { return progress_; }  // 0 to 1; 1 only once done
+    bool isDone() const { return done_; }
+    const std::string& error() const { return error_; }  // empty when there is none
+    const std::shared_ptr<AssetBundle>& assetBundle() const { return bundle_; }
+    bool fromCache() const { return fromCache_; }
+
+private:
+    friend class BundleService;
+    std::string url_;
+    int version_ = 0;
+    float progress_ = 0.0f;
+    bool done_ = false;
+    bool fromCache_ = false;
+    std::string error_;
+    std::shared_ptr<AssetBundle> bundle_;
+};
+
+// The download cache: takes a pack from the cache when it holds the same
+// address with the same version, otherwise downloads it off the main thread,
+// checks it and stores it. Results arrive through deliver(), which the
+// engine calls in the input step of each frame.
+class BundleService : public EngineSystem {
+public:
+    explicit BundleService(BundleSettings settings);
+    ~BundleService() override;  // stops downloads in progress; nothing half-done stays in the cache
+
+    const char* name() const override { return "bundles"; }
+    void processInput() override { deliver(); }
+
+    std::shared_ptr<BundleDownload> loadFromCacheOrDownload(const std::string& url, int version);
+    bool clearCache();
+    void deliver();
+
+    // A relative address ("showcase.zip") taken from the server setting.
+    std::string resolve(const std::string& url) const;
+    const BundleSettings& settings() const { return settings_; }
+    BundleCache& cache() { return cache_; }
+    size_t downloadsInProgress() const { return pending_.size(); }
+
+private:
+    struct Pending {
+        std::weak_ptr<BundleDownload> download;
+        std::string address;
+        int version = 0;
+        std::filesystem::path file;
+    };
+    void finish(BundleDownload& download, const std::string& error, std::shared_ptr<AssetBundle> bundle);
+    std::shared_ptr<AssetBundle> openStored(const std::string& address, int version);
+
+    BundleSettings settings_;
+    BundleCache cache_;
+    HttpFetcher fetcher_;
+    std::map<std::uint64_t, Pending> pending_;
+};
+
+}  // namespace gs

@@ -1,0 +1,66 @@
+#pragma once
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace gs {
+
+struct FetchJob {
+    std::string url;
+    std::filesystem::path destination;  // written from scratch
+    double connectTimeoutSeconds = 10.0;
+    double stallTimeoutSeconds = 15.0;  // nothing received for this long gives up
+    std::uint64_t maxBytes = 0;         // 0: no cap
+    // Runs on the worker after a complete transfer; returns a problem, or empty when the file is good.
+    std::function<std::string(const std::filesystem::path&)> check;
+};
+
+// What the main thread learns about a fetch: progress, then once its end.
+struct FetchUpdate {
+    std::uint64_t id = 0;
+    float progress = 0.0f;  // 0 to 1 while running (0 while the size is unknown)
+    bool finished = false;
+    std::string error;      // after the end: empty on success
+};
+
+// HTTP and HTTPS downloads into files on one worker thread (libcurl). The
+// worker never touches game objects: it leaves updates that the main thread
+// takes with takeUpdates(), one per fetch with news, in the frame's input step.
+class HttpFetcher {
+public:
+    HttpFetcher();
+    ~HttpFetcher();  // cancels what still runs and waits for the worker
+    HttpFetcher(const HttpFetcher&) = delete;
+    HttpFetcher& operator=(const HttpFetcher&) = delete;
+
+    std::uint64_t start(FetchJob job);
+    // Stops a fetch and removes its file; no further update comes for it.
+    void cancel(std::uint64_t id);
+    std::vector<FetchUpdate> takeUpdates();
+
+    // Whether the address is one this fetcher may download (http or https).
+    static bool allowedAddress(const std::string& url);
+
+private:
+    struct Transfer;
+    void run();
+    bool post(const FetchUpdate& update);  // false when the fetch was cancelled
+
+    std::mutex mutex_;
+    std::deque<std::pair<std::uint64_t, FetchJob>> queued_;
+    std::vector<std::uint64_t> cancelled_;
+    std::map<std::uint64_t, FetchUpdate> updates_;
+    bool stopping_ = false;
+    std::uint64_t nextId_ = 1;
+    void* multi_ = nullptr;  // the curl multi handle, used by the worker; wakeups come from any thread
+    std::thread worker_;
+};
+
+}  // namespace gs

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "platform/bundles/bundle_service.h"
+#include "platform/bundles/pack_writer.h"
+#include "platform/prefs/temp_folder.h"
+#include "support/pack_server.h"
+#include "support/test_pack.h"
+
+namespace gs::test {
+namespace {
+
+class BundleDownloads : public ::testing::Test {
+protected:
+    TempFolder folder;
+    PackServer server;
+    TestPack pack = [] {
+        TestPack p;
+        p.name = "crates";
+        p.templates["crate"] = R"({"name":"Crate"})";
+        return p;
+    }();
+
+    BundleSettings settings() const {
+        BundleSettings s;
+        s.cacheFolder = folder / "cache";
+        s.server = server.url("/");
+        s.connectTimeoutSeconds = 1.0;
+        s.stallTimeoutSeconds = 0.3;
+        return s;
+    }
+
+    // Delivers results as the frame's input step would, until the download is done.
+    static void await(BundleService& service, const BundleDownload& download) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!download.isDone() && std::chrono::steady_clock::now() < giveUp) {
+            service.deliver();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(download.isDone());
+    }
+    std::shared_ptr<BundleDownload> fetch(BundleService& service, const std::string& url, int version = 0) {
+        auto download = service.loadFromCacheOrDownload(url, version);
+        await(service, *download);
+        return download;
+    }
+
+    // Every file in the cache folder (packs, their address files, downloads in progress) with its size.
+    std::map<std::string, uintmax_t> cacheFileSizes() const {
+        std::map<std::string, uintmax_t> files;
+        std::error_code ec;
+        for (std::filesystem::recursive_directory_iterator it(folder / "cache", ec), end; !ec && it != end; it.increment(ec))
+            if (it->is_regular_file(ec)) files[it->path().filename().string()] = it->file_size(ec);
+        return files;
+    }
+    std::vector<std::string> cacheFiles() const {
+        std::vector<std::string> names;
+        for (const auto& [name, size] : cacheFileSizes()) names.push_back(name);
+        return names;
+    }
+};
+
+TEST_F(BundleDownloads, AFailedDownloadLeavesNothingInTheCacheAndARetrySucceedsOnceTheServerBehaves) {
+    auto bombPack = [] {
+        PackWriter w;
+        w.add("manifest.json", R"({"version":1,"name":"bomb"})");
+        w.add("sprites/flat.png", std::string(4 << 20, '\0'));
+        return w.bytes();
+    };
+    auto withEntry = [this](std::string name) {
+        TestPack p = pack;
+        p.files.emplace_back(std::move(name), "{}");
+        return p.bytes();
+    };
+    auto linkPack = [] {
+        PackWriter w;
+        w.add("manifest.json", R"({"version":1,"name":"link"})");
+        w.addLink("templates/crate.json", "/etc/passwd");
+        return w.bytes();
+    };
+    auto withoutManifest = [this] {
+        TestPack p = pack;
+        p.withManifest = false;
+        return p.bytes();
+    };
+    struct Case {
+        const char* what;
+        Fault fault;
+        std::string body;  // empty: the good pack
+        const char* error;
+    };
+    const Case cases[] = {
+        {"404", Fault::NotFound, "", "the server answered HTTP 404"},
+        {"500", Fault::ServerError, "", "the server answered HTTP 500"},
+        {"cut mid-body", Fault::CutMidBody, "", "the download was cut short"},
+        {"short body", Fault::ShortBody, "", "the download was cut short"},
+        {"stall", Fault::Stall, "", "the server sent nothing for 0.3 s"},
+        {"not a zip", Fault::None, "<html>maintenance</html>", "pack crates.zip refused: it is not a zip archive"},
+        {"parent folder entry", Fault::None, withEntry("../outside.json"),
+         "pack crates.zip refused: entry '../outside.json' leaves the pack folder"},
+        {"absolute entry", Fault::None, withEntry("/tmp/outside.json"),
+         "pack crates.zip refused: entry '/tmp/outside.json' is an absolute path"},
+        {"link entry", Fault::None, linkPack(), "pack crates.zip refused: entry 'templates/crate.json' is a link"},
+        {"bomb", Fault::None, bombPack(), "pack crates.zip refused: entry 'sprites/flat.png' is packed more than 100 times"},
+        {"no manifest", Fault::None, withoutManifest(), "pack crates.zip: manifest.json: the pack has no manifest"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder / "cache");
+        BundleService service(settings());
+        server.serve("/crates.zip", c.body.empty() ? pack.bytes() : c.body);
+        server.setFault(c.fault);
+        auto failed = fetch(service, "crates.zip");
+        EXPECT_TRUE(failed->error().starts_with(c.error)) << failed->error();
+        EXPECT_FALSE(failed->assetBundle());
+        EXPECT_EQ(cacheFiles(), std::vector<std::string>{});
+
+        server.serve("/crates.zip", pack.bytes());
+        server.setFault(Fault::None);
+        auto retried = fetch(service, "crates.zip");
+        EXPECT_EQ(retried->error(), "");
+        ASSERT_TRUE(retried->assetBundle());
+        EXPECT_EQ(retried->assetBundle()->name(), "crates");
+        EXPECT_EQ(retried->progress(), 1.0f);
+        EXPECT_FALSE(retried->fromCache());
+        EXPECT_EQ(cacheFiles(), (std::vector<std::string>{"0.zip", "address"}));
+    }
+}
+
+TEST_F(BundleDownloads, TheSameAddressAndVersionComeFromTheCacheAtOnceAndANewVersionIsFetched) {
+    server.serve("/crates.zip", pack.bytes());
+    {
+        BundleService first(settings());
+        EXPECT_FALSE(fetch(first, "crates.zip", 5)->fromCache());
+    }
+    EXPECT_EQ(server.requests(), 1);
+
+    BundleService second(settings());
+    auto again = second.loadFromCacheOrDownload("crates.zip", 5);
+    EXPECT_TRUE(again->isDone()) << "no frame passes";
+    EXPECT_TRUE(again->fromCache());
+    ASSERT_TRUE(again->assetBundle());
+    EXPECT_EQ(server.requests(), 1);
+
+    auto raised = fetch(second, "crates.zip", 10);
+    EXPECT_FALSE(raised->fromCache());
+    EXPECT_EQ(server.requests(), 2);
+    EXPECT_EQ(cacheFiles(), (std::vector<std::string>{"10.zip", "address"})) << "version 5 went";
+}
+
+TEST_F(BundleDownloads, ADownloadStoppedHalfWayLeavesNoCacheEntry) {
+    server.serve("/crates.zip", pack.bytes());
+    server.setFault(Fault::Stall);
+    BundleSettings patient = settings();
+    patient.stallTimeoutSeconds = 30;
+    {
+        // The game quits, or the scene that wanted it goes, half-way through.
+        BundleService service(patient);
+        auto download = service.loadFromCacheOrDownload("crates.zip", 0);
+        while (server.requests() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        service.deliver();
+        EXPECT_FALSE(download->isDone());
+        download.reset();
+        service.deliver();
+        EXPECT_EQ(service.downloadsInProgress(), 0u);
+    }
+    EXPECT_EQ(cacheFiles(), std::vector<std::string>{});
+    server.setFault(Fault::None);
+    BundleService later(settings());
+    EXPECT_FALSE(fetch(later, "crates.zip")->fromCache());
+}
+
+TEST_F(BundleDownloads, ARunKilledMidDownloadLeavesNoCacheEntry) {
+    server.serve("/crates.zip", pack.bytes());
+    server.setFault(Fault::Stall);
+    const pid_t child = fork();
+    if (child == 0) {
+        BundleSettings patient = settings();
+        patient.stallTimeoutSeconds = 30;
+        BundleService service(patient);
+        auto download = service.loadFromCacheOrDownload("crates.zip", 0);
+        for (;;) {
+            service.deliver();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    // Killed while half the pack has arrived.
+    auto partFiles = [&] {
+        int count = 0;
+        for (const auto& [name, size] : cacheFileSizes()) count += name.ends_with(".part");
+        return count;
+    };
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((server.requests() == 0 || partFiles() == 0) && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    ASSERT_EQ(partFiles(), 1);
+    EXPECT_EQ(cacheFiles().size(), 1u) << "no pack, no address";
+
+    server.setFault(Fault::None);
+    BundleService next(settings());
+    auto download = fetch(next, "crates.zip");
+    EXPECT_FALSE(download->fromCache());
+    EXPECT_TRUE(download->assetBundle());
+}
+
+TEST_F(BundleDownloads, OnlyHttpAndHttpsAddressesAreFetched) {
+    BundleService service(settings());
+    for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/crates.zip", "gopher://x/", "http://has space/x.zip"}) {
+        auto refused = service.loadFromCacheOrDownload(url, 0);
+        EXPECT_TRUE(refused->isDone()) << url;
+        EXPECT_TRUE(refused->error().starts_with("only http and https addresses are fetched")) << url;
+    }
+    EXPECT_EQ(server.requests(), 0);
+    EXPECT_EQ(service.resolve("crates.zip"), server.url("/crates.zip"));
+    EXPECT_EQ(service.resolve("HTTPS://example.org/a.zip"), "HTTPS://example.org/a.zip");
+}
+
+TEST_F(BundleDownloads, ADamagedCacheEntryIsFetchedAgain) {
+    server.serve("/crates.zip", pack.bytes());
+    BundleService service(settings());
+    fetch(service, "crates.zip");
+    for (const auto& f : std::filesystem::recursive_directory_iterator(folder / "cache"))
+        if (f.path().extension() == ".zip") std::ofstream(f.path(), std::ios::trunc) << "garbage";
+    auto again = fetch(service, "crates.zip");
+    EXPECT_FALSE(again->fromCache());
+    EXPECT_TRUE(again->assetBundle());
+    EXPECT_EQ(server.requests(), 2);
+}
+
+}  // namespace
+}  // namespace gs::test

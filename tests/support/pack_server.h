@@ -1,0 +1,56 @@
+#pragma once
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace gs::test {
+
+// How the test server misbehaves on every request.
+enum class Fault {
+    None,
+    NotFound,     // 404
+    ServerError,  // 500
+    CutMidBody,   // a chunked body that breaks off half-way
+    ShortBody,    // a body shorter than its Content-Length
+    Stall,        // half the body, then nothing until the server stops
+};
+
+// An HTTP server on 127.0.0.1 inside the test process, serving files from
+// memory, counting requests, and misbehaving on demand.
+class PackServer {
+public:
+    PackServer();                   // on a free port
+    explicit PackServer(int port);  // on this port, as when a server comes back
+    ~PackServer();
+    PackServer(const PackServer&) = delete;
+    PackServer& operator=(const PackServer&) = delete;
+
+    void serve(const std::string& path, std::string bytes);  // path like "/showcase.zip"
+    void setFault(Fault fault) { fault_ = fault; }
+    int port() const { return port_; }
+    std::string url(const std::string& path) const;
+    int requests() const { return requests_; }
+
+    // Stops listening (requests in progress end); start() listens again on the same port.
+    void stop();
+    void start();
+
+private:
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::map<std::string, std::shared_ptr<const std::string>> files_;
+    std::atomic<Fault> fault_{Fault::None};
+    std::atomic<int> requests_{0};
+    std::atomic<bool> stopping_{false};
+    int port_ = 0;
+};
+
+}  // namespace gs::test
