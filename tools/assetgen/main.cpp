@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     assetgen::makeLogo(out);
     assetgen::makeSounds(out);
     assetgen::makeMusic(out);
+    assetgen::makePackArt(out);
     out.writeManifest();
     if (out.failures() > 0) {
         std::fprintf(stderr, "assetgen: %d file(s) could not be written\n", out.failures());

@@ -3,8 +3,12 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
+
+#include "platform/bundles/pack_archive.h"
 
 namespace gs {
 
@@ -25,6 +29,25 @@ constexpr time_t kStamp = 1704067200;  // 2024-01-01, for repeatable archives
 }
 
 }  // namespace
+
+PackWriter PackWriter::fromFolder(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) {
+        if (item.is_symlink()) throw std::runtime_error(item.path().string() + ": packs hold no links");
+        if (item.is_regular_file()) files.push_back(item.path());
+    }
+    std::sort(files.begin(), files.end());
+    PackWriter writer;
+    for (const std::filesystem::path& file : files) {
+        const std::string name = file.lexically_relative(folder).generic_string();
+        if (std::string problem = entryNameProblem(name); !problem.empty())
+            throw std::runtime_error(file.string() + ": the name " + problem);
+        std::ifstream in(file, std::ios::binary);
+        writer.add(name, std::string(std::istreambuf_iterator<char>(in), {}));
+        if (!in.good() && !in.eof()) throw std::runtime_error(file.string() + ": cannot read it");
+    }
+    return writer;
+}
 
 void PackWriter::add(std::string name, std::string bytes) { entries_.push_back({std::move(name), std::move(bytes), false}); }
 

@@ -9,6 +9,10 @@ namespace gs {
 // Entries keep a fixed time stamp, so the same input gives the same bytes.
 class PackWriter {
 public:
+    // Every file below `folder`, named by its path inside it ("sprites/crate.png"),
+    // in name order. Throws std::runtime_error on a link or an unusable name.
+    static PackWriter fromFolder(const std::filesystem::path& folder);
+
     void add(std::string name, std::string bytes);
     // A symbolic link entry, which packs must never hold (for tests of the reader).
     void addLink(std::string name, std::string target);

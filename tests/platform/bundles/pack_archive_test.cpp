@@ -129,5 +129,21 @@ TEST_F(PackArchives, ADamagedEntryShowsWhenReadThrough) {
     EXPECT_TRUE(archive->verifyAll().starts_with("'sounds/hit.wav' is damaged"));
 }
 
+TEST(PackFolders, AFolderBecomesAPackOfItsFilesAndALinkInItIsRefused) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "showcase/sprites");
+    std::ofstream(folder / "showcase/manifest.json") << "{}";
+    std::ofstream(folder / "showcase/sprites/table.png") << "png";
+    TempFolder out;
+    PackWriter::fromFolder(folder / "showcase").write(out / "showcase.zip");
+    std::string error;
+    auto archive = PackArchive::open(out / "showcase.zip", PackLimits{}, error);
+    ASSERT_TRUE(archive) << error;
+    EXPECT_EQ(archive->files(), (std::vector<std::string>{"manifest.json", "sprites/table.png"}));
+
+    std::filesystem::create_symlink("/etc/passwd", folder / "showcase/sprites/passwd.png");
+    EXPECT_THROW(PackWriter::fromFolder(folder / "showcase"), std::runtime_error);
+}
+
 }  // namespace
 }  // namespace gs::test

@@ -15,5 +15,6 @@ void makeTutorials(AssetWriter& out);
 void makeLogo(AssetWriter& out);
 void makeSounds(AssetWriter& out);
 void makeMusic(AssetWriter& out);
+void makePackArt(AssetWriter& out);
 
 }  // namespace assetgen

@@ -1,29 +1,17 @@
 #include "art/sets.h"
 #include "art/style.h"
+#include "art/table.h"
 #include "art/table_surfaces.h"
 
 namespace assetgen {
 
 namespace {
 
-constexpr float kWidth = 360, kHeight = 640, kFrame = 18;
+constexpr float kWidth = kTableWidth, kHeight = kTableHeight, kFrame = 18;
 const Vec2 kMiddle{kWidth / 2, kHeight / 2};
 
 Shape wholeTable() { return roundedRect(kMiddle, {kWidth / 2 + 2, kHeight / 2 + 2}, 0); }
 Shape playArea() { return roundedRect(kMiddle, {kWidth / 2 - kFrame, kHeight / 2 - kFrame}, 12); }
-
-struct TableLook {
-    const char* file;
-    const char* description;
-    Paint surface;
-    Paint frame;
-    Color frameEdge;
-    Color centreLine;  // the line across the middle
-    Color circles;     // the centre circle and the end arcs
-    float lineOpacity;
-    Color studs;       // alpha 0: no studs
-    bool neon;         // glowing tubes instead of a bevelled rail
-};
 
 void paintFrame(Canvas& canvas, const TableLook& look) {
     canvas.fill(wholeTable(), look.frame);
@@ -85,6 +73,16 @@ void paintNeonTubes(Canvas& canvas) {
 
 }  // namespace
 
+Canvas paintTable(const TableLook& look) {
+    Canvas canvas(static_cast<int>(kWidth), static_cast<int>(kHeight), kBlack);
+    paintFrame(canvas, look);
+    paintSurface(canvas, look);
+    paintMarkings(canvas, look);
+    if (look.neon) paintNeonTubes(canvas);
+    if (look.studs.a > 0) paintStuds(canvas, look.studs);
+    return canvas;
+}
+
 void makeTables(AssetWriter& out) {
     const TableLook looks[] = {
         {"table_00", "Green felt table in a polished wooden frame with brass studs.", feltSurface(hex(0x1f8a4c)),
@@ -97,15 +95,8 @@ void makeTables(AssetWriter& out) {
         {"table_03", "Neon arcade table: dark grid floor with glowing magenta and cyan tubes.", neonSurface(),
          solid(hex(0x150a34)), hex(0x05020f), hex(0x39e6ff), hex(0xff3fd8), 0.85f, {}, true},
     };
-    for (const TableLook& look : looks) {
-        Canvas canvas(static_cast<int>(kWidth), static_cast<int>(kHeight), kBlack);
-        paintFrame(canvas, look);
-        paintSurface(canvas, look);
-        paintMarkings(canvas, look);
-        if (look.neon) paintNeonTubes(canvas);
-        if (look.studs.a > 0) paintStuds(canvas, look.studs);
-        out.picture(std::string("sprites/tables/") + look.file + ".png", canvas, look.description, true);
-    }
+    for (const TableLook& look : looks)
+        out.picture(std::string("sprites/tables/") + look.file + ".png", paintTable(look), look.description, true);
 }
 
 }  // namespace assetgen
