@@ -25,9 +25,24 @@ glm::vec2 Autoplayer::toScreen(glm::vec3 world) const {
     return {s.x, s.y};
 }
 
-void Autoplayer::press(DragObject& chosen) {
+void Autoplayer::press(DragObject& chosen, bool forCoins) {
     puck = &chosen;
-    laneX = shot_planning::clearLane(chosen, chosen.minYpos + pullDepth * 0.5f, {gapCentre.x, gapCentre.y});
+    const float pullY = chosen.minYpos + pullDepth * 0.5f;
+    const glm::vec2 gap(gapCentre.x, gapCentre.y);
+    laneX = shot_planning::clearLane(chosen, pullY, gap);
+    aimPoint = gap;
+    // In a bonus round a person goes for the coins: through the gap, on to a coin.
+    std::vector<gs::GameObject*> coins = forCoins ? shot_planning::coinsOnTable() : std::vector<gs::GameObject*>{};
+    while (!coins.empty()) {
+        const size_t drawn = static_cast<size_t>(gs::random().range(0, static_cast<int>(coins.size())));
+        const glm::vec2 coin(coins[drawn]->transform().position());
+        if (const std::optional<float> x = shot_planning::laneThrough(chosen, pullY, gap, coin)) {
+            laneX = *x;
+            aimPoint = coin;
+            break;
+        }
+        coins.erase(coins.begin() + static_cast<std::ptrdiff_t>(drawn));
+    }
     pointer = toScreen(chosen.transform().position());
     gs::input().injectPointer(pointerId, gs::PointerPhase::Down, pointer);
     phase = Phase::Lining;
@@ -63,7 +78,8 @@ void Autoplayer::update() {
         waited += gs::clock().deltaTime;
         if (!manager->runTime || waited < thinkTime) return;
         const std::vector<DragObject*> pucks = shot_planning::shootablePucks();
-        if (!pucks.empty()) press(*pucks[static_cast<size_t>(gs::random().range(0, static_cast<int>(pucks.size())))]);
+        if (!pucks.empty())
+            press(*pucks[static_cast<size_t>(gs::random().range(0, static_cast<int>(pucks.size())))], manager->bonus);
         return;
     }
     case Phase::Lining: {
@@ -84,8 +100,10 @@ void Autoplayer::update() {
         } else if (std::abs(goal.y - pointer.y) < 0.5f) {
             if (!d->slingBound) return;
             phase = Phase::Aiming;
+            // The aim misses by up to `aimSpread` where the line crosses the gap.
             const glm::vec3 at = d->transform().position();
-            const glm::vec3 aim = gapCentre + glm::vec3(gs::random().range(-aimSpread, aimSpread), 0.0f, 0.0f);
+            const float t = (gapCentre.y - at.y) / (aimPoint.y - at.y);
+            const glm::vec3 aim(at.x + (aimPoint.x - at.x) * t + gs::random().range(-aimSpread, aimSpread), gapCentre.y, 0.0f);
             // Each pixel of sideways movement turns the puck by half a degree.
             turnLeft = 2.0f * std::atan2(aim.x - at.x, aim.y - at.y) * kRadToDeg;
         }

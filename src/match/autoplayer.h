@@ -32,6 +32,7 @@ public:
     float waited = 0.0f;
     int phaseFrames = 0;
     float laneX = 0.0f;            // where the puck is pulled from: a line to the gap clear of bumpers
+    glm::vec2 aimPoint{0.0f};      // what the shot goes for: the gap, or a coin beyond it
     float turnLeft = 0.0f;         // pixels of sideways movement still to make
     glm::vec2 pointer{0.0f};       // window pixels
 
@@ -49,13 +50,14 @@ public:
         t.field("waited", &Autoplayer::waited);
         t.field("phaseFrames", &Autoplayer::phaseFrames);
         t.field("laneX", &Autoplayer::laneX);
+        t.field("aimPoint", &Autoplayer::aimPoint);
         t.field("turnLeft", &Autoplayer::turnLeft);
         t.field("pointer", &Autoplayer::pointer);
     }
 
 private:
     void record();
-    void press(DragObject& chosen);
+    void press(DragObject& chosen, bool forCoins);
     void movePointer(glm::vec2 to);
     void release();
     glm::vec2 toScreen(glm::vec3 world) const;

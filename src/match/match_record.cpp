@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "match/shot_planning.h"
 
 namespace {
 // Less than this many world units in a frame is lying still.
@@ -23,6 +26,7 @@ MatchRecord::MatchRecord(Manager& manager)
     : manager_(&manager), pieces_(manager.requriedToWin), seconds_(manager.time) {
     if (manager.currentLevelInfo) level_ = manager.currentLevelInfo->gameObject().name();
     course_.push_back(fmt::format("level {} ({} pieces to win, {:.0f} s)", level_, pieces_, seconds_));
+    for (gs::GameObject* coin : shot_planning::coinsOnTable()) coinsLeft_.emplace_back(coin->name(), coin);
 }
 
 void MatchRecord::observe(double now, float deltaTime, const std::vector<glm::vec3>& puckPositions) {
@@ -43,6 +47,11 @@ void MatchRecord::observe(double now, float deltaTime, const std::vector<glm::ve
     played_ = seconds_ - std::max(manager->time, 0.0f);
     timeLeft_ = manager->time;
     result_ = manager->result;
+    std::erase_if(coinsLeft_, [&](const auto& coin) {
+        if (coin.second) return false;
+        coinsTaken_.push_back(coin.first);
+        return true;
+    });
 }
 
 void MatchRecord::noteScore(double now) {
@@ -58,7 +67,8 @@ void MatchRecord::noteShot(const std::string& puck, double now) {
 
 void MatchRecord::write(std::ostream& out) const {
     for (const std::string& line : course_) out << line << "\n";
-    out << fmt::format("result: {}, you {} : {} opponent, {} s left, {:.1f} s played, {} shots, longest still {:.1f} s\n",
+    if (!coinsTaken_.empty()) out << "coins taken: " << fmt::format("{}", fmt::join(coinsTaken_, " ")) << "\n";
+    out << fmt::format("result: {}, you {} : {} opponent, {} s left, {:.1f} s played, {} shots, {} coins, longest still {:.1f} s\n",
                        resultText(result_), std::max(playerScore_, 0), std::max(enemyScore_, 0),
-                       static_cast<int>(timeLeft_), played_, shots_, longestStill_);
+                       static_cast<int>(timeLeft_), played_, shots_, coinsTaken_.size(), longestStill_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -29,6 +30,8 @@ public:
     // The longest stretch of running clock with nothing moving and no score change.
     float longestStill() const { return longestStill_; }
     int shots() const { return shots_; }
+    // The names of the coins picked up, in the order they went.
+    const std::vector<std::string>& coinsTaken() const { return coinsTaken_; }
 
     // The course, one line an event, then the result line.
     void write(std::ostream& out) const;
@@ -48,6 +51,8 @@ private:
     float still_ = 0.0f, longestStill_ = 0.0f;
     std::vector<glm::vec3> lastPositions_;
     int shots_ = 0;
+    std::vector<std::pair<std::string, gs::Ref<gs::GameObject>>> coinsLeft_;
+    std::vector<std::string> coinsTaken_;
 };
 
 const char* resultText(MatchResult result);

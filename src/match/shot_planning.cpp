@@ -34,21 +34,41 @@ std::vector<DragObject*> shootablePucks() {
     return pucks;
 }
 
+namespace {
+// Whether a straight shot from (x, pullY) to the gap passes clear of the round
+// obstacles and the other pucks on this side of the gap.
+bool laneClear(const DragObject& puck, float x, float pullY, glm::vec2 gap) {
+    for (gs::SphereCollider* s : gs::world().findObjectsOfType<gs::SphereCollider>()) {
+        if (&s->gameObject() == &puck.gameObject() || s->isTrigger) continue;
+        const glm::vec3 at = s->transform().position();
+        if (at.y > gap.y + kBeyondGap) continue;
+        if (distanceToSegment({at.x, at.y}, {x, pullY}, gap) < s->radius + kPuckRadius + kClearance) return false;
+    }
+    return true;
+}
+}  // namespace
+
 float clearLane(const DragObject& puck, float pullY, glm::vec2 gap) {
-    const auto clear = [&](float x) {
-        for (gs::SphereCollider* s : gs::world().findObjectsOfType<gs::SphereCollider>()) {
-            if (&s->gameObject() == &puck.gameObject() || s->isTrigger) continue;
-            const glm::vec3 at = s->transform().position();
-            if (at.y > gap.y + kBeyondGap) continue;
-            if (distanceToSegment({at.x, at.y}, {x, pullY}, gap) < s->radius + kPuckRadius + kClearance) return false;
-        }
-        return true;
-    };
     const float from = puck.transform().position().x;
     for (float offset = 0.0f; offset <= 2.0f * puck.maxXpos; offset += kLaneStep)
         for (float x : {from - offset, from + offset})
-            if (x >= puck.minXpos && x <= puck.maxXpos && clear(x)) return x;
+            if (x >= puck.minXpos && x <= puck.maxXpos && laneClear(puck, x, pullY, gap)) return x;
     return from;
+}
+
+std::optional<float> laneThrough(const DragObject& puck, float pullY, glm::vec2 gap, glm::vec2 target) {
+    if (target.y <= gap.y) return std::nullopt;
+    // Back from the target through the gap, down to the pull height.
+    const float x = gap.x + (gap.x - target.x) * (gap.y - pullY) / (target.y - gap.y);
+    if (x < puck.minXpos || x > puck.maxXpos || !laneClear(puck, x, pullY, gap)) return std::nullopt;
+    return x;
+}
+
+std::vector<gs::GameObject*> coinsOnTable() {
+    std::vector<gs::GameObject*> coins;
+    for (gs::SphereCollider* s : gs::world().findObjectsOfType<gs::SphereCollider>())
+        if (s->gameObject().compareTag("coin")) coins.push_back(&s->gameObject());
+    return coins;
 }
 
 }  // namespace shot_planning

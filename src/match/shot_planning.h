@@ -1,9 +1,13 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
 class DragObject;
+namespace gs {
+class GameObject;
+}
 
 // What a built-in player works out before a shot from the near band: which
 // pucks it may take, and the lane from which a straight shot reaches the gap.
@@ -16,5 +20,12 @@ std::vector<DragObject*> shootablePucks();
 // `gap` passes clear of the round obstacles and the other pucks in the near
 // half; the puck's own x when there is none.
 float clearLane(const DragObject& puck, float pullY, glm::vec2 gap);
+
+// The x from which a straight shot from height `pullY` through `gap` goes on
+// to `target`, when that x is within the puck's reach and the way is clear.
+std::optional<float> laneThrough(const DragObject& puck, float pullY, glm::vec2 gap, glm::vec2 target);
+
+// The coins still lying on the table.
+std::vector<gs::GameObject*> coinsOnTable();
 
 }  // namespace shot_planning

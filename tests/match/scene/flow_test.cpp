@@ -258,3 +258,34 @@ TEST(ArcadeFlow, PucksFreezeJustAfterAMatchEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where no search is shown, the names and levels it would fill are written all the same.
+TEST(ArcadeFlow, EveryLevelKindShowsBothSidesNamesAndLevels) {
+    struct Case {
+        const char* kind;
+        int levelNum;
+        const char* opponentInBar;  // nullptr: the drawn opponent
+    };
+    const Case cases[] = {{"tutorial", 0, "Trainer"}, {"bonus", 4, nullptr}, {"normal", 2, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ArcadeTable table({{"levelNum", c.levelNum}, {"currentLevel", 4}});
+        startPlaying(table);
+        table.game().seconds(table.manager().time + 0.1);  // the loss panel's labels are written at time over
+        const Manager& manager = table.manager();
+        EXPECT_EQ(manager.playerLevel, 5);
+        EXPECT_GT(manager.EnemyLevel, 0);
+        const std::string opponent = table.text("Canvas/LossPanel/Card/EnemyName");
+        EXPECT_FALSE(opponent.empty());
+        EXPECT_EQ(table.text("Canvas/WinPanel/Card/EnemyName"), opponent);
+        EXPECT_EQ(table.text("Canvas/TopGameplay/EnemySide/Name"), c.opponentInBar ? c.opponentInBar : opponent);
+        EXPECT_EQ(table.text("Canvas/TopGameplay/PlayerSide/LevelBadge/Level"), "5");
+        EXPECT_EQ(table.text("Canvas/TopGameplay/EnemySide/LevelBadge/Level"), std::to_string(manager.EnemyLevel));
+        EXPECT_EQ(table.text("Canvas/LossPanel/Card/PlayerLevel"), "5");
+        EXPECT_EQ(table.text("Canvas/LossPanel/Card/EnemyLevel"), std::to_string(manager.EnemyLevel));
+    }
+}
+
+}  // namespace

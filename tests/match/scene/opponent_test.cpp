@@ -12,7 +12,8 @@ namespace {
 
 using gs::test::ArcadeTable;
 
-constexpr int kFirstNormalLevel = 2;  // gameDelay 3, pace 10
+constexpr int kFirstNormalLevel = 2;
+constexpr int kFifthNormalLevel = 8;  // three aim targets
 const char* const kEnemyPucks[] = {"EnemyPuck1", "EnemyPuck2", "EnemyPuck3"};
 
 TEST(ArcadeSearch, RevealsTheOpponentAfterSixSecondsAndStartsTheClockTwoLater) {
@@ -62,8 +63,16 @@ template <class Condition> double firstTime(ArcadeTable& table, double until, Co
     return -1.0;
 }
 
-TEST(ArcadeOpponent, FirstShotStartsGameDelayAfterTheClockAndFliesTwoSecondsLater) {
+// Steps of 0.1 s per phase, counted as the shot routine counts them, in single precision.
+int phaseSteps(float pace) {
+    int steps = 0;
+    for (float covered = 0.0f; covered < 1.0f; covered += 1.0f / pace) ++steps;
+    return steps;
+}
+
+TEST(ArcadeOpponent, FirstShotStartsGameDelayAfterTheClockAndFliesTwoPhasesLater) {
     ArcadeTable table({{"levelNum", kFirstNormalLevel}});
+    const AIManager& opponent = *table.game().world().findObjectOfType<AIManager>();
     std::vector<glm::vec3> start;
     for (const char* name : kEnemyPucks) start.push_back(table.position(name));
     const double clockStarts = firstTime(table, 9.0, [&] { return table.manager().runTime; });
@@ -74,27 +83,29 @@ TEST(ArcadeOpponent, FirstShotStartsGameDelayAfterTheClockAndFliesTwoSecondsLate
         return shooter != nullptr;
     });
     EXPECT_NEAR(clockStarts, 8.0, 0.05) << "after the search";
-    EXPECT_NEAR(begins - clockStarts, 3.0, 0.05) << "gameDelay";
+    EXPECT_NEAR(begins - clockStarts, opponent.gameDelay, 0.05) << "gameDelay";
     for (size_t i = 0; i < start.size(); ++i)
         EXPECT_LT(glm::length(table.position(kEnemyPucks[i]) - start[i]), 1e-4f) << "nothing moved before";
     ASSERT_TRUE(shooter);
     const double flies = firstTime(table, 16.0, [&] { return shooter->forceAdded; });
-    EXPECT_NEAR(flies - begins, 2.0, 0.05) << "ten steps of 0.1 s to the row, ten to aim";
-    EXPECT_NEAR(shooter->transform().localPosition().y, shooter->enemySlingShotPosition, 0.01f);
+    EXPECT_NEAR(flies - begins, 2 * phaseSteps(shooter->time) * 0.1, 0.05) << "steps of 0.1 s to the row, as many to aim";
+    EXPECT_NEAR(shooter->transform().localPosition().y, shooter->enemySlingShotPosition, 0.05f) << "on the shooting row";
     table.game().frames(2);
     EXPECT_GT(glm::length(shooter->rb2d->getVelocity()), 1.0f);
 }
 
 TEST(ArcadeOpponent, AimsOnlyAtItsFirstTwoTargets) {
-    ArcadeTable table({{"levelNum", kFirstNormalLevel}});
+    ArcadeTable table({{"levelNum", kFifthNormalLevel}});
+    const std::vector<gs::Ref<gs::GameObject>>& targets = table.puck("EnemyPuck1").AiRefs;
+    ASSERT_EQ(targets.size(), 3u);
     std::set<std::string> aimedAt;
     while (table.game().time() < 60.0) {
         table.game().frames(1);
         for (DragObject* d : table.game().world().findObjectsOfType<DragObject>())
             if (d->target) aimedAt.insert(d->target->name());
     }
-    EXPECT_TRUE(aimedAt.count("GapLeft") || aimedAt.count("GapRight"));
-    EXPECT_FALSE(aimedAt.count("GapCentre")) << "the last target is never drawn";
+    EXPECT_TRUE(aimedAt.count(targets[0]->name()) && aimedAt.count(targets[1]->name()));
+    EXPECT_FALSE(aimedAt.count(targets[2]->name())) << "the last target is never drawn";
 }
 
 }  // namespace

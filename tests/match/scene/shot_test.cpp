@@ -123,9 +123,9 @@ TEST(ArcadeShot, EachCoinIsCreditedTheMomentItIsPickedUp) {
         return count;
     };
     const int onTable = coinsLeft();
-    table.shoot("PlayerPuck3", {0.0f, 1.2f});
+    table.shoot("PlayerPuck5", {0.0f, 1.2f});
     // The other pucks played once end the round 1.5 s + 2 s later.
-    for (const char* puck : {"PlayerPuck1", "PlayerPuck2", "PlayerPuck4", "PlayerPuck5"}) {
+    for (const char* puck : {"PlayerPuck1", "PlayerPuck2", "PlayerPuck3", "PlayerPuck4"}) {
         table.press(puck);
         table.release();
     }
