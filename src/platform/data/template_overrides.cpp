@@ -86,6 +86,14 @@ void PlacedTemplate::applyOverrides(const Json& overrides, const std::string& te
                 continue;
             }
             Json* component = findComponent(*target, f.key());
+            if (!component && target->contains("template") && f.value().is_object()) {
+                // A template placed inside this one: its own placing applies the fields.
+                Json& nested = (*target)["overrides"][""][f.key()];
+                if (!nested.is_object()) nested = Json::object();
+                nested.update(f.value());
+                origins_.push_back({objectPath, f.key()});
+                continue;
+            }
             if (!component || !f.value().is_object()) {
                 errors.emplace_back(sceneFile, path_, "overrides." + o.key() + "." + f.key(), "no such component in " + templatePath);
                 continue;
