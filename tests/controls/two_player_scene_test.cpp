@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "controls/two_player_table.h"
+#include "platform/core/log.h"
+#include "platform/ui/text.h"
+
+namespace {
+
+using controls_test::TwoPlayerTable;
+
+// Two fingers at once: each pulls a puck of its own half against its own band
+// in the same frames, and both let go in the same frame.
+TEST(TwoPlayerScene, TwoFingersPullAndShootTwoPucksInTheSameFrames) {
+    TwoPlayerTable table;
+    table.down(1, table.at("NearPuck3"));
+    table.down(2, table.at("FarPuck3"));
+    table.game.frames(1);
+    table.glide({{1, {0.0f, -5.6f}}, {2, {0.0f, 5.6f}}});
+    ASSERT_TRUE(table.puck("NearPuck3").slingBound) << "the near puck touches the near band";
+    ASSERT_TRUE(table.puck("FarPuck3").slingBound) << "the far puck touches the far band";
+    EXPECT_TRUE(table.game.get("Pucks/NearPuck3/Indicator0").activeSelf());
+    EXPECT_TRUE(table.game.get("Pucks/FarPuck3/Indicator0").activeSelf()) << "a second-player puck in the far half shows indicator 0";
+    table.up(1);
+    table.up(2);
+    table.game.frames(1);
+    EXPECT_GT(table.velocity("NearPuck3").y, 5.0f) << "the first player's puck flies up the table";
+    EXPECT_LT(table.velocity("FarPuck3").y, -5.0f) << "the second player's puck flies down the table";
+    table.game.frames(6);
+    EXPECT_GT(table.at("NearPuck3").y, -4.6f) << "on its way to the gap";
+    EXPECT_LT(table.at("FarPuck3").y, 4.6f) << "on its way to the gap";
+}
+
+TEST(TwoPlayerScene, TheClockRunsAtOnceAndTheBarsShowBothChosenNamesAndPucks) {
+    TwoPlayerTable table({{"p1Puck", 4}, {"p2Puck", 9}, {"tablenum", 2}});
+    EXPECT_TRUE(table.manager().runTime);
+    EXPECT_FALSE(table.manager().aracde);
+    const auto spriteOf = [&](const std::string& path) { return table.game.component<gs::SpriteRenderer>(path).sprite.path(); };
+    EXPECT_EQ(spriteOf("Pucks/NearPuck1"), "sprites/pucks/puck_04.png");
+    EXPECT_EQ(spriteOf("Pucks/FarPuck3"), "sprites/pucks/puck_09.png");
+    EXPECT_EQ(spriteOf("Table/TableZones/Table"), "sprites/tables/table_02.png");
+}
+
+}  // namespace
