@@ -130,9 +130,9 @@ TEST(ArcadeFlow, TheWinPanelShowsBothSidesTheirLevelsAndStarsTwinklingOneAtATime
     const std::string opponent = table.text("Canvas/TopGameplay/EnemySide/Name");
     win(table);
     table.game().seconds(kPanelDelay + 0.1);
-    EXPECT_EQ(table.text("Canvas/WinPanel/Card/PlayerLevel"), "7");
-    EXPECT_EQ(table.text("Canvas/WinPanel/Card/EnemyLevel"), std::to_string(table.manager().EnemyLevel));
-    EXPECT_EQ(table.text("Canvas/WinPanel/Card/EnemyName"), opponent);
+    EXPECT_EQ(table.text("Canvas/WinPanel/Card/Versus/PlayerLevel"), "7");
+    EXPECT_EQ(table.text("Canvas/WinPanel/Card/Versus/EnemyLevel"), std::to_string(table.manager().EnemyLevel));
+    EXPECT_EQ(table.text("Canvas/WinPanel/Card/Versus/EnemyName"), opponent);
     EXPECT_FALSE(opponent.empty());
 
     // With a delay of 4 a star shows until the next frame or for one second.
@@ -277,14 +277,14 @@ TEST(ArcadeFlow, EveryLevelKindShowsBothSidesNamesAndLevels) {
         const Manager& manager = table.manager();
         EXPECT_EQ(manager.playerLevel, 5);
         EXPECT_GT(manager.EnemyLevel, 0);
-        const std::string opponent = table.text("Canvas/LossPanel/Card/EnemyName");
+        const std::string opponent = table.text("Canvas/LossPanel/Card/Versus/EnemyName");
         EXPECT_FALSE(opponent.empty());
-        EXPECT_EQ(table.text("Canvas/WinPanel/Card/EnemyName"), opponent);
+        EXPECT_EQ(table.text("Canvas/WinPanel/Card/Versus/EnemyName"), opponent);
         EXPECT_EQ(table.text("Canvas/TopGameplay/EnemySide/Name"), c.opponentInBar ? c.opponentInBar : opponent);
         EXPECT_EQ(table.text("Canvas/TopGameplay/PlayerSide/LevelBadge/Level"), "5");
         EXPECT_EQ(table.text("Canvas/TopGameplay/EnemySide/LevelBadge/Level"), std::to_string(manager.EnemyLevel));
-        EXPECT_EQ(table.text("Canvas/LossPanel/Card/PlayerLevel"), "5");
-        EXPECT_EQ(table.text("Canvas/LossPanel/Card/EnemyLevel"), std::to_string(manager.EnemyLevel));
+        EXPECT_EQ(table.text("Canvas/LossPanel/Card/Versus/PlayerLevel"), "5");
+        EXPECT_EQ(table.text("Canvas/LossPanel/Card/Versus/EnemyLevel"), std::to_string(manager.EnemyLevel));
     }
 }
 

@@ -34,7 +34,7 @@ TEST(ArcadeSearch, RevealsTheOpponentAfterSixSecondsAndStartsTheClockTwoLater) {
     EXPECT_TRUE(table.shown("Canvas/SearchPanel/EnemySlot/Avatar"));
     const std::set<std::string> drawable = {"Mia", "Leo", "Zara", "Kai", "Nora", "Finn", "Ivy", "Omar", "Lena", "Theo", "Ruby"};
     EXPECT_TRUE(drawable.count(table.text(enemyName))) << table.text(enemyName);
-    EXPECT_EQ(table.text("Canvas/WinPanel/Card/EnemyName"), table.text(enemyName));
+    EXPECT_EQ(table.text("Canvas/WinPanel/Card/Versus/EnemyName"), table.text(enemyName));
     EXPECT_EQ(table.text("Canvas/TopGameplay/EnemySide/LevelBadge/Level"), std::to_string(manager.EnemyLevel));
     EXPECT_FALSE(manager.runTime);
     EXPECT_EQ(table.text("Canvas/TopGameplay/Clock/Timer"), "90");
