@@ -37,7 +37,7 @@ size_t distinctColours(const std::filesystem::path& file) {
 TEST(Screenshot, HeadlessDemoSceneIsDrawnIntoAPng) {
     const Scratch scratch;
     TestGame game;
-    game.load("scenes/demo.json");
+    game.load(std::string(GAPSHOT_TEST_DATA) + "/render/demo.json");
     game.seconds(1);
     const auto file = scratch("demo.png");
     ASSERT_TRUE(game.engine().system<gs::WindowSystem>()->saveScreenshot(file));
@@ -52,7 +52,7 @@ TEST(Screenshot, PlannedShotsAreTakenOnTheFrameThatReachesTheirTime) {
     const auto early = scratch("early.png"), late = scratch("late.png");
     options.screenshotsAt = {{0.5, early}, {2.0, late}};
     TestGame game(options);
-    game.load("scenes/demo.json");
+    game.load(std::string(GAPSHOT_TEST_DATA) + "/render/demo.json");
     game.seconds(1);
     EXPECT_TRUE(std::filesystem::exists(early));
     EXPECT_FALSE(std::filesystem::exists(late));
