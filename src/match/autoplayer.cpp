@@ -14,9 +14,6 @@
 GS_COMPONENT(Autoplayer);
 
 namespace {
-constexpr float kDragPixelsPerFrame = 36.0f;
-constexpr float kTurnPixelsPerFrame = 6.0f;
-constexpr int kMostDragFrames = 90;
 constexpr float kRadToDeg = 57.29578f;
 }  // namespace
 
@@ -43,20 +40,12 @@ void Autoplayer::press(DragObject& chosen, bool forCoins) {
         }
         coins.erase(coins.begin() + static_cast<std::ptrdiff_t>(drawn));
     }
-    pointer = toScreen(chosen.transform().position());
-    gs::input().injectPointer(pointerId, gs::PointerPhase::Down, pointer);
-    phase = Phase::Lining;
-    phaseFrames = 0;
+    gesture.pointerId = pointerId;
+    gesture.press(toScreen(chosen.transform().position()), toScreen({laneX, 0.0f, 0.0f}).x, toScreen({0.0f, pullY, 0.0f}).y);
 }
 
-void Autoplayer::movePointer(glm::vec2 to) {
-    pointer = to;
-    gs::input().injectPointer(pointerId, gs::PointerPhase::Move, pointer);
-}
-
-void Autoplayer::release() {
-    gs::input().injectPointer(pointerId, gs::PointerPhase::Up, pointer);
-    phase = Phase::Waiting;
+void Autoplayer::letGo() {
+    gesture.release();
     waited = 0.0f;
     puck = nullptr;
 }
@@ -65,16 +54,15 @@ void Autoplayer::update() {
     record();
     Manager* manager = Manager::instance.get();
     if (!manager || !gs::Camera::main()) {
-        phase = Phase::Waiting;
+        letGo();
         return;
     }
     DragObject* d = puck.get();
-    if (phase != Phase::Waiting && !d) {
-        release();
+    if (gesture.busy() && !d) {
+        letGo();
         return;
     }
-    switch (phase) {
-    case Phase::Waiting: {
+    if (!gesture.busy()) {
         waited += gs::clock().deltaTime;
         if (!manager->runTime || waited < thinkTime) return;
         const std::vector<DragObject*> pucks = shot_planning::shootablePucks();
@@ -82,49 +70,16 @@ void Autoplayer::update() {
             press(*pucks[static_cast<size_t>(gs::random().range(0, static_cast<int>(pucks.size())))], manager->bonus);
         return;
     }
-    case Phase::Lining: {
-        // Sideways into the lane first: a free drag follows the pointer, a pull would turn the puck.
-        const float goal = toScreen({laneX, 0.0f, 0.0f}).x;
-        const float step = std::min(kDragPixelsPerFrame, std::abs(goal - pointer.x));
-        movePointer({pointer.x + std::copysign(step, goal - pointer.x), pointer.y});
-        if (std::abs(goal - pointer.x) < 0.5f) phase = Phase::Dragging;
-        return;
-    }
-    case Phase::Dragging: {
-        // Straight down onto the band: the pointer keeps the lane's x, so nothing turns yet.
-        const glm::vec2 goal = toScreen({d->transform().position().x, d->minYpos + pullDepth * 0.5f, 0.0f});
-        const float step = std::min(kDragPixelsPerFrame, std::abs(goal.y - pointer.y));
-        movePointer({pointer.x, pointer.y + std::copysign(step, goal.y - pointer.y)});
-        if (++phaseFrames > kMostDragFrames) {
-            release();
-        } else if (std::abs(goal.y - pointer.y) < 0.5f) {
-            if (!d->slingBound) return;
-            phase = Phase::Aiming;
-            // The aim misses by up to `aimSpread` where the line crosses the gap.
-            const glm::vec3 at = d->transform().position();
-            const float t = (gapCentre.y - at.y) / (aimPoint.y - at.y);
-            const glm::vec3 aim(at.x + (aimPoint.x - at.x) * t + gs::random().range(-aimSpread, aimSpread), gapCentre.y, 0.0f);
-            // Each pixel of sideways movement turns the puck by half a degree.
-            turnLeft = 2.0f * std::atan2(aim.x - at.x, aim.y - at.y) * kRadToDeg;
-        }
-        return;
-    }
-    case Phase::Aiming: {
-        const float step = std::clamp(turnLeft, -kTurnPixelsPerFrame, kTurnPixelsPerFrame);
-        movePointer({pointer.x + step, pointer.y});
-        turnLeft -= step;
-        if (std::abs(turnLeft) < 0.01f) {
-            phase = Phase::Releasing;
-            phaseFrames = 0;
-        }
-        return;
-    }
-    case Phase::Releasing:
-        if (++phaseFrames < 3) return;
-        if (!matches_.empty()) matches_.back().noteShot(d->gameObject().name(), gs::clock().time);
-        release();
-        return;
-    }
+    const bool shot = gesture.step(d->slingBound, [&] {
+        // The aim misses by up to `aimSpread` where the line crosses the gap.
+        const glm::vec3 at = d->transform().position();
+        const float t = (gapCentre.y - at.y) / (aimPoint.y - at.y);
+        const glm::vec3 aim(at.x + (aimPoint.x - at.x) * t + gs::random().range(-aimSpread, aimSpread), gapCentre.y, 0.0f);
+        // Each pixel of sideways movement turns the puck by half a degree.
+        return 2.0f * std::atan2(aim.x - at.x, aim.y - at.y) * kRadToDeg;
+    });
+    if (shot && !matches_.empty()) matches_.back().noteShot(d->gameObject().name(), gs::clock().time);
+    if (!gesture.busy()) letGo();
 }
 
 // A new manager is a new match: the scene was loaded again.
