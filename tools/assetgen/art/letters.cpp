@@ -50,6 +50,14 @@ Letter letter(char c, float x, float top, float bottom, float s) {
             const float w = h * 0.72f;
             return {polyline({{x, top}, {x + w / 2, bottom}, {x + w, top}}, s), w};
         }
+        case '1': {
+            const float w = h * 0.36f;
+            return {unite(capsule({x + w, top}, {x + w, bottom}, s), capsule({x, top + h * 0.22f}, {x + w, top}, s)), w};
+        }
+        case '2': {
+            const float r = h * 0.28f, w = 2 * r;
+            return {unite({arc({x + r, top + r}, r, s, -kPi * 0.95f, kPi * 0.25f), polyline({{x + r + r * 0.7f, top + r + r * 0.7f}, {x, bottom}, {x + w, bottom}}, s)}), w};
+        }
         default:
             return {nullptr, h * 0.4f};
     }

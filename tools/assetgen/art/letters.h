@@ -11,7 +11,7 @@ struct Lettering {
     float width;  // from the left edge of the first stroke to the right edge of the last
 };
 
-// Supports A C G H O P S T V; other characters leave a gap. `height` includes the stroke.
+// Supports A C G H O P S T V and the digits 1 and 2; other characters leave a gap. `height` includes the stroke.
 Lettering word(const std::string& text, Vec2 topLeft, float height, float halfStroke, float spacing);
 
 }  // namespace assetgen

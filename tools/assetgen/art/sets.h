@@ -13,6 +13,7 @@ void makeIcons(AssetWriter& out);
 void makeEffects(AssetWriter& out);
 void makeTutorials(AssetWriter& out);
 void makeLogo(AssetWriter& out);
+void makeMenuArt(AssetWriter& out);
 void makeSounds(AssetWriter& out);
 void makeMusic(AssetWriter& out);
 void makePackArt(AssetWriter& out);
