@@ -66,6 +66,7 @@ struct WinCase {
 };
 
 TEST(ArcadeFlow, EachLevelKindIsWonThroughItsOwnSteps) {
+    // A bonus win pays nothing; a stored balance keeps the menu from seeding its first 200 coins.
     const WinCase cases[] = {
         {"tutorial", {{"levelNum", 0}}, "Tutorial", false, nullptr, nullptr,
          {{"levelNum", 1}, {"levelScore", 0}, {"matchNum", 0}, {"nextLevelScore", 30}, {"currentLevel", 0}}, 0},
@@ -75,7 +76,7 @@ TEST(ArcadeFlow, EachLevelKindIsWonThroughItsOwnSteps) {
          {{"levelNum", 5}, {"matchNum", 4}, {"levelScore", 25}, {"nextLevelScore", 30}, {"currentLevel", 2}},
          "Match 5", true, kWinPanel, "Canvas/WinPanel/Card/Continue",
          {{"levelNum", 6}, {"levelScore", 5}, {"matchNum", 5}, {"nextLevelScore", 60}, {"currentLevel", 3}}, 50},
-        {"bonus", {{"levelNum", 4}}, "Bouns Round", false, kBonusPanel, "Canvas/BonusPanel/Card/Continue",
+        {"bonus", {{"levelNum", 4}, {"totalCoins", 0}}, "Bouns Round", false, kBonusPanel, "Canvas/BonusPanel/Card/Continue",
          {{"levelNum", 5}, {"levelScore", 0}, {"matchNum", 0}, {"nextLevelScore", 30}, {"currentLevel", 0}}, 0},
     };
     for (const WinCase& c : cases) {

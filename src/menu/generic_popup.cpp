@@ -1,0 +1,115 @@
+#include "menu/generic_popup.h"
+
+#include <set>
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/prefs/pref_store.h"
+#include "progress/pref_keys.h"
+
+GS_COMPONENT(GenericPopup);
+
+namespace gs {
+void Codec<GenericPopup::Popup>::load(const Json& j, GenericPopup::Popup& value, LoadContext& ctx) {
+    if (!j.is_object()) ctx.fail("expected a popup {\"popupName\", \"panel\", ...}");
+    std::set<std::string> seen;
+    describe_detail::Loader<GenericPopup::Popup> loader{value, j, ctx, seen};
+    const std::string field = ctx.field;
+    ctx.field += ".";
+    GenericPopup::Popup::describe(loader);
+    ctx.field = field;
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (!seen.count(it.key())) ctx.fail("unknown popup field '" + it.key() + "'");
+}
+
+OrderedJson Codec<GenericPopup::Popup>::dump(const GenericPopup::Popup& value, DumpContext& ctx) {
+    OrderedJson out = OrderedJson::object();
+    describe_detail::Dumper<GenericPopup::Popup> dumper{value, out, ctx};
+    GenericPopup::Popup::describe(dumper);
+    return out;
+}
+
+void Codec<GenericPopup::Popup>::copy(GenericPopup::Popup& dst, const GenericPopup::Popup& src, CopyContext& ctx) {
+    describe_detail::Copier<GenericPopup::Popup> copier{dst, src, ctx};
+    GenericPopup::Popup::describe(copier);
+}
+}  // namespace gs
+
+void GenericPopup::awake() {
+    // One set serves the whole run: the copy that comes with a reloaded menu steps aside.
+    if (instance && instance.get() != this) {
+        gameObject().world().destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    gameObject().world().keepAcrossScenes(&gameObject());
+    for (Popup& p : popups) {
+        if (gs::GameObject* panel = p.panel.get()) panel->setActive(false);
+        if (gs::Button* ok = p.btn_ok.get()) {
+            gs::Ref<gs::GameObject> panel = p.panel;
+            ok->addListener([panel] {
+                if (panel) panel->setActive(false);
+            });
+        }
+    }
+}
+
+bool GenericPopup::ShowPopup(const std::string& name, const std::string& heading, const std::string& description,
+                             bool DisablePopup) {
+    Popup* found = nullptr;
+    for (Popup& p : popups)
+        if (p.popupName != "null" && p.popupName == name) {
+            found = &p;
+            break;
+        }
+    if (!found) {
+        gs::log::error("popup " + name + " not available.");
+        return false;
+    }
+    if (DisablePopup) startRoutine(okbuttonOff(found->panel));
+    if (gs::Text* t = found->heading.get()) t->text = heading;
+    if (gs::Text* t = found->description.get()) t->text = description;
+    if (gs::GameObject* panel = found->panel.get()) {
+        panel->setActive(true);
+        std::erase(openOrder_, found->panel);
+        openOrder_.push_back(found->panel);
+    }
+    if (!found->additionalObjs.empty())
+        if (gs::GameObject* effect = found->additionalObjs.front().get()) {
+            effect->setActive(true);
+            startRoutine(destroyAfter(effect, 1.0f));
+        }
+    if (gs::prefs().getInt(PrefKey::Sound, PrefDefault::SoundForPopup) == 1)
+        if (gs::AudioSource* source = startAudioSource.get(); source && found->audio) source->playOneShot(found->audio);
+    return true;
+}
+
+void GenericPopup::BtnOkClick(gs::GameObject* ObjectToDisable) {
+    if (ObjectToDisable) ObjectToDisable->setActive(false);
+}
+
+void GenericPopup::OnPoppersDestroy(gs::GameObject* poppers) {
+    if (poppers) gameObject().world().destroy(poppers);
+}
+
+bool GenericPopup::closeTopmost() {
+    while (!openOrder_.empty()) {
+        gs::Ref<gs::GameObject> last = openOrder_.back();
+        openOrder_.pop_back();
+        if (last && last->activeSelf()) {
+            last->setActive(false);
+            return true;
+        }
+    }
+    return false;
+}
+
+gs::Routine GenericPopup::okbuttonOff(gs::Ref<gs::GameObject> panel) {
+    co_await wait(3.0f);
+    if (panel) panel->setActive(false);
+}
+
+gs::Routine GenericPopup::destroyAfter(gs::Ref<gs::GameObject> object, float seconds) {
+    co_await wait(seconds);
+    OnPoppersDestroy(object.get());
+}

@@ -1,0 +1,33 @@
+#include "menu/link_popups.h"
+
+#include "flow/ads_manager.h"
+#include "menu/menu_links.h"
+#include "platform/app/application.h"
+#include "platform/data/component_registry.h"
+
+GS_COMPONENT(PrivacyPolicy);
+GS_COMPONENT(_MoreGames);
+GS_COMPONENT(facebook);
+
+void PrivacyPolicy::btnYes() {
+    if (!AdsManager::Instance()) return;
+    gs::app::openLink(menu_links::privacyPolicy());
+    btnNo();
+}
+
+void _MoreGames::btnYes() {
+    if (!AdsManager::Instance()) return;
+    gs::app::openLink(menu_links::moreGames());
+    btnNo();
+}
+
+void facebook::FacebookClick() {
+    if (!AdsManager::Instance()) return;
+    gs::app::openLink(checkPackageAppIsPresent(socialApp) ? menu_links::socialPageApp() : menu_links::socialPageWeb());
+}
+
+bool facebook::checkPackageAppIsPresent(const std::string& package) const {
+    for (const std::string& installed : menu_links::installedPackages())
+        if (installed == package) return true;
+    return false;
+}

@@ -1,0 +1,30 @@
+#include "menu/main_menu_button.h"
+
+#include "menu/rate_us_popup.h"
+#include "platform/data/component_registry.h"
+
+GS_COMPONENT(MainMenuButton);
+
+namespace {
+void show(const gs::Ref<gs::GameObject>& popup) {
+    if (gs::GameObject* p = popup.get()) p->setActive(true);
+}
+}  // namespace
+
+void MainMenuButton::OnClickExit() {
+    show(popupExit);
+    // ADS: AdsManager.Instance->Exit() goes here.
+}
+
+void MainMenuButton::OnClickRateus() {
+    if (RateUS_Popup* rate = RateUS_Popup::instance.get()) show(rate->popUp);
+}
+
+void MainMenuButton::OnClickMoreGames() {
+    show(popupMoreGame);
+    // ADS: AdsManager.Instance->MoreGames() goes here.
+}
+
+void MainMenuButton::OnClickPrivcyPolicy() { show(popupPrivcyPolicy); }
+void MainMenuButton::OnclickFacebook() { show(popupFacebook); }
+void MainMenuButton::OnClickbtnFreeCash() { show(popupFreeCash); }

@@ -1,0 +1,14 @@
+#include "menu/menu_tap.h"
+
+#include "menu/menu_manager.h"
+#include "platform/data/component_registry.h"
+#include "platform/ui/button.h"
+
+GS_COMPONENT(MenuTap);
+
+void MenuTap::awake() {
+    if (gs::Button* button = getComponent<gs::Button>())
+        button->addListener([] {
+            if (MenuManager* menu = MenuManager::instance.get()) menu->onTap();
+        });
+}

@@ -1,0 +1,44 @@
+#include "menu/rate_us_popup.h"
+
+#include "menu/menu_links.h"
+#include "platform/app/application.h"
+#include "platform/core/world.h"
+#include "platform/data/component_registry.h"
+#include "platform/prefs/pref_store.h"
+
+GS_COMPONENT(RateUS_Popup);
+
+void RateUS_Popup::awake() {
+    if (instance && instance.get() != this) {
+        gameObject().world().destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    gameObject().world().keepAcrossScenes(&gameObject());
+}
+
+bool RateUS_Popup::CheckRateUS() {
+    if (gs::prefs().getInt(isRated, 0) != 0) return false;
+    if (++rateUScount <= displayPopupAfter) return false;
+    if (gs::GameObject* l = later.get()) l->setActive(false);
+    invoke("enableLater", 4.0f);
+    rateUScount = 0;
+    if (gs::GameObject* p = popUp.get()) p->setActive(true);
+    return true;
+}
+
+void RateUS_Popup::enableLater() {
+    if (gs::GameObject* l = later.get()) l->setActive(true);
+}
+
+void RateUS_Popup::SetGameAsRated() { gs::prefs().setInt(isRated, 1); }
+
+void RateUS_Popup::btnRateClick() {
+    gs::app::openLink(menu_links::storePage());
+    SetGameAsRated();
+    btnNoClick();
+}
+
+void RateUS_Popup::btnNoClick() {
+    if (gs::GameObject* p = popUp.get()) p->setActive(false);
+}

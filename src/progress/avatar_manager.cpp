@@ -1,0 +1,10 @@
+#include "progress/avatar_manager.h"
+
+#include "platform/data/component_registry.h"
+
+GS_COMPONENT(avatarManager);
+
+const ItemPanel::Kind& avatarManager::kind() const {
+    static const Kind avatar{"avatar", "avatars", PrefKey::avatarUnlockedSuffix, PrefKey::avatarnum, 1, false};
+    return avatar;
+}

@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
+#include "platform/ui/text.h"
+
+// The menu's reward chest: closed, it counts down to its stored moment;
+// once that has passed it opens and shows its reward and a collect button.
+// Collecting credits the reward to the cash balance and starts the next
+// period. The moment lives in "UnlockChestTime", so the wait goes on across runs.
+class ChestByTime : public gs::Behaviour {
+public:
+    int rewardCash = 0;
+    double timeInHours = 0.0;
+    gs::Ref<gs::GameObject> lockedObject, unlockedObject;
+    gs::Ref<gs::Text> cashDisplayerText;
+    gs::Ref<gs::Text> hours, min, sec;
+    gs::Ref<gs::Text> chestInfo, recievedCash;
+    gs::Ref<gs::Text> cashBalance;  // optional: the "Cash" balance the chest pays into
+    int time = 0;
+    bool clearPrefs = false;  // development runs only: erase the whole store on creation
+    // Run-time: local times in ticks at the last comparison, and of the opening.
+    int64_t currentDate = 0;
+    int64_t targetDate = 0;
+    bool isOpen = false;
+
+    void awake() override;
+    void CompairTime();
+    void GetReward();
+
+    template <class T> static void describe(T& t) {
+        t.field("rewardCash", &ChestByTime::rewardCash);
+        t.field("timeInHours", &ChestByTime::timeInHours);
+        t.field("lockedObject", &ChestByTime::lockedObject);
+        t.field("unlockedObject", &ChestByTime::unlockedObject);
+        t.field("cashDisplayerText", &ChestByTime::cashDisplayerText);
+        t.field("hours", &ChestByTime::hours);
+        t.field("min", &ChestByTime::min);
+        t.field("sec", &ChestByTime::sec);
+        t.field("chestInfo", &ChestByTime::chestInfo);
+        t.field("recievedCash", &ChestByTime::recievedCash);
+        t.field("cashBalance", &ChestByTime::cashBalance);
+        t.field("time", &ChestByTime::time);
+        t.field("clearPrefs", &ChestByTime::clearPrefs);
+        t.field("currentDate", &ChestByTime::currentDate);
+        t.field("targetDate", &ChestByTime::targetDate);
+        t.field("isOpen", &ChestByTime::isOpen);
+        t.operation("CompairTime", &ChestByTime::CompairTime);
+        t.operation("GetReward", &ChestByTime::GetReward);
+    }
+
+private:
+    gs::Routine Timer();
+    void startTimer();
+    void storeNextOpening();
+    void showOpen(bool open);
+    void showCashBalance();
+    gs::RoutineId timer_ = 0;
+};

@@ -1,0 +1,126 @@
+#include "progress/item_panel.h"
+
+#include "flow/ads_manager.h"
+#include "match/saved_index.h"
+#include "menu/generic_popup.h"
+#include "menu/menu_manager.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/prefs/pref_store.h"
+#include "progress/purchase.h"
+
+namespace {
+void show(const gs::Ref<gs::GameObject>& panel) {
+    if (gs::GameObject* p = panel.get()) p->setActive(true);
+}
+void refreshCoinLabels() {
+    if (MenuManager* menu = MenuManager::instance.get()) menu->updateCoins();
+}
+void tell(const char* popup, const std::string& heading, const std::string& message) {
+    if (GenericPopup* popups = GenericPopup::instance.get()) popups->ShowPopup(popup, heading, message, false);
+}
+}  // namespace
+
+std::string ItemPanel::flagKey(int index) const { return std::to_string(index) + kind().flagSuffix; }
+
+bool ItemPanel::isUnlocked(int index) const { return gs::prefs().getInt(flagKey(index), PrefDefault::unlocked) == 1; }
+
+gs::Button* ItemPanel::button(int index) const {
+    const auto& list = items();
+    if (index < 0 || index >= static_cast<int>(list.size())) {
+        gs::log::warning("SHOP: {} on '{}' has no {} {} (its {} hold {})", kind().item, gameObject().path(), kind().item,
+                         index, kind().listField, list.size());
+        return nullptr;
+    }
+    return list[index].get();
+}
+
+int ItemPanel::drawIndex(int) const { return gs::random().range(0, static_cast<int>(items().size()) - 1); }
+
+void ItemPanel::start() {
+    gs::prefs().setInt(flagKey(0), 1);  // the first item is always unlocked
+    const auto& list = items();
+    const int chosen = savedIndex(kind().choiceKey, list.size(), kind().listField);
+    if (chosen >= 0) choose(chosen);
+    gs::Ref<ItemPanel> self(this);
+    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+        gs::Button* b = list[i].get();
+        if (!b) continue;
+        b->addListener([self, i] {
+            if (self) self->onClickBallBtn(i);
+        });
+        if (isUnlocked(i)) showUnlocked(i);
+    }
+}
+
+// Shows the item's picture (child 0 of its button) as the current choice.
+void ItemPanel::choose(int index) {
+    gs::Button* b = button(index);
+    gs::GameObject* picture = b ? b->gameObject().child(0) : nullptr;
+    gs::Image* source = picture ? picture->getComponent<gs::Image>() : nullptr;
+    if (gs::Image* shown = currentSelected.get(); shown && source) shown->sprite = source->sprite;
+}
+
+void ItemPanel::showUnlocked(int index) {
+    gs::Button* b = button(index);
+    if (!b) return;
+    b->setInteractable(true);
+    if (gs::GameObject* lock = b->gameObject().child(kind().lockChild)) lock->setActive(false);
+}
+
+void ItemPanel::onClickBallBtn(int index) {
+    if (!button(index)) return;
+    if (isUnlocked(index)) {
+        choose(index);
+        if (kind().feedsTwoPlayerChoice)
+            if (MenuManager* menu = MenuManager::instance.get()) menu->onClickSelectedBall(index);
+        gs::prefs().setInt(kind().choiceKey, index);
+        return;
+    }
+    lastIndex = index;
+    show(itemLockedPanel);
+}
+
+void ItemPanel::unlock(int index, int price) {
+    payAndUnlock(price, flagKey(index));
+    showUnlocked(index);
+    refreshCoinLabels();
+}
+
+void ItemPanel::onclickYes() {
+    // A second confirmation of the same purchase finds it unlocked and pays nothing.
+    if (!button(lastIndex) || isUnlocked(lastIndex)) return;
+    if (coinBalance() < GeneralBuyingPrice) {
+        show(notEnoughCoinsPanel);
+        return;
+    }
+    unlock(lastIndex, GeneralBuyingPrice);
+}
+
+void ItemPanel::randomUnlock() {
+    show(coinBalance() < randomUnlockPrice ? notEnoughCoinsPanel : RandomUnlockPanel);
+}
+
+void ItemPanel::RandonUnlockYes() {
+    // The balance may have changed since the confirmation opened.
+    if (coinBalance() < randomUnlockPrice) {
+        show(notEnoughCoinsPanel);
+        return;
+    }
+    const int attempts = static_cast<int>(items().size()) - 1;
+    int index = 0;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        index = drawIndex(index);
+        if (!button(index) || isUnlocked(index)) continue;
+        unlock(index, randomUnlockPrice);
+        tell("complete", "Unlocked!", std::string("A new ") + kind().item + " is yours.");
+        return;
+    }
+    tell("fail", "No luck", std::string("The draw found no locked ") + kind().item + " this time. Nothing was charged.");
+}
+
+void ItemPanel::onClickExtraCoisYes() {
+    if (gs::GameObject* p = extraCoinsPanel.get()) p->setActive(false);
+    // ADS: ShowRewardedAd("coinsmain", 100) on AdsManager.Instance goes here; its reward credits the coins.
+    if (!AdsManager::Instance()) tell("fail", "No video", "No video is ready right now. Please try again later.");
+}

@@ -1,0 +1,146 @@
+// The shop's panels in the real menu scene: choosing, buying and the random unlock.
+#include <gtest/gtest.h>
+
+#include "../menu/menu_screen.h"
+#include "menu/generic_popup.h"
+#include "platform/core/log.h"
+#include "progress/avatar_manager.h"
+#include "progress/puck_manager.h"
+#include "progress/table_manager.h"
+
+namespace {
+
+using gs::test::kPuckPanel;
+using gs::test::MenuScreen;
+using gs::test::puckButton;
+
+class Shop : public ::testing::Test {
+protected:
+    void open(const MenuScreen::Prefs& prefs = {}) {
+        menu.reset();  // one engine at a time
+        menu = std::make_unique<MenuScreen>(prefs);
+        menu->click("Canvas/MainScreen/Shop");
+    }
+    PuckManager& pucks() { return menu->game.component<PuckManager>(kPuckPanel); }
+    bool lockShown(int puck) { return menu->game.get(puckButton(puck)).child(1)->activeSelf(); }
+    int coins() { return menu->pref("totalCoins"); }
+    int flag(int puck) { return menu->pref((std::to_string(puck) + "puckUnlocked").c_str()); }
+    std::unique_ptr<MenuScreen> menu;
+};
+
+TEST_F(Shop, AFreshStoreHasPuckZeroUnlockedAndChosenAndTheRestLocked) {
+    open();
+    EXPECT_EQ(flag(0), 1);
+    EXPECT_FALSE(lockShown(0));
+    for (int i = 1; i < 18; ++i) EXPECT_TRUE(lockShown(i)) << i;
+    EXPECT_EQ(menu->game.component<gs::Image>(std::string(kPuckPanel) + "/Current/Picture").sprite.path(), "sprites/pucks/puck_00.png");
+}
+
+TEST_F(Shop, BuyingTakesThePriceOnceAndOnlyWhenTheBalanceSuffices) {
+    struct Case {
+        int balance;
+        bool bought;
+    };
+    for (const Case c : {Case{250, false}, Case{300, true}}) {
+        SCOPED_TRACE(c.balance);
+        open({{"totalCoins", c.balance}});
+        menu->click(puckButton(4));
+        ASSERT_TRUE(menu->shown("Canvas/PuckLocked"));
+        menu->click("Canvas/PuckLocked/Dialog/Card/Yes");
+        EXPECT_FALSE(menu->shown("Canvas/PuckLocked"));
+        EXPECT_EQ(menu->shown("Canvas/NotEnoughCoins"), !c.bought);
+        EXPECT_EQ(coins(), c.bought ? 0 : 250);
+        EXPECT_EQ(flag(4), c.bought ? 1 : 0);
+        EXPECT_EQ(lockShown(4), !c.bought);
+        EXPECT_EQ(menu->text("Canvas/MainScreen/TopBar/Coins/Amount"), std::to_string(coins()));
+        EXPECT_EQ(menu->pref("puckNum"), 0) << "buying does not choose";
+    }
+    menu->game.prefs().setInt("totalCoins", 900);
+    pucks().onclickYes();
+    EXPECT_EQ(coins(), 900) << "a repeated confirmation of a bought puck pays nothing";
+}
+
+TEST_F(Shop, TheRandomUnlockDrawsFromThePageInView) {
+    struct Case {
+        const char* what;
+        int page;
+        std::vector<int> unlocked;
+        int expectUnlocked;  // -1: none
+    };
+    const Case cases[] = {
+        {"page 1 with pucks 5 to 10 unlocked", 1, {5, 6, 7, 8, 9, 10}, -1},
+        {"page 0 with puck 3 the only locked one of 0 to 4", 0, {1, 2, 4}, 3},
+        {"page 2 never draws puck 17", 2, {12, 13, 14, 15, 16}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MenuScreen::Prefs prefs{{"totalCoins", 1000}};
+        for (int i : c.unlocked) prefs.emplace_back(std::to_string(i) + "puckUnlocked", 1);
+        open(prefs);
+        pucks().scroller->SetPage(c.page);
+        menu->click(std::string(kPuckPanel) + "/RandomUnlock");
+        ASSERT_TRUE(menu->shown("Canvas/PuckRandom"));
+        menu->click("Canvas/PuckRandom/Dialog/Card/Yes");
+        EXPECT_EQ(coins(), c.expectUnlocked < 0 ? 1000 : 850);
+        int flags = 0;
+        for (int i = 1; i < 18; ++i) flags += flag(i);
+        EXPECT_EQ(flags, static_cast<int>(c.unlocked.size()) + (c.expectUnlocked < 0 ? 0 : 1));
+        if (c.expectUnlocked >= 0) {
+            EXPECT_EQ(flag(c.expectUnlocked), 1);
+            EXPECT_FALSE(lockShown(c.expectUnlocked));
+        }
+        EXPECT_TRUE(menu->shown(c.expectUnlocked < 0 ? "SharedPopups/Fail" : "SharedPopups/Complete"));
+    }
+}
+
+TEST_F(Shop, TheRandomUnlockChecksTheBalanceWhenAskedAndAgainWhenConfirmed) {
+    open({{"totalCoins", 100}});
+    menu->click(std::string(kPuckPanel) + "/RandomUnlock");
+    EXPECT_TRUE(menu->shown("Canvas/NotEnoughCoins"));
+    EXPECT_FALSE(menu->shown("Canvas/PuckRandom"));
+    menu->click("Canvas/NotEnoughCoins/Dialog/Card/No");
+    menu->game.prefs().setInt("totalCoins", 200);
+    pucks().randomUnlock();
+    menu->game.prefs().setInt("totalCoins", 120);  // spent elsewhere while the question was open
+    menu->click("Canvas/PuckRandom/Dialog/Card/Yes");
+    EXPECT_EQ(coins(), 120) << "never below zero through the shop";
+    EXPECT_TRUE(menu->shown("Canvas/NotEnoughCoins"));
+}
+
+TEST_F(Shop, AvatarsAndTablesFollowThePucksRules) {
+    open({{"totalCoins", 600}, {"avatarnum", 2}, {"2avatarunlocked", 1}});
+    menu->click("Canvas/CharacterPanel/TabAvatars");
+    auto& avatars = menu->game.component<avatarManager>("Canvas/CharacterPanel/AvatarPanel");
+    EXPECT_EQ(menu->pref("0avatarunlocked"), 1);
+    EXPECT_EQ(menu->game.component<gs::Image>("Canvas/CharacterPanel/AvatarPanel/Current/Picture").sprite.path(),
+              "sprites/avatars/avatar_02.png");
+    menu->click("Canvas/CharacterPanel/AvatarPanel/Avatar5");
+    menu->click("Canvas/AvatarLocked/Dialog/Card/Yes");
+    EXPECT_EQ(menu->pref("5avatarunlocked"), 1);
+    EXPECT_EQ(coins(), 300);
+    EXPECT_TRUE(menu->game.get("Canvas/CharacterPanel/AvatarPanel/Avatar5").child(0)->activeSelf()) << "the picture stays";
+    menu->click("Canvas/CharacterPanel/AvatarPanel/Avatar5");
+    EXPECT_EQ(menu->pref("avatarnum"), 5);
+    EXPECT_EQ(avatars.lastIndex, 5);
+
+    menu->click("Canvas/CharacterPanel/TabTables");
+    EXPECT_FALSE(menu->game.get("Canvas/CharacterPanel/TablePanel/Table0").child(0)->activeSelf()) << "table 0's cover is off";
+    EXPECT_TRUE(menu->game.get("Canvas/CharacterPanel/TablePanel/Table3").child(0)->activeSelf());
+    menu->click("Canvas/CharacterPanel/TablePanel/Table3");
+    menu->click("Canvas/TableLocked/Dialog/Card/Yes");
+    EXPECT_EQ(menu->pref("3tableUnlocked"), 1);
+    EXPECT_EQ(coins(), 0);
+    menu->click("Canvas/CharacterPanel/TablePanel/Table3");
+    EXPECT_EQ(menu->pref("tablenum"), 3);
+    EXPECT_EQ(menu->game.component<gs::Image>("Canvas/CharacterPanel/TablePanel/Current/Picture").sprite.path(),
+              "sprites/tables/table_03.png");
+}
+
+TEST_F(Shop, AStoredChoiceOutsideTheListIsBroughtIntoRangeAndLeftStored) {
+    open({{"puckNum", 40}});
+    EXPECT_EQ(menu->game.component<gs::Image>(std::string(kPuckPanel) + "/Current/Picture").sprite.path(), "sprites/pucks/puck_17.png");
+    EXPECT_EQ(menu->pref("puckNum"), 40);
+    EXPECT_TRUE(gs::log::contains(gs::log::Level::Warning, "\"puckNum\" = 40 is outside pucks"));
+}
+
+}  // namespace
