@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/bundles/asset_bundle.h"
+#include "platform/bundles/pack_archive.h"
 #include "platform/bundles/pack_writer.h"
 
 int main(int argc, char** argv) {
@@ -23,8 +24,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "packbuilder: %s\n", e.what());
         return 1;
     }
+    // Unpacked and opened as a download is, then let go.
+    const std::filesystem::path unpacked = output.string() + ".unpacked";
     std::string error;
-    std::shared_ptr<gs::AssetBundle> pack = gs::AssetBundle::open(unfinished, output.filename().string(), {}, error);
+    std::shared_ptr<gs::AssetBundle> pack;
+    std::unique_ptr<gs::PackArchive> archive = gs::PackArchive::open(unfinished, gs::PackLimits{}, error);
+    if (archive) error = archive->unpackInto(unpacked);
+    if (error.empty()) pack = gs::AssetBundle::open(unpacked, output.filename().string(), error);
+    std::filesystem::remove_all(unpacked);
     if (pack && pack->name() != name) error = "pack " + name + ": manifest.json, field 'name': expected \"" + name + "\", the folder's name";
     if (!error.empty()) {
         std::fprintf(stderr, "packbuilder: %s\n", error.c_str());

@@ -1,17 +1,19 @@
 #include "platform/bundles/asset_bundle.h"
 
-#include "platform/bundles/pack_archive.h"
+#include <fstream>
+#include <sstream>
 
 namespace gs {
 
 namespace {
 
-Json readJson(PackArchive& archive, const std::string& file, const std::string& label) {
-    std::string problem;
-    std::optional<std::string> text = archive.read(file, problem);
-    if (!text) throw DataError(label, "", "", problem);
+Json readJson(const std::filesystem::path& folder, const std::string& file, const std::string& label) {
+    std::ifstream in(folder / file, std::ios::binary);
+    if (!in) throw DataError(label, "", "", "the pack has no file '" + file + "'");
+    std::stringstream text;
+    text << in.rdbuf();
     try {
-        return Json::parse(*text);
+        return Json::parse(text.str());
     } catch (const Json::parse_error& e) {
         throw DataError(label, "", "", std::string("bad JSON: ") + e.what());
     }
@@ -19,22 +21,19 @@ Json readJson(PackArchive& archive, const std::string& file, const std::string& 
 
 }  // namespace
 
-std::shared_ptr<AssetBundle> AssetBundle::open(const std::filesystem::path& file, const std::string& label,
-                                               const PackLimits& limits, std::string& error) {
+std::shared_ptr<AssetBundle> AssetBundle::open(const std::filesystem::path& folder, const std::string& label,
+                                               std::string& error) {
     std::shared_ptr<AssetBundle> bundle(new AssetBundle());
-    bundle->archive_ = PackArchive::open(file, limits, error);
-    if (!bundle->archive_) {
-        error = "pack " + label + " refused: " + error;
-        return nullptr;
-    }
+    bundle->folder_ = folder;
     try {
-        PackArchive& archive = *bundle->archive_;
         const std::string manifestLabel = "pack " + label + ": " + PackManifest::kFile;
-        if (!archive.contains(PackManifest::kFile)) throw DataError(manifestLabel, "", "", "the pack has no manifest");
-        bundle->manifest_ = PackManifest::parse(readJson(archive, PackManifest::kFile, manifestLabel), manifestLabel);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(folder / PackManifest::kFile, ec))
+            throw DataError(manifestLabel, "", "", "the pack has no manifest");
+        bundle->manifest_ = PackManifest::parse(readJson(folder, PackManifest::kFile, manifestLabel), manifestLabel);
         for (const std::string& path : bundle->manifest_.templates) {
             const std::string where = bundle->labelOf(path);
-            Json document = readJson(archive, path, where);
+            Json document = readJson(folder, path, where);
             if (!document.is_object() || !document.contains("root") || !document["root"].is_object())
                 throw DataError(where, "", "root", "a template needs one object \"root\"");
             bundle->templates_[packItemName(path)] =
@@ -42,7 +41,7 @@ std::shared_ptr<AssetBundle> AssetBundle::open(const std::filesystem::path& file
         }
         for (const std::string& path : bundle->manifest_.scenes) {
             const std::string where = bundle->labelOf(path);
-            Json document = readJson(archive, path, where);
+            Json document = readJson(folder, path, where);
             if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array())
                 throw DataError(where, "", "objects", "a scene needs a list \"objects\"");
             bundle->scenes_[path] = std::move(document);

@@ -5,24 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "platform/bundles/bundle_settings.h"
 #include "platform/bundles/pack_manifest.h"
 #include "platform/data/template.h"
 
 namespace gs {
 
-class PackArchive;
-
-// An opened content pack. Opening checks the archive's entries and the
-// manifest and reads every listed template and scene, so a pack that opens is
+// An opened content pack, from the folder it was unpacked into. Opening reads
+// the manifest and every template and scene it lists, so a pack that opens is
 // whole. Templates load by name; closing stops further loads, while the
 // copies already made stay as they are.
 class AssetBundle {
 public:
     // nullptr, with the reason in `error`, when the pack is refused.
     // `label` names the pack in errors until its manifest gives its name.
-    static std::shared_ptr<AssetBundle> open(const std::filesystem::path& file, const std::string& label,
-                                             const PackLimits& limits, std::string& error);
+    static std::shared_ptr<AssetBundle> open(const std::filesystem::path& folder, const std::string& label,
+                                             std::string& error);
     ~AssetBundle();
 
     const std::string& name() const { return manifest_.name; }
@@ -42,7 +39,7 @@ public:
 
 private:
     AssetBundle() = default;
-    std::unique_ptr<PackArchive> archive_;
+    std::filesystem::path folder_;
     PackManifest manifest_;
     std::map<std::string, Template> templates_;  // by name
     std::map<std::string, Json> scenes_;         // by path

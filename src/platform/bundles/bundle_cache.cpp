@@ -15,10 +15,10 @@ namespace {
 
 constexpr const char* kAddressFile = "address";
 constexpr const char* kPartSuffix = ".part";
-// Downloads in progress write at least every stall timeout; a part file this old was left by a killed run.
+// Work in progress writes at least every stall timeout; a part this old was left by a killed run.
 constexpr auto kAbandonedPartAge = std::chrono::hours(1);
 
-std::string entryName(int version) { return std::to_string(version) + ".zip"; }
+std::string entryName(int version) { return std::to_string(version); }
 
 std::string hashOf(const std::string& text) {
     std::uint64_t h = 1469598103934665603ull;  // 64-bit FNV-1a
@@ -35,17 +35,17 @@ std::string readAll(const std::filesystem::path& file) {
     return text.str();
 }
 
-bool isPart(const std::filesystem::path& file) { return file.string().ends_with(kPartSuffix); }
+bool isPart(const std::filesystem::path& path) { return path.filename().string().ends_with(kPartSuffix); }
 
 void removeAbandonedParts(const std::filesystem::path& root) {
     std::error_code ec;
     const auto now = std::filesystem::file_time_type::clock::now();
-    for (std::filesystem::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code ignored;
-        if (it->is_regular_file(ignored) && isPart(it->path()) &&
-            now - it->last_write_time(ignored) > kAbandonedPartAge)
-            std::filesystem::remove(it->path(), ignored);
-    }
+    for (const auto& address : std::filesystem::directory_iterator(root, ec))
+        for (const auto& item : std::filesystem::directory_iterator(address.path(), ec)) {
+            std::error_code ignored;
+            if (isPart(item.path()) && now - item.last_write_time(ignored) > kAbandonedPartAge)
+                std::filesystem::remove_all(item.path(), ignored);
+        }
 }
 
 }  // namespace
@@ -58,52 +58,57 @@ std::optional<std::filesystem::path> BundleCache::find(const std::string& addres
     const std::filesystem::path folder = folderOf(address);
     const std::filesystem::path entry = folder / entryName(version);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(entry, ec)) return std::nullopt;
+    if (!std::filesystem::is_directory(entry, ec)) return std::nullopt;
     // Two addresses sharing a hash must not share packs.
     if (readAll(folder / kAddressFile) != address) return std::nullopt;
     return entry;
 }
 
-std::filesystem::path BundleCache::temporaryFile(const std::string& address, int version) {
+std::filesystem::path BundleCache::partName(const std::string& address, int version, const std::string& kind) {
     static std::atomic<unsigned> counter{0};
     const std::filesystem::path folder = folderOf(address);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    return folder / (entryName(version) + "." + std::to_string(getpid()) + "-" + std::to_string(++counter) + kPartSuffix);
+    return folder / (entryName(version) + "." + kind + "." + std::to_string(getpid()) + "-" + std::to_string(++counter) +
+                     kPartSuffix);
 }
 
-bool BundleCache::store(const std::string& address, int version, const std::filesystem::path& temporary,
+bool BundleCache::store(const std::string& address, int version, const std::filesystem::path& unpacked,
                         std::string& error) {
     const std::filesystem::path folder = folderOf(address);
+    const std::filesystem::path entry = folder / entryName(version);
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
     // The address file goes in first, the same way, so a found entry always has its address beside it.
-    const std::filesystem::path addressPart = temporaryFile(address, version).replace_extension(".address.part");
+    const std::filesystem::path addressPart = partName(address, version, "address");
     {
         std::ofstream out(addressPart, std::ios::binary | std::ios::trunc);
         out << address;
         if (!out.flush()) ec = std::make_error_code(std::errc::io_error);
     }
     if (!ec) std::filesystem::rename(addressPart, folder / kAddressFile, ec);
-    if (!ec) std::filesystem::rename(temporary, folder / entryName(version), ec);
+    // An entry of the same version stored meanwhile (by another game) makes way.
+    const std::filesystem::path replaced = partName(address, version, "replaced");
+    if (!ec && std::filesystem::exists(entry)) std::filesystem::rename(entry, replaced, ec);
+    if (!ec) std::filesystem::rename(unpacked, entry, ec);
     if (ec) {
         error = "cannot store the pack in " + folder.string() + ": " + ec.message();
         std::filesystem::remove(addressPart, ec);
         return false;
     }
-    for (const auto& file : std::filesystem::directory_iterator(folder, ec)) {
-        const std::filesystem::path& path = file.path();
-        if (path.extension() == ".zip" && path.filename() != entryName(version)) {
+    for (const auto& item : std::filesystem::directory_iterator(folder, ec)) {
+        const std::filesystem::path& path = item.path();
+        if (path != entry && path.filename() != kAddressFile && !isPart(path)) {
             std::error_code ignored;
-            std::filesystem::remove(path, ignored);
+            std::filesystem::remove_all(path, ignored);
         }
     }
+    std::filesystem::remove_all(replaced, ec);
     return true;
 }
 
 void BundleCache::remove(const std::string& address, int version) {
     std::error_code ignored;
-    std::filesystem::remove(folderOf(address) / entryName(version), ignored);
+    std::filesystem::remove_all(folderOf(address) / entryName(version), ignored);
 }
 
 bool BundleCache::clear() {

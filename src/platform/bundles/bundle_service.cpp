@@ -13,12 +13,13 @@ std::string fileNameOf(const std::string& address) {
     return path.substr(path.find_last_of('/') + 1);
 }
 
-void removeFile(const std::filesystem::path& file) {
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-}
-
 }  // namespace
+
+void BundleService::Pending::discard() const {
+    std::error_code ignored;
+    std::filesystem::remove(archive, ignored);
+    std::filesystem::remove_all(unpacked, ignored);
+}
 
 BundleService::BundleService(BundleSettings settings)
     : settings_(std::move(settings)),
@@ -27,7 +28,7 @@ BundleService::BundleService(BundleSettings settings)
 BundleService::~BundleService() {
     for (const auto& [id, pending] : pending_) {
         fetcher_.cancel(id);
-        removeFile(pending.file);
+        pending.discard();
     }
 }
 
@@ -52,19 +53,20 @@ std::shared_ptr<BundleDownload> BundleService::loadFromCacheOrDownload(const std
         finish(*download, "", std::move(stored));
         return download;
     }
-    Pending pending{download, address, version, cache_.temporaryFile(address, version)};
+    Pending pending{download, address, version, cache_.partName(address, version, "download"),
+                    cache_.partName(address, version, "unpack")};
     FetchJob job;
     job.url = address;
-    job.destination = pending.file;
+    job.destination = pending.archive;
     job.connectTimeoutSeconds = settings_.connectTimeoutSeconds;
     job.stallTimeoutSeconds = settings_.stallTimeoutSeconds;
     job.maxBytes = settings_.limits.maxDownloadBytes;
-    // Reading every entry through happens on the worker, so a large pack costs the frame nothing.
-    job.check = [limits = settings_.limits, label = fileNameOf(address)](const std::filesystem::path& file) {
+    // Unpacking happens on the worker, so a large pack costs the frame nothing.
+    job.check = [limits = settings_.limits, label = fileNameOf(address), into = pending.unpacked](
+                    const std::filesystem::path& file) {
         std::string error;
         std::unique_ptr<PackArchive> archive = PackArchive::open(file, limits, error);
-        if (!archive) return "pack " + label + " refused: " + error;
-        error = archive->verifyAll();
+        if (archive) error = archive->unpackInto(into);
         return error.empty() ? error : "pack " + label + " refused: " + error;
     };
     log::info("BUNDLES: downloading {} (version {})", address, version);
@@ -76,7 +78,7 @@ std::shared_ptr<AssetBundle> BundleService::openStored(const std::string& addres
     const std::optional<std::filesystem::path> file = cache_.find(address, version);
     if (!file) return nullptr;
     std::string error;
-    std::shared_ptr<AssetBundle> bundle = AssetBundle::open(*file, fileNameOf(address), settings_.limits, error);
+    std::shared_ptr<AssetBundle> bundle = AssetBundle::open(*file, fileNameOf(address), error);
     if (!bundle) {
         // Damaged on disk since it was stored: fetch it again.
         log::warning("BUNDLES: the cached {} (version {}) is unusable and is downloaded again: {}", address, version, error);
@@ -96,15 +98,11 @@ void BundleService::deliver() {
         }
         const Pending pending = std::move(it->second);
         pending_.erase(it);
-        if (!download) {
-            removeFile(pending.file);
-            continue;
-        }
-        std::shared_ptr<AssetBundle> bundle;
         std::string error = update.error;
-        if (error.empty()) bundle = AssetBundle::open(pending.file, fileNameOf(pending.address), settings_.limits, error);
-        if (bundle && !cache_.store(pending.address, pending.version, pending.file, error)) bundle.reset();
-        if (!bundle) removeFile(pending.file);
+        if (download && error.empty()) error = checkAndStore(pending);
+        pending.discard();
+        if (!download) continue;
+        std::shared_ptr<AssetBundle> bundle = error.empty() ? openStored(pending.address, pending.version) : nullptr;
         finish(*download, error, std::move(bundle));
     }
     // Downloads nobody waits for any more stop.
@@ -114,9 +112,16 @@ void BundleService::deliver() {
             continue;
         }
         fetcher_.cancel(it->first);
-        removeFile(it->second.file);
+        it->second.discard();
         it = pending_.erase(it);
     }
+}
+
+std::string BundleService::checkAndStore(const Pending& pending) {
+    std::string error;
+    if (!AssetBundle::open(pending.unpacked, fileNameOf(pending.address), error)) return error;
+    cache_.store(pending.address, pending.version, pending.unpacked, error);
+    return error;
 }
 
 void BundleService::finish(BundleDownload& download, const std::string& error, std::shared_ptr<AssetBundle> bundle) {

@@ -64,10 +64,14 @@ private:
         std::weak_ptr<BundleDownload> download;
         std::string address;
         int version = 0;
-        std::filesystem::path file;
+        std::filesystem::path archive;   // the zip as it arrives
+        std::filesystem::path unpacked;  // the folder it is unpacked into
+        void discard() const;
     };
     void finish(BundleDownload& download, const std::string& error, std::shared_ptr<AssetBundle> bundle);
     std::shared_ptr<AssetBundle> openStored(const std::string& address, int version);
+    // Checks a finished download and moves it into the cache; the problem, or empty.
+    std::string checkAndStore(const Pending& pending);
 
     BundleSettings settings_;
     BundleCache cache_;

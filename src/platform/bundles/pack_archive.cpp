@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace gs {
 
@@ -135,10 +136,24 @@ std::optional<std::string> PackArchive::read(const std::string& name, std::strin
     return bytes;
 }
 
-std::string PackArchive::verifyAll() {
-    std::string error;
-    for (const std::string& name : files_)
-        if (!stream(name, error, [](const char*, size_t) {})) return error;
+std::string PackArchive::unpackInto(const std::filesystem::path& folder) {
+    const std::filesystem::path base = folder.lexically_normal();
+    std::error_code ec;
+    std::filesystem::create_directories(base, ec);
+    if (ec) return "cannot make the folder " + base.string() + ": " + ec.message();
+    for (const std::string& name : files_) {
+        // The names were checked when the archive opened; this keeps the promise even so.
+        const std::filesystem::path target = (base / name).lexically_normal();
+        const std::filesystem::path inside = target.lexically_relative(base);
+        if (inside.empty() || *inside.begin() == "..") return "entry '" + name + "' leaves the pack folder";
+        std::filesystem::create_directories(target.parent_path(), ec);
+        std::ofstream out(target, std::ios::binary | std::ios::trunc);
+        if (ec || !out) return "cannot write " + target.string();
+        std::string error;
+        if (!stream(name, error, [&](const char* data, size_t size) { out.write(data, static_cast<std::streamsize>(size)); }))
+            return error;
+        if (!out.flush()) return "cannot write " + target.string();
+    }
     return {};
 }
 

@@ -17,7 +17,7 @@ namespace gs {
 // A content pack's zip, opened read-only. Opening checks every entry before
 // anything is read: absolute names, ".." parts and links are refused, and
 // the entry count, total unpacked size and compression ratio are capped.
-// Entries are only ever read into memory, never unpacked onto disk.
+// Entries are read into memory or unpacked into one folder, never elsewhere.
 class PackArchive {
 public:
     // nullptr, with the reason in `error`, when the file is not a zip or breaks a rule.
@@ -31,8 +31,10 @@ public:
     bool contains(const std::string& name) const;
     // The whole entry; nullopt with the reason in `error` when it is missing or damaged.
     std::optional<std::string> read(const std::string& name, std::string& error);
-    // Reads every entry through, so a damaged or lying entry shows now; the first problem, or empty.
-    std::string verifyAll();
+    // Writes every file entry below `folder` (created if need be), reading each
+    // through, so a damaged or lying entry shows now. Nothing is ever written
+    // outside `folder`. The first problem, or empty.
+    std::string unpackInto(const std::filesystem::path& folder);
 
 private:
     bool stream(const std::string& name, std::string& error, const std::function<void(const char*, size_t)>& sink);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/bundles/asset_bundle.h"
+#include "platform/bundles/pack_archive.h"
 #include "platform/bundles/pack_writer.h"
 #include "platform/prefs/temp_folder.h"
 #include "support/test_pack.h"
@@ -14,11 +15,16 @@ class AssetBundles : public ::testing::Test {
 protected:
     TempFolder folder;
 
+    // Unpacks the zip as a download would, and opens what it unpacked to.
     std::shared_ptr<AssetBundle> open(const std::string& bytes, std::string& error) {
         const auto file = folder / "pack.zip";
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-        return AssetBundle::open(file, "pack.zip", PackLimits{}, error);
+        const auto unpacked = folder / ("unpacked" + std::to_string(++opened));
+        auto archive = PackArchive::open(file, PackLimits{}, error);
+        if (!archive || !(error = archive->unpackInto(unpacked)).empty()) return nullptr;
+        return AssetBundle::open(unpacked, "pack.zip", error);
     }
+    int opened = 0;
     std::string withManifest(const std::string& manifest, std::vector<std::pair<std::string, std::string>> files = {}) {
         PackWriter w;
         w.add("manifest.json", manifest);

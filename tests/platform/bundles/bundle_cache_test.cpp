@@ -13,15 +13,16 @@ protected:
     TempFolder folder;
     const std::string address = "http://127.0.0.1:1/showcase.zip";
 
-    // Stores `content` as a finished download of `version`.
+    // Stores a pack whose manifest holds `content` as a finished download of `version`.
     void storeVersion(BundleCache& cache, int version, const std::string& content) {
-        const auto part = cache.temporaryFile(address, version);
-        std::ofstream(part, std::ios::binary) << content;
+        const auto part = cache.partName(address, version, "unpack");
+        std::filesystem::create_directories(part);
+        std::ofstream(part / "manifest.json", std::ios::binary) << content;
         std::string error;
         ASSERT_TRUE(cache.store(address, version, part, error)) << error;
     }
-    static std::string contentOf(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
+    static std::string contentOf(const std::filesystem::path& entry) {
+        std::ifstream in(entry / "manifest.json", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 };
@@ -39,12 +40,14 @@ TEST_F(BundleCaches, AnEntryIsFoundByAddressAndVersionAndANewVersionReplacesTheO
     EXPECT_EQ(contentOf(*cache.find(address, 5)), "second");
     EXPECT_FALSE(cache.find(address, 0)) << "the older version goes";
     EXPECT_TRUE(BundleCache(folder.path()).find(address, 5)) << "a later run finds it";
+    storeVersion(cache, 5, "again");  // the same version stored twice, as by two games at once
+    EXPECT_EQ(contentOf(*cache.find(address, 5)), "again");
 }
 
 TEST_F(BundleCaches, ADownloadInProgressIsNoEntryAndOneLeftByAKilledRunIsSweptLater) {
     {
         BundleCache cache(folder.path());
-        std::ofstream(cache.temporaryFile(address, 0), std::ios::binary) << "half a pa";
+        std::ofstream(cache.partName(address, 0, "download"), std::ios::binary) << "half a pa";
         EXPECT_FALSE(cache.find(address, 0));
     }
     auto parts = [&] {
@@ -65,7 +68,7 @@ TEST_F(BundleCaches, ADownloadInProgressIsNoEntryAndOneLeftByAKilledRunIsSweptLa
 TEST_F(BundleCaches, ClearingRemovesEverythingInOneCall) {
     BundleCache cache(folder / "bundles");
     storeVersion(cache, 0, "pack");
-    std::ofstream(cache.temporaryFile("http://127.0.0.1:1/b.zip", 3)) << "part";
+    std::ofstream(cache.partName("http://127.0.0.1:1/b.zip", 3, "download")) << "part";
     EXPECT_TRUE(cache.clear());
     EXPECT_FALSE(cache.find(address, 0));
     EXPECT_FALSE(std::filesystem::exists(folder / "bundles"));

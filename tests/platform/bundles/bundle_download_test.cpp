@@ -52,17 +52,14 @@ protected:
         return download;
     }
 
-    // Every file in the cache folder (packs, their address files, downloads in progress) with its size.
-    std::map<std::string, uintmax_t> cacheFileSizes() const {
-        std::map<std::string, uintmax_t> files;
-        std::error_code ec;
-        for (std::filesystem::recursive_directory_iterator it(folder / "cache", ec), end; !ec && it != end; it.increment(ec))
-            if (it->is_regular_file(ec)) files[it->path().filename().string()] = it->file_size(ec);
-        return files;
-    }
+    // What the address folders of the cache hold: stored versions, address files, work in progress.
     std::vector<std::string> cacheFiles() const {
         std::vector<std::string> names;
-        for (const auto& [name, size] : cacheFileSizes()) names.push_back(name);
+        std::error_code ec;
+        for (const auto& address : std::filesystem::directory_iterator(folder / "cache", ec))
+            for (const auto& item : std::filesystem::directory_iterator(address.path(), ec))
+                names.push_back(item.path().filename().string());
+        std::sort(names.begin(), names.end());
         return names;
     }
 };
@@ -130,7 +127,7 @@ TEST_F(BundleDownloads, AFailedDownloadLeavesNothingInTheCacheAndARetrySucceedsO
         EXPECT_EQ(retried->assetBundle()->name(), "crates");
         EXPECT_EQ(retried->progress(), 1.0f);
         EXPECT_FALSE(retried->fromCache());
-        EXPECT_EQ(cacheFiles(), (std::vector<std::string>{"0.zip", "address"}));
+        EXPECT_EQ(cacheFiles(), (std::vector<std::string>{"0", "address"}));
     }
 }
 
@@ -152,7 +149,7 @@ TEST_F(BundleDownloads, TheSameAddressAndVersionComeFromTheCacheAtOnceAndANewVer
     auto raised = fetch(second, "crates.zip", 10);
     EXPECT_FALSE(raised->fromCache());
     EXPECT_EQ(server.requests(), 2);
-    EXPECT_EQ(cacheFiles(), (std::vector<std::string>{"10.zip", "address"})) << "version 5 went";
+    EXPECT_EQ(cacheFiles(), (std::vector<std::string>{"10", "address"})) << "version 5 went";
 }
 
 TEST_F(BundleDownloads, ADownloadStoppedHalfWayLeavesNoCacheEntry) {
@@ -195,7 +192,7 @@ TEST_F(BundleDownloads, ARunKilledMidDownloadLeavesNoCacheEntry) {
     // Killed while half the pack has arrived.
     auto partFiles = [&] {
         int count = 0;
-        for (const auto& [name, size] : cacheFileSizes()) count += name.ends_with(".part");
+        for (const std::string& name : cacheFiles()) count += name.ends_with(".part");
         return count;
     };
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -231,7 +228,7 @@ TEST_F(BundleDownloads, ADamagedCacheEntryIsFetchedAgain) {
     BundleService service(settings());
     fetch(service, "crates.zip");
     for (const auto& f : std::filesystem::recursive_directory_iterator(folder / "cache"))
-        if (f.path().extension() == ".zip") std::ofstream(f.path(), std::ios::trunc) << "garbage";
+        if (f.path().filename() == "manifest.json") std::ofstream(f.path(), std::ios::trunc) << "garbage";
     auto again = fetch(service, "crates.zip");
     EXPECT_FALSE(again->fromCache());
     EXPECT_TRUE(again->assetBundle());

@@ -60,7 +60,9 @@ TEST_F(PackArchives, AGoodArchiveListsAndReadsItsFiles) {
     EXPECT_EQ(archive->files(), (std::vector<std::string>{"manifest.json", "sprites/crate.png"}));
     EXPECT_FALSE(archive->contains("sprites/"));
     EXPECT_EQ(archive->read("sprites/crate.png", error), std::string(60000, 'x'));
-    EXPECT_EQ(archive->verifyAll(), "");
+    EXPECT_EQ(archive->unpackInto(folder / "unpacked"), "");
+    std::ifstream unpacked(folder / "unpacked/sprites/crate.png", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(unpacked), {}), std::string(60000, 'x'));
     EXPECT_FALSE(archive->read("missing.json", error));
     EXPECT_EQ(error, "the pack has no file 'missing.json'");
 }
@@ -118,7 +120,7 @@ TEST_F(PackArchives, HostileOrOversizedArchivesAreRefusedWhenOpened) {
     }
 }
 
-TEST_F(PackArchives, ADamagedEntryShowsWhenReadThrough) {
+TEST_F(PackArchives, ADamagedEntryShowsWhenUnpacked) {
     PackWriter writer;
     writer.add("sounds/hit.wav", noise(5000));
     std::string bytes = writer.bytes();
@@ -126,7 +128,7 @@ TEST_F(PackArchives, ADamagedEntryShowsWhenReadThrough) {
     std::string error;
     auto archive = open(bytes, error);
     ASSERT_TRUE(archive) << error;
-    EXPECT_TRUE(archive->verifyAll().starts_with("'sounds/hit.wav' is damaged"));
+    EXPECT_TRUE(archive->unpackInto(folder / "unpacked").starts_with("'sounds/hit.wav' is damaged"));
 }
 
 TEST(PackFolders, AFolderBecomesAPackOfItsFilesAndALinkInItIsRefused) {
