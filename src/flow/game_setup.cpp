@@ -2,11 +2,12 @@
 
 #include <iostream>
 
+#include "controls/two_player_autoplayer.h"
 #include "match/autoplayer.h"
 #include "platform/app/standard_systems.h"
 
 void addGameOptions(CLI::App& cli, GameOptions& options) {
-    cli.add_flag("--autoplay", options.autoplay, "a built-in player takes the near side");
+    cli.add_flag("--autoplay", options.autoplay, "built-in players: the near side of the arcade, both sides of the two-player table");
     cli.add_flag("--demo-report", options.demoReport, "print the course and result of the match at the end");
 }
 
@@ -15,10 +16,11 @@ void setupGame(gs::Engine& engine, const GameOptions& options) {
     if (options.autoplay) {
         gs::GameObject* player = engine.world().createObject("Autoplayer");
         player->addComponent<Autoplayer>();
+        player->addComponent<TwoPlayerAutoplayer>();
         engine.world().keepAcrossScenes(player);
     }
 }
 
 void finishGame(gs::Engine& engine, const GameOptions& options) {
-    if (options.demoReport) writeDemoReport(std::cout, engine.world());
+    if (options.demoReport && !writeTwoPlayerReport(std::cout, engine.world())) writeDemoReport(std::cout, engine.world());
 }

@@ -22,10 +22,12 @@ const char* resultText(MatchResult result) {
     return "still playing";
 }
 
-MatchRecord::MatchRecord(Manager& manager)
-    : manager_(&manager), pieces_(manager.requriedToWin), seconds_(manager.time) {
+MatchRecord::MatchRecord(Manager& manager, std::string nearSide, std::string farSide)
+    : manager_(&manager), near_(std::move(nearSide)), far_(std::move(farSide)), pieces_(manager.requriedToWin),
+      seconds_(manager.time) {
     if (manager.currentLevelInfo) level_ = manager.currentLevelInfo->gameObject().name();
-    course_.push_back(fmt::format("level {} ({} pieces to win, {:.0f} s)", level_, pieces_, seconds_));
+    const std::string match = level_.empty() ? near_ + " against " + far_ : "level " + level_;
+    course_.push_back(fmt::format("{} ({} pieces to win, {:.0f} s)", match, pieces_, seconds_));
     for (gs::GameObject* coin : shot_planning::coinsOnTable()) coinsLeft_.emplace_back(coin->name(), coin);
 }
 
@@ -57,7 +59,7 @@ void MatchRecord::observe(double now, float deltaTime, const std::vector<glm::ve
 void MatchRecord::noteScore(double now) {
     playerScore_ = manager_->currentScorePlayer;
     enemyScore_ = manager_->currentEnemyScore;
-    course_.push_back(fmt::format("{:.1f} s  you {} : {} opponent", now, playerScore_, enemyScore_));
+    course_.push_back(fmt::format("{:.1f} s  {} {} : {} {}", now, near_, playerScore_, enemyScore_, far_));
 }
 
 void MatchRecord::noteShot(const std::string& puck, double now) {
@@ -65,10 +67,16 @@ void MatchRecord::noteShot(const std::string& puck, double now) {
     course_.push_back(fmt::format("shot {} at {:.1f} s", puck, now));
 }
 
+// The arcade's own words when the near side is "you"; else who won.
+std::string MatchRecord::resultLine() const {
+    if (near_ == "you" || result_ == MatchResult::timeOver || result_ == MatchResult::undecided) return resultText(result_);
+    return (result_ == MatchResult::won ? near_ : far_) + " won";
+}
+
 void MatchRecord::write(std::ostream& out) const {
     for (const std::string& line : course_) out << line << "\n";
     if (!coinsTaken_.empty()) out << "coins taken: " << fmt::format("{}", fmt::join(coinsTaken_, " ")) << "\n";
-    out << fmt::format("result: {}, you {} : {} opponent, {} s left, {:.1f} s played, {} shots, {} coins, longest still {:.1f} s\n",
-                       resultText(result_), std::max(playerScore_, 0), std::max(enemyScore_, 0),
+    out << fmt::format("result: {}, {} {} : {} {}, {} s left, {:.1f} s played, {} shots, {} coins, longest still {:.1f} s\n",
+                       resultLine(), near_, std::max(playerScore_, 0), std::max(enemyScore_, 0), far_,
                        static_cast<int>(timeLeft_), played_, shots_, coinsTaken_.size(), longestStill_);
 }

@@ -15,8 +15,9 @@
 // match for --demo-report and the balance runs.
 class MatchRecord {
 public:
-    // Starts the record of the match `manager` has set up.
-    explicit MatchRecord(Manager& manager);
+    // Starts the record of the match `manager` has set up. The sides are
+    // named in the course and the result: the near one first.
+    explicit MatchRecord(Manager& manager, std::string nearSide = "you", std::string farSide = "opponent");
 
     bool sameMatch(const Manager& manager) const { return manager_.get() == &manager; }
     // Once a frame: the scores and the clock, and where the pucks lie now.
@@ -39,7 +40,10 @@ public:
 private:
     void noteScore(double now);
 
+    std::string resultLine() const;
+
     gs::Ref<Manager> manager_;
+    std::string near_, far_;
     std::string level_;
     int pieces_ = 0;
     float seconds_ = 0.0f;

@@ -37,11 +37,11 @@ std::vector<DragObject*> shootablePucks() {
 namespace {
 // Whether a straight shot from (x, pullY) to the gap passes clear of the round
 // obstacles and the other pucks on this side of the gap.
-bool laneClear(const DragObject& puck, float x, float pullY, glm::vec2 gap) {
+bool laneClear(const gs::GameObject& puck, float x, float pullY, glm::vec2 gap, bool fromFar = false) {
     for (gs::SphereCollider* s : gs::world().findObjectsOfType<gs::SphereCollider>()) {
-        if (&s->gameObject() == &puck.gameObject() || s->isTrigger) continue;
+        if (&s->gameObject() == &puck || s->isTrigger) continue;
         const glm::vec3 at = s->transform().position();
-        if (at.y > gap.y + kBeyondGap) continue;
+        if (fromFar ? at.y < gap.y - kBeyondGap : at.y > gap.y + kBeyondGap) continue;
         if (distanceToSegment({at.x, at.y}, {x, pullY}, gap) < s->radius + kPuckRadius + kClearance) return false;
     }
     return true;
@@ -49,10 +49,14 @@ bool laneClear(const DragObject& puck, float x, float pullY, glm::vec2 gap) {
 }  // namespace
 
 float clearLane(const DragObject& puck, float pullY, glm::vec2 gap) {
+    return clearLane(puck.gameObject(), puck.minXpos, puck.maxXpos, pullY, gap);
+}
+
+float clearLane(const gs::GameObject& puck, float minX, float maxX, float pullY, glm::vec2 gap, bool fromFar) {
     const float from = puck.transform().position().x;
-    for (float offset = 0.0f; offset <= 2.0f * puck.maxXpos; offset += kLaneStep)
+    for (float offset = 0.0f; offset <= maxX - minX; offset += kLaneStep)
         for (float x : {from - offset, from + offset})
-            if (x >= puck.minXpos && x <= puck.maxXpos && laneClear(puck, x, pullY, gap)) return x;
+            if (x >= minX && x <= maxX && laneClear(puck, x, pullY, gap, fromFar)) return x;
     return from;
 }
 
@@ -60,7 +64,7 @@ std::optional<float> laneThrough(const DragObject& puck, float pullY, glm::vec2 
     if (target.y <= gap.y) return std::nullopt;
     // Back from the target through the gap, down to the pull height.
     const float x = gap.x + (gap.x - target.x) * (gap.y - pullY) / (target.y - gap.y);
-    if (x < puck.minXpos || x > puck.maxXpos || !laneClear(puck, x, pullY, gap)) return std::nullopt;
+    if (x < puck.minXpos || x > puck.maxXpos || !laneClear(puck.gameObject(), x, pullY, gap)) return std::nullopt;
     return x;
 }
 

@@ -20,6 +20,9 @@ std::vector<DragObject*> shootablePucks();
 // `gap` passes clear of the round obstacles and the other pucks in the near
 // half; the puck's own x when there is none.
 float clearLane(const DragObject& puck, float pullY, glm::vec2 gap);
+// The same for any puck that may be pulled between minX and maxX, shot from
+// the near side or (fromFar) from the far side of the gap.
+float clearLane(const gs::GameObject& puck, float minX, float maxX, float pullY, glm::vec2 gap, bool fromFar = false);
 
 // The x from which a straight shot from height `pullY` through `gap` goes on
 // to `target`, when that x is within the puck's reach and the way is clear.

@@ -1,0 +1,148 @@
+#include "controls/two_player_autoplayer.h"
+
+#include <cmath>
+#include <optional>
+
+#include "controls/one_on_one_drag.h"
+#include "controls/ui_drag.h"
+#include "match/manager.h"
+#include "match/shot_planning.h"
+#include "platform/core/random.h"
+#include "platform/core/world.h"
+#include "platform/data/component_registry.h"
+#include "platform/input/camera.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/prefs/pref_store.h"
+#include "progress/pref_keys.h"
+
+GS_COMPONENT(TwoPlayerAutoplayer);
+
+namespace {
+constexpr float kRadToDeg = 57.29578f;
+constexpr float kRestingSpeed = 0.6f;
+constexpr int kNearFinger = 1, kFarFinger = 2;
+
+// What a player needs to know of a two-sided puck of either kind.
+struct PuckView {
+    bool secondPlayers;   // owned by the far player
+    bool flies;           // it flies toward the other half whoever owns it
+    bool dragAble, slingBound, inNear, inFar;
+    float minX, maxX;
+    float nearPullLimit;  // the lowest a pull against the near band goes
+    float farPullLimit;   // the highest against the far band
+    float speed;
+};
+
+std::optional<PuckView> viewOf(const gs::GameObject& object) {
+    if (const auto* p = object.getComponent<oneOnOneDrag>()) {
+        const auto* body = p->rb2d.get();
+        return PuckView{p->enemy, false, p->dragAble, p->slingBound, p->inEnemy, p->inPlayer, p->minXpos, p->maxXpos,
+                        p->minYpos, p->maxYposEnemy, body ? glm::length(body->getVelocity()) : 0.0f};
+    }
+    if (const auto* p = object.getComponent<UIDrag>()) {
+        const auto* body = p->rb2d.get();
+        return PuckView{p->enemy, true, p->dragAble, p->slingBound, p->inEnemy, p->inPlayer, p->minXpos, p->maxXpos,
+                        p->minYposPlayer, p->maxYposEnemy, body ? glm::length(body->getVelocity()) : 0.0f};
+    }
+    return std::nullopt;
+}
+
+bool shootableBy(const PuckView& v, bool far) {
+    const bool inMyHalf = far ? v.inFar && !v.inNear : v.inNear && !v.inFar;
+    const bool mine = v.flies || v.secondPlayers == far;
+    return v.dragAble && inMyHalf && mine && v.speed < kRestingSpeed;
+}
+
+std::vector<gs::GameObject*> shootablePucks(bool far) {
+    std::vector<gs::GameObject*> found;
+    auto consider = [&](gs::GameObject& object) {
+        if (const auto v = viewOf(object); v && shootableBy(*v, far)) found.push_back(&object);
+    };
+    for (oneOnOneDrag* p : gs::world().findObjectsOfType<oneOnOneDrag>()) consider(p->gameObject());
+    for (UIDrag* p : gs::world().findObjectsOfType<UIDrag>()) consider(p->gameObject());
+    return found;
+}
+
+glm::vec2 toScreen(glm::vec3 world) { return glm::vec2(gs::Camera::main()->worldToScreen(world)); }
+}  // namespace
+
+void TwoPlayerAutoplayer::awake() {
+    near_.gesture.pointerId = kNearFinger;
+    far_.far = true;
+    far_.gesture.pointerId = kFarFinger;
+}
+
+void TwoPlayerAutoplayer::update() {
+    record();
+    Manager* manager = Manager::instance.get();
+    const bool playing = manager && !manager->aracde && gs::Camera::main();
+    for (Side* side : {&near_, &far_}) {
+        if (playing)
+            play(*side, manager->runTime);
+        else
+            letGo(*side);
+    }
+}
+
+void TwoPlayerAutoplayer::play(Side& side, bool running) {
+    gs::GameObject* puck = side.puck.get();
+    const std::optional<PuckView> view = puck ? viewOf(*puck) : std::nullopt;
+    if (side.gesture.busy() && !view) {
+        letGo(side);
+        return;
+    }
+    if (!side.gesture.busy()) {
+        side.waited += gs::clock().deltaTime;
+        if (!running || side.waited < thinkTime) return;
+        const std::vector<gs::GameObject*> pucks = shootablePucks(side.far);
+        if (!pucks.empty()) press(side, *pucks[static_cast<size_t>(gs::random().range(0, static_cast<int>(pucks.size())))]);
+        return;
+    }
+    const bool shot = side.gesture.step(view->slingBound, [&] {
+        const glm::vec3 at = puck->transform().position();
+        const glm::vec3 aim = gapCentre + glm::vec3(gs::random().range(-aimSpread, aimSpread), 0.0f, 0.0f);
+        // From the far band a puck flies along its down direction.
+        const glm::vec3 along = side.far ? at - aim : aim - at;
+        // Each pixel of sideways movement turns the puck by half a degree.
+        return 2.0f * std::atan2(along.x, along.y) * kRadToDeg;
+    });
+    if (shot && !matches_.empty()) matches_.back().noteShot(puck->name(), gs::clock().time);
+    if (!side.gesture.busy()) letGo(side);
+}
+
+void TwoPlayerAutoplayer::press(Side& side, gs::GameObject& puck) {
+    const PuckView view = *viewOf(puck);
+    side.puck = &puck;
+    const float pullY = side.far ? view.farPullLimit - pullDepth * 0.5f : view.nearPullLimit + pullDepth * 0.5f;
+    const float laneX = shot_planning::clearLane(puck, view.minX, view.maxX, pullY, {gapCentre.x, gapCentre.y}, side.far);
+    side.gesture.press(toScreen(puck.transform().position()), toScreen({laneX, 0.0f, 0.0f}).x, toScreen({0.0f, pullY, 0.0f}).y);
+}
+
+void TwoPlayerAutoplayer::letGo(Side& side) {
+    side.gesture.release();
+    side.waited = 0.0f;
+    side.puck = nullptr;
+}
+
+// A new manager is a new match: the scene was loaded again.
+void TwoPlayerAutoplayer::record() {
+    Manager* manager = Manager::instance.get();
+    if (!manager || manager->aracde) return;
+    if (matches_.empty() || !matches_.back().sameMatch(*manager))
+        matches_.emplace_back(*manager, gs::prefs().getString(PrefKey::P1name, PrefSeed::P1name),
+                              gs::prefs().getString(PrefKey::P2name, PrefSeed::P2name));
+    std::vector<glm::vec3> positions;
+    for (oneOnOneDrag* p : gs::world().findObjectsOfType<oneOnOneDrag>()) positions.push_back(p->transform().position());
+    for (UIDrag* p : gs::world().findObjectsOfType<UIDrag>()) positions.push_back(p->transform().position());
+    matches_.back().observe(gs::clock().time, gs::clock().deltaTime, positions);
+}
+
+bool writeTwoPlayerReport(std::ostream& out, const gs::World& world) {
+    for (const TwoPlayerAutoplayer* players : world.findObjectsOfType<TwoPlayerAutoplayer>()) {
+        if (players->matches().empty()) continue;
+        for (const MatchRecord& match : players->matches()) match.write(out);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include <ostream>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "match/match_record.h"
+#include "match/shot_gesture.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+
+// Two built-in players for the two-player table (--autoplay): each takes the
+// pucks of its own half through its own pointer (finger 1 near, finger 2
+// far), so both may pull and shoot at the same moment. On the 3D table a
+// puck flies the way its owner faces, so each plays its own pucks; on the
+// flat table each plays whatever lies in its half. It keeps a record of
+// every match it watches.
+class TwoPlayerAutoplayer : public gs::Behaviour {
+public:
+    // One side's player.
+    struct Side {
+        bool far = false;
+        ShotGesture gesture;
+        gs::Ref<gs::GameObject> puck;
+        float waited = 0.0f;
+    };
+
+    float thinkTime = 1.6f;  // seconds between one side's shots
+    float aimSpread = 0.5f;  // world units of randomness around the gap
+    glm::vec3 gapCentre{0.0f};
+    float pullDepth = 0.6f;  // how far past the band contact a puck is pulled
+
+    void awake() override;
+    void update() override;
+    const std::vector<MatchRecord>& matches() const { return matches_; }
+
+    template <class T> static void describe(T& t) {
+        t.field("thinkTime", &TwoPlayerAutoplayer::thinkTime);
+        t.field("aimSpread", &TwoPlayerAutoplayer::aimSpread);
+        t.field("gapCentre", &TwoPlayerAutoplayer::gapCentre);
+        t.field("pullDepth", &TwoPlayerAutoplayer::pullDepth);
+    }
+
+private:
+    void play(Side& side, bool running);
+    void press(Side& side, gs::GameObject& puck);
+    void letGo(Side& side);
+    void record();
+
+    Side near_, far_;
+    std::vector<MatchRecord> matches_;
+};
+
+// The --demo-report of a two-player run: every match the built-in players
+// watched. False when they watched none.
+bool writeTwoPlayerReport(std::ostream& out, const gs::World& world);
