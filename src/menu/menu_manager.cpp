@@ -148,8 +148,17 @@ void MenuManager::promptChoice() {
     prompt->text = !player1Selected ? "Player 1: choose your puck" : !player2Selected ? "Player 2: choose your puck" : "Get ready!";
 }
 
+void MenuManager::showChosenPuck(const gs::Ref<gs::Image>& picture, const char* key) {
+    const int index = stored(key, 0);
+    gs::GameObject* button = index >= 0 && index < static_cast<int>(allPucks.size()) && allPucks[index] ? &allPucks[index]->gameObject() : nullptr;
+    gs::Image* source = button && button->child(0) ? button->child(0)->getComponent<gs::Image>() : nullptr;
+    if (gs::Image* shown = picture.get(); shown && source) shown->sprite = source->sprite;
+}
+
 void MenuManager::offSelection() {
     moveTonext = true;
+    showChosenPuck(p1PuckPicture, PrefKey::p1Puck);
+    showChosenPuck(p2PuckPicture, PrefKey::p2Puck);
     setShown(characterPanel, false);
     setShown(namePanel, true);
 }

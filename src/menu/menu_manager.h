@@ -35,6 +35,7 @@ public:
     gs::AudioClip tapSound;
     std::vector<gs::Ref<gs::GameObject>> unlockBtns;
     gs::Ref<gs::Text> choicePrompt;  // optional: tells whose turn it is to choose a puck
+    gs::Ref<gs::Image> p1PuckPicture, p2PuckPicture;  // optional: the chosen pucks on the name screen
 
     void onEnable() override;
     void start() override;
@@ -80,6 +81,8 @@ public:
         t.field("tapSound", &MenuManager::tapSound);
         t.field("unlockBtns", &MenuManager::unlockBtns);
         t.field("choicePrompt", &MenuManager::choicePrompt);
+        t.field("p1PuckPicture", &MenuManager::p1PuckPicture);
+        t.field("p2PuckPicture", &MenuManager::p2PuckPicture);
         t.operation("updateCoins", &MenuManager::updateCoins);
         t.operation("SoundCheck", &MenuManager::SoundCheck);
         t.operation("onclicksfx", &MenuManager::onclicksfx);
@@ -101,5 +104,6 @@ private:
     void markChoice(int index, const gs::Sprite& marker);
     void clearChoiceMarkers();
     void promptChoice();
+    void showChosenPuck(const gs::Ref<gs::Image>& picture, const char* key);
     int p2Choice_ = -1;
 };

@@ -108,6 +108,8 @@ TEST_F(TwoPlayerPath, BothChoicesAreStoredMarkedAndTheNameScreenFollowsAfterASec
     menu.game.seconds(0.15);
     EXPECT_TRUE(menu.shown(kNamePanel));
     EXPECT_FALSE(menu.shown("Canvas/CharacterPanel"));
+    EXPECT_EQ(face(menu, "Canvas/NamePanel/Player1Marker/Puck"), "sprites/pucks/puck_02.png");
+    EXPECT_EQ(face(menu, "Canvas/NamePanel/Player2Marker/Puck"), "sprites/pucks/puck_05.png");
     menu.click("Canvas/NamePanel/Play");
     EXPECT_EQ(menu.game.engine().scenes().currentIndex(), 3);
 }

@@ -1,6 +1,7 @@
 // The shared popup, the rate popup, the side menu's popups and the back key, in the real menu scene.
 #include <gtest/gtest.h>
 
+#include "flow/ads_manager.h"
 #include "menu/generic_popup.h"
 #include "menu/menu_manager.h"
 #include "menu/rate_us_popup.h"
@@ -137,6 +138,30 @@ TEST(SidePopups, WithoutAnAdvertisingManagerLinksStayClosedAndFreeCashHasNoVideo
     menu.click("Canvas/FreeCashPopup/Ask/Card/Yes");
     EXPECT_FALSE(menu.shown("Canvas/FreeCashPopup/Ask"));
     EXPECT_TRUE(menu.shown("Canvas/FreeCashPopup/None"));
+}
+
+TEST(SidePopups, WithAnAdvertisingManagerTheLinksOpenAndTheSocialPageStaysOpen) {
+    MenuScreen menu;
+    menu.game.world().createObject("Ads")->addComponent<AdsManager>();
+    gs::app::clearOpenedLinks();
+    struct Case {
+        const char* popup;
+        const char* link;
+        bool staysOpen;
+    };
+    const Case cases[] = {
+        {"Canvas/PrivacyPopup", "https://gapshot.example/privacy", false},
+        {"Canvas/MoreGamesPopup", "https://play.google.com/store/apps/developer?id=Gapshot", false},
+        {"Canvas/FacebookPopup", "https://www.facebook.com/gapshot.game", true},  // no social app on this machine
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popup);
+        menu.game.get(c.popup).setActive(true);
+        menu.click(std::string(c.popup) + "/Dialog/Card/Yes");
+        ASSERT_FALSE(gs::app::openedLinks().empty());
+        EXPECT_EQ(gs::app::openedLinks().back(), c.link);
+        EXPECT_EQ(menu.shown(c.popup), c.staysOpen);
+    }
 }
 
 TEST(SidePopups, TheExitPopupSaysSomethingAndItsYesQuits) {
