@@ -82,6 +82,9 @@ void ChestByTime::CompairTime() {
 void ChestByTime::GetReward() {
     if (!isOpen) return;  // a second press before the button hides must not pay twice
     Constants::Cash(Constants::Cash() + rewardCash);
+    if (gs::AudioSource* player = soundPlayer.get();
+        player && collectSound && gs::prefs().getInt(PrefKey::sfx, PrefDefault::sfx) == 0)
+        player->playOneShot(collectSound);
     storeNextOpening();
     targetDate = ChestDate::localTicksOfStored(gs::prefs().getString(PrefKey::UnlockChestTime)).value_or(0);
     showCashBalance();

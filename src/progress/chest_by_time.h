@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/ui/text.h"
@@ -18,6 +20,8 @@ public:
     gs::Ref<gs::Text> hours, min, sec;
     gs::Ref<gs::Text> chestInfo, recievedCash;
     gs::Ref<gs::Text> cashBalance;  // optional: the "Cash" balance the chest pays into
+    gs::Ref<gs::AudioSource> soundPlayer;  // optional, with collectSound: heard on collecting while effects are on
+    gs::AudioClip collectSound;
     int time = 0;
     bool clearPrefs = false;  // development runs only: erase the whole store on creation
     // Run-time: local times in ticks at the last comparison, and of the opening.
@@ -41,6 +45,8 @@ public:
         t.field("chestInfo", &ChestByTime::chestInfo);
         t.field("recievedCash", &ChestByTime::recievedCash);
         t.field("cashBalance", &ChestByTime::cashBalance);
+        t.field("soundPlayer", &ChestByTime::soundPlayer);
+        t.field("collectSound", &ChestByTime::collectSound);
         t.field("time", &ChestByTime::time);
         t.field("clearPrefs", &ChestByTime::clearPrefs);
         t.field("currentDate", &ChestByTime::currentDate);

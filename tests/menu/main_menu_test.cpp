@@ -6,7 +6,9 @@
 #include "platform/audio/audio_source.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "progress/chest_date.h"
 #include "progress/puck_manager.h"
+#include "support/arcade_table.h"
 
 namespace {
 
@@ -136,6 +138,23 @@ TEST_F(TwoPlayerPath, PlayBeforeBothChoicesStoresTheNamesAndStaysAndAnEmptyField
     EXPECT_EQ(menu.game.prefs().getString("P2name"), "Player 2") << "an empty field keeps the stored name";
     p1.setText("A name far longer than sixteen");
     EXPECT_EQ(p1.text, "A name far longe");
+}
+
+TEST(MainMenu, ADueChestIsCollectedFromTheMenuWithItsSoundWhileEffectsAreOn) {
+    for (int sfx : {0, 1}) {
+        SCOPED_TRACE(sfx);
+        MenuScreen menu({{"sfx", sfx}, {"Cash", 40}});
+        const std::string past = ChestDate::toStored(menu.game.world().realClock().now() - std::chrono::hours(1));
+        menu.game.prefs().setString("UnlockChestTime", past);
+        menu.game.engine().scenes().load(1);
+        menu.game.frames(2);
+        const int before = gs::test::timesHeard("chest");
+        menu.click("Canvas/MainScreen/Chest/Open/Collect");
+        EXPECT_EQ(menu.pref("Cash"), 90);
+        EXPECT_EQ(menu.text("Canvas/MainScreen/Chest/Cash/Amount"), "90");
+        EXPECT_TRUE(menu.shown("Canvas/MainScreen/Chest/Closed"));
+        EXPECT_EQ(gs::test::timesHeard("chest") - before, sfx == 0 ? 1 : 0);
+    }
 }
 
 TEST(MainMenu, TheArcadeShopChoosesOnlyTheArcadePuck) {
