@@ -30,6 +30,24 @@ Json* findNode(Json& root, const std::string& path) {
     return at;
 }
 
+// An override of an object inside a template placed in this one goes to that
+// placing's own overrides, which check it when it is built.
+bool routeIntoPlacedTemplate(Json& root, const std::string& path, const Json& fields) {
+    for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        Json* placed = findNode(root, path.substr(0, slash));
+        if (!placed || !placed->contains("template")) continue;
+        Json& nested = (*placed)["overrides"][path.substr(slash + 1)];
+        if (!nested.is_object()) nested = Json::object();
+        for (auto f = fields.begin(); f != fields.end(); ++f)
+            if (nested.contains(f.key()) && nested[f.key()].is_object() && f.value().is_object())
+                nested[f.key()].update(f.value());
+            else
+                nested[f.key()] = f.value();
+        return true;
+    }
+    return false;
+}
+
 Json* findComponent(Json& node, const std::string& type) {
     if (!node.contains("components") || !node["components"].is_array()) return nullptr;
     for (Json& c : node["components"])
@@ -71,6 +89,7 @@ void PlacedTemplate::applyOverrides(const Json& overrides, const std::string& te
     for (auto o = overrides.begin(); o != overrides.end(); ++o) {
         const std::string objectPath = o.key().empty() ? path_ : path_ + "/" + o.key();
         Json* target = findNode(root_, o.key());
+        if (!target && routeIntoPlacedTemplate(root_, o.key(), o.value())) continue;
         if (!target) {
             errors.emplace_back(sceneFile, path_, "overrides." + o.key(), "no such object in " + templatePath);
             continue;

@@ -47,6 +47,19 @@ TEST_F(SceneData, PlacedTemplatesTakeTheirOverridesAndKeepTheirReferencesInside)
     EXPECT_EQ(user.targets[1].get(), game.find("Second/Arm"));
 }
 
+// A template placed inside a template takes overrides meant for it or its
+// objects from the outer placing, and still checks them.
+TEST_F(SceneData, OverridesReachIntoATemplatePlacedInsideATemplate) {
+    game.loadJson(R"({"version":1,"objects":[
+        {"template":"templates/outer.json","name":"O",
+         "overrides":{"Inner":{"Fields":{"count":4}},"Inner/Arm/Hand":{"active":false,"Fields":{"label":"deep"}}}}]})");
+    EXPECT_EQ(fieldsOf("O/Inner").count, 4);
+    EXPECT_EQ(fieldsOf("O/Inner").label, "plain");
+    EXPECT_FALSE(game.get("O/Inner/Arm/Hand").activeSelf());
+    EXPECT_EQ(game.get("O/Inner/Arm/Hand").getComponent<Fields>()->label, "deep");
+    EXPECT_EQ(game.get("O/Inner/Arm/Hand").getComponent<Fields>()->count, 2);
+}
+
 // Children written on a placed template join its copy and belong to the scene.
 TEST_F(SceneData, APlacedTemplateTakesChildrenOfTheScene) {
     game.loadJson(R"({"version":1,"objects":[
