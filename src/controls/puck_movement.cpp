@@ -23,7 +23,10 @@ void PuckMovement::update() {
     transform().setPosition({puck_steps::clampTo(at.x, minXpos, maxXpos), at.y, 0.0f});
 }
 
-void PuckMovement::onMouseDown() { initialPosition = transform().position(); }
+void PuckMovement::onMouseDown() {
+    held = true;
+    initialPosition = transform().position();
+}
 
 void PuckMovement::onMouseDrag() {
     gs::Camera* camera = gs::Camera::main();
@@ -38,6 +41,7 @@ void PuckMovement::onMouseDrag() {
 
 // A release exactly on the line launches, straight up whatever the puck's turn.
 void PuckMovement::onMouseUp() {
+    held = false;
     need.setShown(arrow, "arrow", false);
     if (!belowLine()) {
         transform().setPosition(initialPosition);
@@ -59,8 +63,9 @@ void PuckMovement::onCollisionEnter(gs::GameObject& other) {
         body->addForce(glm::vec3(0.0f, 0.0f, 1.0f) * puck->hittedForce * gs::clock().deltaTime);
 }
 
+// A puck carried onto a pad by hand counts nothing: only shots score.
 void PuckMovement::onTriggerEnter2D(gs::GameObject& other) {
-    if (!other.compareTag("additioner")) return;
+    if (!other.compareTag("additioner") || held) return;
     if (gs::Rigidbody* body = need(rb2d, "rb2d")) body->setVelocity(glm::vec3(0.0f));
     if (Manager* m = need(Manager::instance, "Manager.instance")) playerPlaying ? m->addCurrentScore() : m->removeCurrentScore();
 }

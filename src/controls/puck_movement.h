@@ -23,6 +23,7 @@ public:
 
     // Run-time state.
     float hittedForce = 0.0f;  // strength of the last launch; half is handed to a puck it hits
+    bool held = false;         // a pointer holds the puck
     gs::Ref<gs::Rigidbody> rb2d;
     glm::vec3 initialPosition{0.0f};
     float distanceCoverd = 0.0f;
@@ -49,6 +50,7 @@ public:
         t.field("time", &PuckMovement::time);
 
         t.field("hittedForce", &PuckMovement::hittedForce);
+        t.field("held", &PuckMovement::held);
         t.field("rb2d", &PuckMovement::rb2d);
         t.field("initialPosition", &PuckMovement::initialPosition);
         t.field("distanceCoverd", &PuckMovement::distanceCoverd);
