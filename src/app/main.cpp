@@ -62,6 +62,14 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", screenshotFile, "write the last frame as a PNG (also headless)");
     cli.add_option("--screenshot-at", screenshotsAt, "T:PATH writes the frame at game time T as a PNG (repeatable)");
     cli.add_flag("--dev", options.development, "development environment");
+    cli.add_option_function<std::string>(
+        "--ads",
+        [&options](const std::string& name) {
+            const auto fill = gs::adFillNamed(name);
+            if (!fill) throw CLI::ValidationError("--ads", "expected ready, none or flaky, got '" + name + "'");
+            options.adFill = *fill;
+        },
+        "adverts: ready (after the load delay, the default), none, or flaky (by turns, seeded by --seed)");
     cli.add_option("--pref-int", prefInts, "KEY=N written to the store before the first scene (repeatable)");
     cli.add_option("--pref-text", prefTexts, "KEY=TEXT written to the store before the first scene (repeatable)");
     GameOptions game;

@@ -142,6 +142,16 @@ void Engine::run(std::optional<double> seconds, std::optional<long> frames) {
     }
 }
 
+void Engine::drawOverlays(Painter& painter) {
+    for (auto& s : systems_) s->drawOverlay(painter);
+}
+
+bool Engine::screenCovered() const {
+    for (const auto& s : systems_)
+        if (s->coversScreen()) return true;
+    return false;
+}
+
 OrderedJson Engine::inspect() const {
     OrderedJson doc;
     doc["scene"] = {{"index", scenes_->currentIndex()}, {"name", scenes_->currentName()}};

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ads/ad_settings.h"
 #include "platform/app/engine_system.h"
 #include "platform/app/script_input.h"
 #include "platform/core/world.h"
@@ -31,6 +32,7 @@ struct EngineOptions {
     bool logToStderr = true;
     std::vector<std::pair<std::string, int>> prefInts;
     std::vector<std::pair<std::string, std::string>> prefTexts;
+    AdFill adFill = AdFill::Ready;  // how often the simulated advertising service has adverts
     std::optional<std::filesystem::path> screenshot;                       // PNG of the last frame
     std::vector<std::pair<double, std::filesystem::path>> screenshotsAt;  // PNGs at these game times
 };
@@ -67,6 +69,11 @@ public:
     bool quitRequested() const { return quit_; }
 
     OrderedJson inspect() const;
+
+    // The draw step's end: the systems' overlays over the UI pass.
+    void drawOverlays(Painter& painter);
+    // Whether an overlay hides the whole game this frame.
+    bool screenCovered() const;
 
 private:
     void advanceClock();

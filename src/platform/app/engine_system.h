@@ -3,6 +3,8 @@
 
 namespace gs {
 
+class Painter;
+
 // A service with a part in every frame (input, physics, drawing, audio, ads).
 // The engine calls the hooks in the frame order of platform/app/frame.h.
 class EngineSystem {
@@ -17,6 +19,10 @@ public:
     virtual void endFrame() {}
     // Step 6: draw.
     virtual void draw() {}
+    // After the UI pass: what is shown over the game (adverts).
+    virtual void drawOverlay(Painter& painter) {}
+    // True while the overlay hides the whole game, which is then not drawn.
+    virtual bool coversScreen() const { return false; }
     // Called after a scene has replaced the previous one.
     virtual void sceneLoaded() {}
     // A scripted input line ({"t":..., ...}); returns true when this system handled it.

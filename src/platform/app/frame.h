@@ -17,7 +17,8 @@ namespace gs {
 //  5. scheduled    scheduled calls that are due, then waiting routines that are due
 //  6. late         lateUpdate(), then the end-of-frame work of the services,
 //                  destruction of what was destroyed this frame, a pending scene change
-//  7. draw         the world through the main camera in sorting order, then the UI canvas
+//  7. draw         the world through the main camera in sorting order, then the UI canvas,
+//                  then what covers the game (adverts; a full-screen one hides the rest)
 inline constexpr std::array<std::string_view, 7> kFrameOrder = {"input",     "starts", "physics", "update",
                                                                "scheduled", "late",   "draw"};
 

@@ -178,6 +178,8 @@ void InputSystem::handle(const QueuedEvent& e) {
 }
 
 void InputSystem::keyEvent(Key key, int sdlKeycode, bool down, bool repeat) {
+    const bool heldByGame = key != Key::None && held_[index(key)];
+    if (capture_ && !(heldByGame && !down) && capture_->captureKey(key, down)) return;
     if (key != Key::None && !repeat) {
         if (down && !held_[index(key)]) wentDown_[index(key)] = true;
         if (!down && held_[index(key)]) wentUp_[index(key)] = true;
@@ -189,6 +191,14 @@ void InputSystem::keyEvent(Key key, int sdlKeycode, bool down, bool repeat) {
 
 void InputSystem::pointerEvent(int id, PointerPhase phase, glm::vec2 position) {
     Pointer& p = pointers_[id];
+    if (capture_ && (capturedPointers_.count(id) || !p.held)) {
+        if (capture_->capturePointer(id, phase, position)) {
+            if (phase == PointerPhase::Down) capturedPointers_.insert(id);
+            if (phase == PointerPhase::Up) capturedPointers_.erase(id);
+            return;
+        }
+        capturedPointers_.erase(id);
+    }
     latestPointer_ = id;
     UiPointerHandler* ui = uiPointerHandler();
     if (phase == PointerPhase::Down) {

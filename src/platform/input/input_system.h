@@ -22,6 +22,16 @@ class GameObject;
 
 enum class PointerPhase { Down, Move, Up };
 
+// Something shown over the game (an advert) that sees pointers and keys
+// before the UI and the world do. What it takes, the game never sees; a
+// pointer or key the game already holds still reaches the game on release.
+class InputCapture {
+public:
+    virtual ~InputCapture() = default;
+    virtual bool capturePointer(int pointerId, PointerPhase phase, glm::vec2 windowPixels) = 0;  // true: taken
+    virtual bool captureKey(Key key, bool down) = 0;                                            // true: taken
+};
+
 // Turns window events, scripted lines and injected test events into the
 // frame's input state and routes pointer presses: to the UI handler first,
 // else to the topmost shape under the pointer (onMouseDown; onMouseDrag every
@@ -44,6 +54,8 @@ public:
     // A finger's pointer id: 1 + the lowest free slot while pressing; -1 for an unknown finger.
     int pointerForFinger(long long fingerId, bool pressing);
     void releaseFinger(long long fingerId);
+
+    void setCapture(InputCapture* capture) { capture_ = capture; }  // nullptr removes it
 
     void processInput() override;
     bool scriptEvent(const Json& event) override;
@@ -91,6 +103,8 @@ private:
     void record(const Json& line);
     const Pointer* readingPointer() const;
 
+    InputCapture* capture_ = nullptr;
+    std::set<int> capturedPointers_;
     std::vector<QueuedEvent> queue_;
     std::map<int, Pointer> pointers_;
     std::map<long long, int> fingerSlots_;

@@ -138,8 +138,11 @@ void WindowSystem::processInput() {
 Painter* WindowSystem::renderNow() {
     if (!window_) openOffscreen();
     if (!painter_) return nullptr;
-    drawWorld(*painter_, engine_.world());
-    drawCanvases(*painter_, engine_.world());
+    if (!engine_.screenCovered()) {
+        drawWorld(*painter_, engine_.world());
+        drawCanvases(*painter_, engine_.world());
+    }
+    engine_.drawOverlays(*painter_);
     SDL_RenderFlush(renderer_);
     return painter_.get();
 }
