@@ -1,4 +1,6 @@
-// A preference write and read against bare SQLite doing the same with the same settings.
+// A preference write and read against bare SQLite doing the same with the same
+// settings; the writes that end a won level, one by one and as one transaction;
+// and how long a write waits while another program holds the file's lock.
 #include <sqlite3.h>
 #include <stdlib.h>
 
@@ -43,6 +45,7 @@ public:
         sqlite3_close(db_);
     }
     sqlite3_stmt* statement() const { return statement_; }
+    void run(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
 
 private:
     sqlite3* db_ = nullptr;
@@ -85,7 +88,7 @@ BENCHMARK(PrefStoreGetInt);
 void BareSqliteSelect(benchmark::State& state) {
     BenchFolder folder;
     gs::PrefStore::openFile(folder.file())->setInt("totalCoins", 200);
-    BareDatabase bare(folder.file(), gs::prefsql::select);
+    BareDatabase bare(folder.file(), "SELECT kind, value FROM prefs WHERE key = ?1");
     const std::string key = "totalCoins";
     for (auto _ : state) {
         sqlite3_bind_text(bare.statement(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -96,5 +99,57 @@ void BareSqliteSelect(benchmark::State& state) {
     }
 }
 BENCHMARK(BareSqliteSelect);
+
+// The six keys a won level with a level-up writes.
+void writeWonLevel(gs::PrefStore& store, int32_t round) {
+    store.setInt("levelNum", round % 20);
+    store.addInt("totalCoins", 50);
+    store.addInt("levelScore", 40);
+    store.addInt("currentLevel", 1);
+    store.addInt("nextLevelScore", 100);
+    store.addInt("matchNum", 1);
+}
+
+void WonLevelOneByOne(benchmark::State& state) {
+    gs::log::init(false);
+    BenchFolder folder;
+    auto store = gs::PrefStore::openFile(folder.file());
+    int32_t round = 0;
+    for (auto _ : state) writeWonLevel(*store, ++round);
+}
+BENCHMARK(WonLevelOneByOne);
+
+void WonLevelInOneTransaction(benchmark::State& state) {
+    gs::log::init(false);
+    BenchFolder folder;
+    auto store = gs::PrefStore::openFile(folder.file());
+    int32_t round = 0;
+    for (auto _ : state) store->transaction([&] { writeWonLevel(*store, ++round); });
+}
+BENCHMARK(WonLevelInOneTransaction);
+
+// Argument 0: the first write under the lock, which waits for it; 1: a later
+// one, which does not wait again until a write has gone through.
+void PrefStoreWriteUnderALock(benchmark::State& state) {
+    gs::log::init(false);
+    BenchFolder folder;
+    auto store = gs::PrefStore::openFile(folder.file());
+    store->setInt("totalCoins", 0);
+    BareDatabase other(folder.file(), "BEGIN IMMEDIATE");
+    int32_t value = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqlite3_step(other.statement());
+        sqlite3_reset(other.statement());
+        if (state.range(0) == 1) store->setInt("totalCoins", ++value);
+        state.ResumeTiming();
+        store->setInt("totalCoins", ++value);
+        state.PauseTiming();
+        other.run("COMMIT");
+        if (!store->saveUnsaved()) state.SkipWithError("not saved after the lock ended");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PrefStoreWriteUnderALock)->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

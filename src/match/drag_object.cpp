@@ -148,7 +148,7 @@ void DragObject::pickUpCoin(gs::GameObject& coin) {
     Manager* m = manager();
     if (m && m->coinsParticles) gs::instantiate(m->coinsParticles, coin.transform().position(), coin.transform().rotation());
     if (m) m->coinSOund();
-    gs::prefs().setInt(PrefKey::totalCoins, gs::prefs().getInt(PrefKey::totalCoins) + 1);
+    gs::prefs().addInt(PrefKey::totalCoins, 1);
     if (m) ++m->coinsCollected;
     coin.world().destroy(&coin);
 }

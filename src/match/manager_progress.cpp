@@ -17,35 +17,38 @@ constexpr int kSplashScene = 0;
 constexpr int kMenuScene = 1;
 constexpr int kArcadeScene = 2;
 
-void addInt(const char* key, int amount) { gs::prefs().setInt(key, gs::prefs().getInt(key) + amount); }
+// The level index after the one at `played` of `count` templates.
+int nextLevel(int played, int count) {
+    if (played < count - 1) return played + 1;
+    // A random template other than the first ones and the last; with too few
+    // templates that range is empty and play starts over.
+    if (count - 1 > kFirstReplayedLevel) return gs::random().range(kFirstReplayedLevel, count - 1);
+    gs::log::warning("MATCH: only {} levels; after the last one play starts over at 0", count);
+    return 0;
+}
 }  // namespace
 
+// The whole end of a won level is one commit: a kill at any moment leaves the
+// progress from before the win or from after it, never a part of each.
 void Manager::levelsAddition() {
-    const int count = static_cast<int>(levels.size());
-    const int played = savedIndex(PrefKey::levelNum, levels.size(), "levels");
-    if (played < 0) return;
-    int next = played + 1;
-    if (played >= count - 1) {
-        // A random template other than the first ones and the last; with too few
-        // templates that range is empty and play starts over.
-        if (count - 1 > kFirstReplayedLevel) {
-            next = gs::random().range(kFirstReplayedLevel, count - 1);
-        } else {
-            gs::log::warning("MATCH: only {} levels; after the last one play starts over at 0", count);
-            next = 0;
-        }
-    }
-    gs::prefs().setInt(PrefKey::levelNum, next);
-    if (!currentLevelInfo || !currentLevelInfo->match) return;
+    gs::PrefStore& store = gs::prefs();
+    store.transaction([&] {
+        const int played = savedIndex(PrefKey::levelNum, levels.size(), "levels");
+        if (played >= 0) store.setInt(PrefKey::levelNum, nextLevel(played, static_cast<int>(levels.size())));
+        // Only the win panel follows with the win's coins: not a tutorial, not a bonus level.
+        const bool winPanelFollows = !currentLevelInfo || (!currentLevelInfo->tutorial && !currentLevelInfo->bonus);
+        if (aracde && winPanelFollows) store.addInt(PrefKey::totalCoins, winniggScoreAdd);
+        if (!currentLevelInfo || !currentLevelInfo->match) return;
 
-    addInt(PrefKey::levelScore, scoreAddition);
-    const int threshold = gs::prefs().getInt(PrefKey::nextLevelScore);
-    if (gs::prefs().getInt(PrefKey::levelScore) >= threshold) {
-        addInt(PrefKey::levelScore, -threshold);  // the surplus carries over
-        addInt(PrefKey::currentLevel, 1);
-        addInt(PrefKey::nextLevelScore, NextLevelScore);
-    }
-    addInt(PrefKey::matchNum, 1);
+        store.addInt(PrefKey::levelScore, scoreAddition);
+        const int32_t threshold = store.getInt(PrefKey::nextLevelScore);
+        if (store.getInt(PrefKey::levelScore) >= threshold) {
+            store.addInt(PrefKey::levelScore, -int64_t{threshold});  // the surplus carries over
+            store.addInt(PrefKey::currentLevel, 1);
+            store.addInt(PrefKey::nextLevelScore, NextLevelScore);
+        }
+        store.addInt(PrefKey::matchNum, 1);
+    });
 }
 
 void Manager::tuorialscene() { gs::scenes().load(kArcadeScene); }
@@ -55,13 +58,9 @@ void Manager::onclickContinue() {
     gs::scenes().load(kSplashScene);
 }
 
+// The win's coins were credited with the level's progression, so leaving adds nothing.
 void Manager::loadArcadeScene() {
     UISound();
-    gs::GameObject* panel = need(winPanel, "winPanel");
-    if (aracde && panel && panel->activeSelf() && !screAdded) {
-        addInt(PrefKey::totalCoins, winniggScoreAdd);
-        screAdded = true;  // a second press before the scene changes credits nothing more
-    }
     gs::scenes().load(kMenuScene);
 }
 
@@ -76,11 +75,12 @@ void Manager::rewrdedAd() {
     if (!ads || !ads->ShowRewardedAd("double", 0)) hideRewardButton();
 }
 
+// The win's own coins came with the level's progression; the video adds its bonus, once.
 void Manager::DoubleScore() {
-    if (screAdded) return;  // the win's coins are credited once
+    if (screAdded) return;
     hideRewardButton();
     screAdded = true;
-    addInt(PrefKey::totalCoins, winniggScoreAdd + kDoubleRewardBonus);
+    gs::prefs().addInt(PrefKey::totalCoins, kDoubleRewardBonus);
 }
 
 void Manager::hideRewardButton() {

@@ -1,8 +1,6 @@
 #include "progress/constants.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 #include "platform/prefs/pref_store.h"
 
@@ -49,10 +47,5 @@ int Constants::playerLevel() {
 
 int Constants::playerXP() { return gs::prefs().getInt(PrefKey::playerXP, PrefDefault::playerXP); }
 
-void Constants::playerXP(int added) {
-    // Saturate rather than overflow when a huge amount is added.
-    const int64_t sum = int64_t{gs::prefs().getInt(PrefKey::playerXP, PrefDefault::playerXPWhenAdding)} + added;
-    const int64_t bounded =
-        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-    gs::prefs().setInt(PrefKey::playerXP, static_cast<int32_t>(bounded));
-}
+// A missing key counts as 0 here (PrefDefault::playerXPWhenAdding); the sum saturates.
+void Constants::playerXP(int added) { gs::prefs().addInt(PrefKey::playerXP, added); }

@@ -10,6 +10,7 @@ using match_test::ArcadeMatch;
 // The fixture's levels: 0 and 1 tutorials, 2 normal, 3 bonus, 4 normal without
 // the match flag, 5 normal (the last).
 constexpr int kNormalLevel = 2;
+constexpr int kBonusLevel = 3;
 constexpr int kPlainLevel = 4;
 constexpr int kLastLevel = 5;
 
@@ -39,6 +40,20 @@ TEST_F(ArcadeMatch, LevelProgressionAdvancesTheIndexAndCarriesLevelPoints) {
         EXPECT_EQ(pref("currentLevel"), c.wantCurrentLevel);
         EXPECT_EQ(pref("matchNum"), c.wantMatchNum);
     }
+}
+
+// A counter at the 32-bit top stays there instead of wrapping to a negative number.
+TEST_F(ArcadeMatch, CountersAtTheirLimitsStayThere) {
+    for (const char* key : {"levelScore", "nextLevelScore", "currentLevel", "matchNum", "totalCoins"})
+        game().prefs().setInt(key, INT32_MAX);
+    startLevel(kNormalLevel);
+    manager().enableWinPanel();
+    manager().DoubleScore();
+    EXPECT_EQ(pref("levelScore"), 0) << "the top reaches the top threshold: a level-up";
+    EXPECT_EQ(pref("nextLevelScore"), INT32_MAX);
+    EXPECT_EQ(pref("currentLevel"), INT32_MAX);
+    EXPECT_EQ(pref("matchNum"), INT32_MAX);
+    EXPECT_EQ(pref("totalCoins"), INT32_MAX);
 }
 
 TEST_F(ArcadeMatch, AFirstMatchStoresTheLevelUpThresholdAndShowsMatchOne) {
@@ -104,26 +119,31 @@ TEST_F(ArcadeMatch, SavedChoicesOutsideTheirListsAreBroughtIntoRange) {
     }
 }
 
-TEST_F(ArcadeMatch, DoubleRewardAndLeavingCreditTheWinOnce) {
+// The win's coins are credited with the level's progression when the win panel
+// opens; the double reward adds its bonus once; leaving adds nothing more.
+TEST_F(ArcadeMatch, AWinIsCreditedOnceWithItsProgression) {
     struct Case {
         const char* name;
-        bool aracde, winPanel, doubled, leaveTwice;
+        bool aracde;
+        int levelNum;
+        bool won, doubled, leaveTwice;
         int wantCoins;
     };
     const Case cases[] = {
-        {"leaving a won match", true, true, false, false, 50},
-        {"double reward, then leaving", true, true, true, false, 70},
-        {"leaving twice before the scene changes", true, true, false, true, 50},
-        {"leaving without the win panel", true, false, false, false, 0},
-        {"leaving the two-player scene", false, true, false, false, 0},
+        {"the win panel opens", true, kNormalLevel, true, false, false, 50},
+        {"double reward, then leaving", true, kNormalLevel, true, true, false, 70},
+        {"leaving twice before the scene changes", true, kNormalLevel, true, false, true, 50},
+        {"leaving without a win", true, kNormalLevel, false, false, false, 0},
+        {"a bonus level's panel", true, kBonusLevel, true, false, false, 0},
+        {"the two-player scene", false, kNormalLevel, true, false, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
         match_test::patch(scene, "Manager", "Manager", {{"aracde", c.aracde}});
         game().prefs().setInt("totalCoins", 0);
-        startLevel(kNormalLevel);
-        game().get("WinPanel").setActive(c.winPanel);
+        startLevel(c.levelNum);
+        if (c.won) manager().enableWinPanel();
         if (c.doubled) {
             manager().DoubleScore();
             manager().DoubleScore();

@@ -1,6 +1,11 @@
 #pragma once
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "platform/prefs/pref_value.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -13,67 +18,95 @@ namespace prefsql {
 // WAL with NORMAL sync: a committed write survives the process being killed
 // (the WAL is in the OS cache), without an fsync on every write.
 inline constexpr const char* journalMode = "PRAGMA journal_mode = WAL";
-inline constexpr const char* settings = "PRAGMA synchronous = NORMAL; PRAGMA busy_timeout = 2000";
+inline constexpr const char* settings = "PRAGMA synchronous = NORMAL";
+// A file holding exactly this table (SQLite keeps the statement's text) is ours.
 inline constexpr const char* schema =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL)"
-    " WITHOUT ROWID";
-inline constexpr const char* select = "SELECT kind, value FROM prefs WHERE key = ?1";
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID";
 inline constexpr const char* upsert =
     "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"
     " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 inline constexpr const char* removeAll = "DELETE FROM prefs";
-inline constexpr const char* listAll = "SELECT key, kind, value FROM prefs ORDER BY key";
+inline constexpr const char* listAll = "SELECT key, kind, value FROM prefs";
 }  // namespace prefsql
+
+// How long a write waits for another program's lock before it is kept for a
+// later attempt: long enough for a neighbour's short write, short against a frame.
+inline constexpr int kPrefLockWaitMs = 50;
 
 // Values of the kind column.
 enum class PrefKind { Int = 0, Text = 1 };
 
-struct PrefOpenFailure {
-    std::string reason;
-    bool busy = false;  // another program holds the file: it is not damaged
+// Why a file could not be opened for reading and writing.
+enum class PrefProblem {
+    NotAFile,    // a directory, FIFO, device or socket: never opened
+    Damaged,     // SQLite reports no database, corruption or a failed integrity check
+    Locked,      // another program holds it, so nothing could be read
+    Foreign,     // a healthy SQLite file of some other program
+    Unwritable,  // read-only, full, an I/O error: what it holds may still be readable
 };
 
-// One open preference database with its prepared statements.
+struct PrefOpenFailure {
+    PrefProblem problem = PrefProblem::Unwritable;
+    std::string reason;
+};
+
+// Why `path` cannot be a preference file ("it is a directory", ...), or empty
+// when it is a regular file or does not exist. Looks without opening it.
+std::string notARegularFile(const std::filesystem::path& path);
+
+// One open preference file with its prepared statements.
 class PrefDatabase {
 public:
-    // Opens `location` (a file, or ":memory:"), applies the settings, checks the
-    // file's integrity, creates the table and prepares the statements.
-    // Returns null and fills `failure` when any step fails.
-    static std::unique_ptr<PrefDatabase> open(const std::string& location, PrefOpenFailure& failure);
+    // Opens `file` for reading and writing, creating it when missing, and reads
+    // every key into `values` unless that is null. Nothing is written to the file before it has
+    // passed the integrity and schema checks, so a damaged or foreign file stays
+    // exactly as it was found. A value of the wrong kind (text marked as a
+    // number, a number beyond 32 bits, ...) is left out with a warning, so it
+    // reads as its default; its row stays until the key is written.
+    static std::unique_ptr<PrefDatabase> open(const std::filesystem::path& file, PrefValues* values,
+                                              PrefOpenFailure& failure);
+    // Reads a file that cannot be opened for writing, with the same checks.
+    // SQLite is told the file does not change, so it takes no lock and needs no
+    // companion file (a WAL not yet folded into the file is not seen).
+    static std::optional<PrefValues> readUnchanging(const std::filesystem::path& file, PrefOpenFailure& failure);
     ~PrefDatabase();
     PrefDatabase(const PrefDatabase&) = delete;
     PrefDatabase& operator=(const PrefDatabase&) = delete;
 
-    sqlite3_stmt* select() const { return select_; }
-    sqlite3_stmt* upsert() const { return upsert_; }
-    sqlite3_stmt* removeAll() const { return removeAll_; }
-    sqlite3_stmt* listAll() const { return listAll_; }
-    std::string lastError() const;
+    // Writes `changes`, after erasing every key when `eraseAll`, in one
+    // transaction. `afterEachStep`, when set, runs after each key and after the
+    // commit. On failure everything is rolled back and false returned.
+    bool write(bool eraseAll, const PrefValues& changes, const std::function<void()>& afterEachStep);
+    // Why the last write failed, and whether another program's lock was the cause.
+    const std::string& lastError() const { return lastError_; }
+    bool lastErrorWasLock() const { return lastErrorWasLock_; }
+    // Whether writes wait kPrefLockWaitMs for a lock, or give up at once.
+    void waitForLocks(bool wait);
     // "wal" normally; a file system without shared memory may refuse WAL.
     const std::string& journalMode() const { return journalMode_; }
 
 private:
-    PrefDatabase() = default;
+    explicit PrefDatabase(std::string file) : file_(std::move(file)) {}
+    bool connect(const std::string& location, int flags, PrefOpenFailure& failure);
+    bool check(PrefOpenFailure& failure, bool& empty);
+    bool readAll(PrefValues& values, PrefOpenFailure& failure) const;
+    bool firstText(const char* sql, std::string& result, PrefOpenFailure& failure) const;
+    bool run(const char* sql, PrefOpenFailure& failure) const;
+    bool prepareWriting(bool empty, PrefOpenFailure& failure);
+    bool step(sqlite3_stmt* statement);
+    bool upsert(const std::string& key, const PrefValue& value);
+    void fail(PrefOpenFailure& failure, int code) const;
+
+    std::string file_;  // for messages
     sqlite3* connection_ = nullptr;
-    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* removeAll_ = nullptr;
-    sqlite3_stmt* listAll_ = nullptr;
     std::string journalMode_;
-};
-
-// Resets a statement when the scope ends, so no read stays open and holds back
-// the WAL checkpoint.
-class StatementUse {
-public:
-    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
-    ~StatementUse();
-    StatementUse(const StatementUse&) = delete;
-    StatementUse& operator=(const StatementUse&) = delete;
-    sqlite3_stmt* get() const { return statement_; }
-
-private:
-    sqlite3_stmt* statement_;
+    std::string lastError_;
+    bool lastErrorWasLock_ = false;
 };
 
 }  // namespace gs

@@ -1,27 +1,15 @@
 #include "platform/prefs/pref_store.h"
 
-#include <sqlite3.h>
-
+#include <algorithm>
 #include <cstdlib>
-#include <new>
+#include <limits>
+#include <type_traits>
 
 #include "platform/core/log.h"
 #include "platform/prefs/pref_database.h"
 
 namespace gs {
 namespace {
-
-PrefValue columnValue(sqlite3_stmt* statement, int kindColumn) {
-    if (sqlite3_column_int(statement, kindColumn) == static_cast<int>(PrefKind::Int)) {
-        return static_cast<int32_t>(sqlite3_column_int(statement, kindColumn + 1));
-    }
-    const unsigned char* text = sqlite3_column_text(statement, kindColumn + 1);
-    return std::string(text ? reinterpret_cast<const char*>(text) : "");
-}
-
-void bindKey(sqlite3_stmt* statement, const std::string& key) {
-    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-}
 
 std::filesystem::path homeFolder() {
     const char* home = std::getenv("HOME");
@@ -34,16 +22,21 @@ PrefStore* currentStore = nullptr;
 
 }  // namespace
 
-PrefStore::PrefStore(std::unique_ptr<PrefDatabase> database, std::filesystem::path file)
-    : database_(std::move(database)), file_(std::move(file)) {}
+PrefStore::PrefStore(std::unique_ptr<PrefDatabase> database, std::filesystem::path file, PrefValues values)
+    : database_(std::move(database)), file_(std::move(file)) {
+    contents_.values = std::move(values);
+}
 
-PrefStore::~PrefStore() = default;
+PrefStore::~PrefStore() {
+    save();
+    if (!contents_.unsaved.empty() || contents_.eraseUnsaved) {
+        log::error("PREFS: {} changes could not be saved to {} ({}) and are lost", contents_.unsaved.size(),
+                   file_.string(), lastFailure_);
+    }
+}
 
 std::unique_ptr<PrefStore> PrefStore::inMemory() {
-    PrefOpenFailure failure;
-    auto database = PrefDatabase::open(":memory:", failure);
-    if (!database) throw std::bad_alloc();  // a memory database fails only when memory is gone
-    return std::unique_ptr<PrefStore>(new PrefStore(std::move(database), {}));
+    return std::unique_ptr<PrefStore>(new PrefStore(nullptr, {}, {}));
 }
 
 std::filesystem::path PrefStore::defaultLocation() {
@@ -54,71 +47,112 @@ std::filesystem::path PrefStore::defaultLocation() {
     return base / "gapshot" / "prefs.db";
 }
 
-std::optional<PrefValue> PrefStore::read(const std::string& key) const {
-    StatementUse use(database_->select());
-    bindKey(use.get(), key);
-    const int code = sqlite3_step(use.get());
-    if (code == SQLITE_ROW) return columnValue(use.get(), 0);
-    if (code != SQLITE_DONE) reportFailure("cannot read key '" + key + "'");
-    return std::nullopt;
+template <class T> const T* PrefStore::find(const std::string& key) const {
+    const auto entry = contents_.values.find(key);
+    if (entry == contents_.values.end()) return nullptr;
+    if (const T* value = std::get_if<T>(&entry->second)) return value;
+    if (wrongKindWarned_.insert(key).second) {
+        constexpr bool wantsNumber = std::is_same_v<T, int32_t>;
+        log::warning("PREFS: \"{}\" holds {} where {} belongs; it reads as its default", key,
+                     wantsNumber ? "text" : "a number", wantsNumber ? "a number" : "text");
+    }
+    return nullptr;
 }
 
 int32_t PrefStore::getInt(const std::string& key, int32_t defaultValue) const {
-    const std::optional<PrefValue> value = read(key);
-    const int32_t* number = value ? std::get_if<int32_t>(&*value) : nullptr;
+    const int32_t* number = find<int32_t>(key);
     return number ? *number : defaultValue;
 }
 
 std::string PrefStore::getString(const std::string& key, const std::string& defaultValue) const {
-    std::optional<PrefValue> value = read(key);
-    std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
-    return text ? std::move(*text) : defaultValue;
+    const std::string* text = find<std::string>(key);
+    return text ? *text : defaultValue;
 }
 
-bool PrefStore::hasKey(const std::string& key) const { return read(key).has_value(); }
+bool PrefStore::hasKey(const std::string& key) const { return contents_.values.count(key) != 0; }
 
 void PrefStore::setInt(const std::string& key, int32_t value) { store(key, value); }
 
 void PrefStore::setString(const std::string& key, const std::string& value) { store(key, value); }
 
-void PrefStore::store(const std::string& key, const PrefValue& value) {
-    StatementUse use(database_->upsert());
-    sqlite3_stmt* statement = use.get();
-    bindKey(statement, key);
-    if (const int32_t* number = std::get_if<int32_t>(&value)) {
-        sqlite3_bind_int(statement, 2, static_cast<int>(PrefKind::Int));
-        sqlite3_bind_int(statement, 3, *number);
-    } else {
-        const std::string& text = std::get<std::string>(value);
-        sqlite3_bind_int(statement, 2, static_cast<int>(PrefKind::Text));
-        sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-    }
-    if (sqlite3_step(statement) != SQLITE_DONE) reportFailure("cannot write key '" + key + "'");
+int32_t PrefStore::addInt(const std::string& key, int64_t amount) {
+    constexpr int64_t lowest = std::numeric_limits<int32_t>::min();
+    constexpr int64_t highest = std::numeric_limits<int32_t>::max();
+    // Any amount beyond twice the range saturates anyway; bounding it keeps the sum from overflowing.
+    const int64_t sum = getInt(key) + std::clamp(amount, 2 * lowest, 2 * highest);
+    const auto bounded = static_cast<int32_t>(std::clamp(sum, lowest, highest));
+    setInt(key, bounded);
+    return bounded;
 }
 
 void PrefStore::deleteAll() {
-    StatementUse use(database_->removeAll());
-    if (sqlite3_step(use.get()) != SQLITE_DONE) reportFailure("cannot erase all keys");
+    contents_.values.clear();
+    if (!file_.empty()) {
+        contents_.unsaved.clear();
+        contents_.eraseUnsaved = true;
+    }
+    save();
 }
 
 std::vector<std::pair<std::string, PrefValue>> PrefStore::all() const {
-    std::vector<std::pair<std::string, PrefValue>> entries;
-    StatementUse use(database_->listAll());
-    int code;
-    while ((code = sqlite3_step(use.get())) == SQLITE_ROW) {
-        const unsigned char* key = sqlite3_column_text(use.get(), 0);
-        entries.emplace_back(reinterpret_cast<const char*>(key), columnValue(use.get(), 1));
-    }
-    if (code != SQLITE_DONE) reportFailure("cannot list the keys");
-    return entries;
+    return {contents_.values.begin(), contents_.values.end()};
 }
 
-void PrefStore::reportFailure(const std::string& what) const {
-    const std::string where = file_.empty() ? std::string("the in-memory store") : file_.string();
-    std::string message = "PREFS: " + what + " in " + where + ": " + database_->lastError();
-    if (message == lastFailure_) return;
-    log::error(message);
-    lastFailure_ = std::move(message);
+void PrefStore::store(const std::string& key, PrefValue value) {
+    if (!file_.empty()) contents_.unsaved[key] = value;
+    contents_.values[key] = std::move(value);
+    save();
+}
+
+void PrefStore::transaction(const std::function<void()>& writes) {
+    Contents before = contents_;
+    ++transactionDepth_;
+    try {
+        writes();
+    } catch (...) {
+        --transactionDepth_;
+        contents_ = std::move(before);
+        throw;
+    }
+    --transactionDepth_;
+    save();
+}
+
+bool PrefStore::saveUnsaved() {
+    save();
+    return contents_.unsaved.empty() && !contents_.eraseUnsaved;
+}
+
+void PrefStore::save() {
+    if (transactionDepth_ > 0 || (contents_.unsaved.empty() && !contents_.eraseUnsaved)) return;
+    if (!database_ && !connect()) return;
+    if (database_->write(contents_.eraseUnsaved, contents_.unsaved, writeHook_)) {
+        contents_.unsaved.clear();
+        contents_.eraseUnsaved = false;
+        database_->waitForLocks(true);
+        if (!lastFailure_.empty()) log::info("PREFS: saved the changes kept in memory to {}", file_.string());
+        lastFailure_.clear();
+        return;
+    }
+    // A lock that outlasted one wait is not waited for again until a save goes through.
+    database_->waitForLocks(!database_->lastErrorWasLock());
+    reportFailure(database_->lastError());
+}
+
+// Opens the file for writing when the store could only read it (or it did not
+// exist) at start. Its keys are in memory already.
+bool PrefStore::connect() {
+    PrefOpenFailure failure;
+    database_ = PrefDatabase::open(file_, nullptr, failure);
+    if (!database_) reportFailure(failure.reason);
+    return database_ != nullptr;
+}
+
+void PrefStore::reportFailure(const std::string& reason) {
+    if (reason == lastFailure_) return;
+    log::error("PREFS: cannot save to {} ({}); the changes are kept in memory and saved with the next write",
+               file_.string(), reason);
+    lastFailure_ = reason;
 }
 
 PrefStore& prefs() {

@@ -77,7 +77,7 @@ TEST_F(FirstSession, PlaysBothTutorialsAndTheFirstMatchToItsEnd) {
     EXPECT_EQ(prefs.getInt("matchNum"), won ? 1 : 0);
     EXPECT_EQ(prefs.getInt("nextLevelScore"), 30);
     EXPECT_FALSE(prefs.hasKey("currentLevel")) << "10 points are short of a level-up";
-    EXPECT_EQ(prefs.getInt("totalCoins"), 0) << "nothing is credited before the player leaves";
+    EXPECT_EQ(prefs.getInt("totalCoins"), won ? 50 : 0) << "a win's coins come with its progression";
 }
 
 TEST_F(FirstSession, EveryRunGivesTheSameDocument) {

@@ -1,29 +1,21 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
 
 #include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
 #include "temp_folder.h"
+#include "test_files.h"
 
 namespace gs {
 namespace {
 
 namespace fs = std::filesystem;
-
-void writeBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using prefs_test::asideFiles;
+using prefs_test::readBytes;
+using prefs_test::writeBytes;
 
 std::string garbage(size_t size) {
     std::mt19937 engine(7);
@@ -41,23 +33,6 @@ void truncatedDatabase(const fs::path& file) {
     fs::resize_file(file, fs::file_size(file) / 2);
 }
 
-// A healthy SQLite file that holds some other table under our name.
-void foreignDatabase(const fs::path& file) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE prefs (name TEXT)", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-}
-
-std::vector<fs::path> asideFiles(const fs::path& folder) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().find(".corrupt-") != std::string::npos) found.push_back(entry.path());
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
 TEST(PrefRecovery, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
     struct Case {
         const char* name;
@@ -69,7 +44,6 @@ TEST(PrefRecovery, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
         {"database header, garbage after",
          [](const fs::path& file) { writeBytes(file, std::string("SQLite format 3", 16) + garbage(8192)); }},
         {"truncated database", truncatedDatabase},
-        {"foreign table", foreignDatabase},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,25 +99,6 @@ TEST(PrefRecovery, SecondDamageOnTheSameSecondGetsItsOwnName) {
         PrefStore::openFile(file);
     }
     EXPECT_EQ(asideFiles(folder.path()).size(), 2u);
-}
-
-TEST(PrefRecovery, UnusableLocationFallsBackToMemory) {
-    TempFolder folder;
-    writeBytes(folder / "plainfile", "x");
-    const fs::path cases[] = {
-        folder / "plainfile/prefs.db",    // its folder cannot be made
-        "/proc/gapshot-prefs-test.db",    // the folder takes no new file, even for root
-    };
-    for (const fs::path& file : cases) {
-        SCOPED_TRACE(file.string());
-        log::clearLines();
-        auto store = PrefStore::openFile(file);
-        EXPECT_TRUE(store->file().empty());
-        store->setString("P1name", "Ann");
-        EXPECT_EQ(store->getString("P1name"), "Ann");
-        EXPECT_TRUE(log::contains(log::Level::Error, "PREFS: cannot use " + file.string()));
-        EXPECT_TRUE(log::contains(log::Level::Error, "in memory"));
-    }
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+// A won match killed right after each write it makes: every reopened store
+// holds the progress from before the win, after the win panel or after the
+// double reward, never a part of one and a part of another.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "match/manager.h"
+#include "match_fixture.h"
+#include "platform/prefs/pref_store.h"
+#include "platform/prefs/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Progress = std::map<std::string, int>;
+
+const char* const kProgressKeys[] = {"levelNum",    "levelScore", "nextLevelScore",
+                                     "currentLevel", "matchNum",   "totalCoins"};
+
+// A normal level with the match flag, 90 of 100 points: this win levels up.
+const Progress kBeforeTheWin{{"levelNum", 2},     {"levelScore", 90}, {"nextLevelScore", 100},
+                             {"currentLevel", 0}, {"matchNum", 4},    {"totalCoins", 10}};
+const Progress kAfterTheWinPanel{{"levelNum", 3},     {"levelScore", 30}, {"nextLevelScore", 200},
+                                 {"currentLevel", 1}, {"matchNum", 5},    {"totalCoins", 60}};
+Progress afterTheDoubleReward() {
+    Progress progress = kAfterTheWinPanel;
+    progress["totalCoins"] += 20;
+    return progress;
+}
+
+std::string text(const Progress& progress) {
+    std::string result;
+    for (const auto& [key, value] : progress) result += key + "=" + std::to_string(value) + " ";
+    return result;
+}
+
+Progress progressIn(const fs::path& file) {
+    auto store = gs::PrefStore::openFile(file);
+    Progress progress;
+    for (const char* key : kProgressKeys) progress[key] = store->getInt(key);
+    return progress;
+}
+
+// Child side: wins the level, watches the double reward, leaves; the store's
+// `killAt`-th write (a key or a commit) ends the process on the spot.
+[[noreturn]] void winAndDieAtWrite(const fs::path& file, int killAt) {
+    try {
+        gs::EngineOptions options = gs::test::TestGame::defaults();
+        options.memoryPrefs = false;
+        options.prefsFile = file;
+        gs::test::TestGame game(options);
+        int writes = 0;
+        game.prefs().setWriteHook([&] {
+            if (++writes == killAt) raise(SIGKILL);
+        });
+        game.loadJson(match_test::fixture("arcade.json").dump());
+        game.frames(1);
+        Manager& manager = *Manager::instance;
+        manager.currentScorePlayer = manager.requriedToWin - 1;
+        manager.addCurrentScore();
+        game.seconds(2.5);  // the win panel opens
+        manager.DoubleScore();
+        manager.loadArcadeScene();
+    } catch (...) {
+        _exit(3);
+    }
+    _exit(0);
+}
+
+TEST(WonLevelKill, EveryKillLeavesWholeProgress) {
+    const std::vector<Progress> wholeStates{kBeforeTheWin, kAfterTheWinPanel, afterTheDoubleReward()};
+    std::vector<size_t> seen;  // index into wholeStates, one a round
+    for (int killAt = 1;; ++killAt) {
+        SCOPED_TRACE("killed at write " + std::to_string(killAt));
+        ASSERT_LT(killAt, 40) << "the match never finished";
+        TempFolder folder;
+        const fs::path file = folder / "prefs.db";
+        {
+            auto store = gs::PrefStore::openFile(file);
+            store->transaction([&] {
+                for (const auto& [key, value] : kBeforeTheWin) store->setInt(key, value);
+            });
+        }
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) winAndDieAtWrite(file, killAt);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+
+        gs::log::clearLines();
+        const Progress reopened = progressIn(file);
+        EXPECT_TRUE(gs::log::lines().empty()) << "the file opened cleanly";
+        const auto whole = std::find(wholeStates.begin(), wholeStates.end(), reopened);
+        ASSERT_NE(whole, wholeStates.end()) << "a mix of old and new progress: " << text(reopened);
+        seen.push_back(static_cast<size_t>(whole - wholeStates.begin()));
+        if (WIFEXITED(status)) {
+            ASSERT_EQ(WEXITSTATUS(status), 0);
+            EXPECT_EQ(seen.back(), 2u);
+            break;
+        }
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << "progress never went back";
+    EXPECT_EQ(seen.front(), 0u) << "the first kill lands inside the win's transaction";
+    EXPECT_NE(std::find(seen.begin(), seen.end(), 1u), seen.end()) << "a kill landed between the two actions";
+}
+
+}  // namespace
