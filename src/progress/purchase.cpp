@@ -6,7 +6,9 @@
 int coinBalance() { return gs::prefs().getInt(PrefKey::totalCoins, PrefDefault::totalCoins); }
 
 void payAndUnlock(int price, const std::string& flagKey) {
-    // STORE: the charge and the flag belong in one transaction once the store offers one.
-    gs::prefs().setInt(PrefKey::totalCoins, coinBalance() - price);
-    gs::prefs().setInt(flagKey, 1);
+    // One commit: a purchase is never paid for without its item, nor the reverse.
+    gs::prefs().transaction([&] {
+        gs::prefs().setInt(PrefKey::totalCoins, coinBalance() - price);
+        gs::prefs().setInt(flagKey, 1);
+    });
 }
