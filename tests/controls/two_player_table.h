@@ -20,11 +20,12 @@ inline glm::vec2 screenOf(glm::vec2 world) { return glm::vec2(gs::Camera::main()
 
 class TwoPlayerTable {
 public:
-    // Preferences are written before the scene loads; one frame runs after it.
+    // Preferences are written before the scene loads. A few frames run after
+    // it, so that every puck has settled which half it lies in.
     explicit TwoPlayerTable(const std::vector<std::pair<std::string, int>>& prefs = {}, const std::string& scene = "3") {
         for (const auto& [key, value] : prefs) game.prefs().setInt(key, value);
         game.load(scene);
-        game.frames(1);
+        game.frames(4);
     }
 
     Manager& manager() { return *Manager::instance; }
@@ -36,7 +37,7 @@ public:
         gs::GameObject& puck = game.get("Pucks/" + name);
         puck.transform().setPosition(glm::vec3(where, 0.0f));
         if (auto* body = puck.getComponent<gs::Rigidbody>()) body->setVelocity(glm::vec3(0.0f));
-        game.frames(2);
+        game.frames(6);
     }
 
     // Pointer events at table points; each call queues one event, frames() runs them.

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "controls/two_player_table.h"
+#include "match/sling_shot_manager.h"
+#include "platform/core/log.h"
+
+namespace {
+
+using controls_test::TwoPlayerTable;
+
+// Lets a puck reach every point of the table while held.
+void reachEverywhere(oneOnOneDrag& puck) {
+    puck.minYpos = -6.15f;
+    puck.maxYpos = 6.15f;
+}
+
+TEST(OneOnOneDrag, APuckThatMayNotBeDraggedIgnoresPressDragAndRelease) {
+    TwoPlayerTable table;
+    table.puck("NearPuck3").dragAble = false;
+    const glm::vec2 before = table.at("NearPuck3");
+    table.shoot(1, "NearPuck3", {0.0f, -5.8f});
+    EXPECT_EQ(table.at("NearPuck3"), before);
+    EXPECT_EQ(table.velocity("NearPuck3"), glm::vec2(0.0f));
+}
+
+TEST(OneOnOneDrag, AReleaseWithoutBandContactPutsThePuckBackWhereItWasPressed) {
+    TwoPlayerTable table;
+    const glm::vec2 pressed = table.at("NearPuck3");
+    table.down(1, pressed);
+    table.game.frames(1);
+    table.glide({{1, {1.0f, -3.0f}}});
+    EXPECT_NE(table.at("NearPuck3"), pressed) << "a free drag follows the pointer";
+    table.up(1);
+    table.game.frames(1);
+    EXPECT_EQ(table.at("NearPuck3"), pressed);
+    EXPECT_EQ(table.velocity("NearPuck3"), glm::vec2(0.0f));
+}
+
+// Pulled past the band, a puck stops at the pull bound of its half. The
+// band's shape is moved so the puck just touches it there, so that the
+// physics hardly pushes it back.
+TEST(OneOnOneDrag, PullsAreHeldWithinTheBoundsOfTheHalfThePuckLiesIn) {
+    struct Case {
+        const char* name;
+        const char* puck;
+        const char* band;
+        glm::vec2 from;
+        float pointerY;
+        float boundY;
+    };
+    const Case cases[] = {
+        {"far band, whatever the puck's own limits", "FarPuck3", "FarBand", {0.8f, 4.8f}, 6.6f, 6.15f},
+        {"first player at the near band", "NearPuck3", "NearBand", {0.8f, -4.8f}, -6.6f, -6.15f},
+        {"second player at the near band keeps 0.2 above", "FarPuck3", "NearBand", {0.8f, -4.8f}, -6.6f, -5.95f},
+    };
+    for (const Case& c : cases) {
+        TwoPlayerTable table;
+        oneOnOneDrag& puck = table.puck(c.puck);
+        puck.minYpos = -8.0f;
+        puck.maxYpos = 8.0f;
+        puck.maxYposEnemy = 6.15f;
+        const float side = c.pointerY > 0 ? 1.0f : -1.0f;
+        table.game.get(std::string("Table/") + c.band + "/Parts/Shape").transform().setPosition({0.0f, c.boundY + side * (0.42f - 0.02f + 0.9f), 0.0f});
+        table.place(c.puck, c.from);
+        table.down(1, c.from);
+        table.game.frames(1);
+        table.glide({{1, {c.from.x, c.pointerY}}}, 24);
+        EXPECT_TRUE(puck.slingBound) << c.name;
+        EXPECT_NEAR(table.at(c.puck).y, c.boundY, 0.03f) << c.name;
+        EXPECT_EQ(table.game.get(std::string("Pucks/") + c.puck).transform().position().z, 0.0f) << c.name;
+    }
+}
+
+// The owner alone decides the way: up for the first player, down for the
+// second. The band's shape is moved away in the frame of the release, so the
+// puck does not bounce off it.
+TEST(OneOnOneDrag, TheLaunchGoesTheWayTheOwnerFacesInEitherHalf) {
+    struct Case {
+        const char* puck;
+        const char* band;
+        glm::vec2 from;
+        float pullTo;
+        float sign;
+    };
+    for (const Case& c : {Case{"NearPuck3", "FarBand", {0.8f, 4.8f}, 5.8f, +1.0f}, Case{"FarPuck3", "NearBand", {0.8f, -4.8f}, -5.8f, -1.0f}}) {
+        TwoPlayerTable table;
+        reachEverywhere(table.puck(c.puck));
+        table.place(c.puck, c.from);
+        table.down(1, c.from);
+        table.game.frames(1);
+        table.glide({{1, {c.from.x, c.pullTo}}});
+        ASSERT_TRUE(table.puck(c.puck).slingBound) << c.puck;
+        table.game.get(std::string("Table/") + c.band + "/Parts/Shape").transform().setPosition({0.0f, 30.0f, 0.0f});
+        table.up(1);
+        table.game.frames(1);
+        EXPECT_GT(table.velocity(c.puck).y * c.sign, 5.0f) << c.puck;
+        EXPECT_FLOAT_EQ(table.puck(c.puck).hittedForce, table.puck(c.puck).applyingForce);
+    }
+}
+
+// Each owner's pucks count in the other's half and take their point back at home.
+TEST(OneOnOneDrag, ArrivalsInAHalfRaiseOrLowerTheOwnersCountWithinItsLimits) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, float>> moves;  // puck, y to put it at (one after another)
+        int first, second;
+    };
+    const std::vector<Case> cases = {
+        {"first player's puck in the far half", {{"NearPuck1", 3.0f}}, 1, 0},
+        {"and back home takes it back", {{"NearPuck1", 3.0f}, {"NearPuck1", -3.0f}}, 0, 0},
+        {"second player's puck in the near half", {{"FarPuck1", -3.0f}}, 0, 1},
+        {"and back home takes it back", {{"FarPuck1", -3.0f}, {"FarPuck1", 3.0f}}, 0, 0},
+        {"a take-back at 0 stays at 0", {{"NearPuck1", -2.0f}, {"FarPuck1", 2.0f}}, 0, 0},
+        {"the count stops at the target", {{"NearPuck1", 2.0f}, {"NearPuck2", 2.5f}, {"NearPuck3", 3.0f}}, 3, 0},
+    };
+    for (const Case& c : cases) {
+        TwoPlayerTable table;
+        table.manager().requriedToWin = 2;
+        for (const auto& [puck, y] : c.moves) table.place(puck, {table.at(puck).x, y});
+        EXPECT_EQ(table.manager().currentScorePlayer, std::min(c.first, 2)) << c.name;
+        EXPECT_EQ(table.manager().currentEnemyScore, c.second) << c.name;
+    }
+}
+
+// Sliding out of a half's volume at its edge and back in is still one visit.
+TEST(OneOnOneDrag, APuckCountsOncePerVisitToAHalf) {
+    TwoPlayerTable table;
+    table.place("NearPuck1", {-1.5f, 3.0f});
+    ASSERT_EQ(table.manager().currentScorePlayer, 1);
+    table.place("NearPuck1", {-1.5f, 6.9f});  // past the far volume's edge, still in the far half of the table
+    table.place("NearPuck1", {-1.5f, 3.0f});
+    EXPECT_EQ(table.manager().currentScorePlayer, 1);
+    EXPECT_TRUE(table.puck("NearPuck1").inPlayer) << "the last half it was found in";
+    table.place("NearPuck1", {-1.5f, -3.0f});
+    table.place("NearPuck1", {-1.5f, 3.0f});
+    EXPECT_EQ(table.manager().currentScorePlayer, 1) << "a visit home re-arms it: -1, then +1";
+}
+
+// A reset scheduled by one release is never cancelled by the next press.
+TEST(OneOnOneDrag, AnEarlierReleasesResetTakesTheDotsOfAPressThatFollowsWithinASecond) {
+    TwoPlayerTable table;
+    auto dotsShown = [&] { return table.game.get("Table/NearBand/Parts/Aimer/Dot0").activeSelf(); };
+    table.shoot(1, "NearPuck1", {-1.5f, -3.0f});  // a free drag released: the reset is due in 1 s
+    table.game.seconds(0.5);
+    table.down(1, table.at("NearPuck2"));
+    table.game.frames(1);
+    EXPECT_TRUE(dotsShown()) << "the press shows the dots";
+    table.game.seconds(0.6);
+    EXPECT_FALSE(dotsShown()) << "the first release's reset hid them";
+    table.glide({{1, {1.5f, -5.8f}}});
+    EXPECT_EQ(SlingShotManager::instance->ObjectHolder.get(), &table.game.get("Pucks/NearPuck2"))
+        << "the next pull frame takes the hold again";
+}
+
+TEST(PlayerVsPlayerSetting, ChoicesOutsideTheirListsAreBroughtIntoRangeWithAWarning) {
+    struct Case {
+        int p1, p2, table;
+        const char *nearPuck, *farPuck, *surface;
+        bool warned;
+    };
+    for (const Case& c : {Case{0, 0, 0, "puck_00", "puck_00", "table_00", false},
+                          Case{40, -2, 9, "puck_17", "puck_00", "table_03", true}}) {
+        gs::log::clearLines();
+        TwoPlayerTable table({{"p1Puck", c.p1}, {"p2Puck", c.p2}, {"tablenum", c.table}});
+        const auto spriteOf = [&](const std::string& path) { return table.game.component<gs::SpriteRenderer>(path).sprite.path(); };
+        EXPECT_NE(spriteOf("Pucks/NearPuck2").find(c.nearPuck), std::string::npos) << c.p1;
+        EXPECT_NE(spriteOf("Pucks/FarPuck2").find(c.farPuck), std::string::npos) << c.p2;
+        EXPECT_NE(spriteOf("Table/TableZones/Table").find(c.surface), std::string::npos) << c.table;
+        EXPECT_EQ(gs::log::contains(gs::log::Level::Warning, "is outside PuckSprites"), c.warned);
+    }
+}
+
+}  // namespace
