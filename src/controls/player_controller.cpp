@@ -16,5 +16,10 @@ void PlayerController::update() {
     gs::Rigidbody2D* body = _rigidbody.get();
     if (!body) return;
     const glm::vec2 axes{gs::Input::getAxis("Horizontal"), gs::Input::getAxis("Vertical")};
-    body->movePosition(glm::vec2(transform().position()) + axes * Speed * gs::clock().deltaTime);
+    const glm::vec2 here(transform().position());
+    const glm::vec2 from = pending_ && here == seenAt_ ? pendingTarget_ : here;
+    pendingTarget_ = from + axes * Speed * gs::clock().deltaTime;
+    seenAt_ = here;
+    pending_ = true;
+    body->movePosition(pendingTarget_);
 }

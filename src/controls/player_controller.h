@@ -4,7 +4,9 @@
 #include "platform/physics/rigidbody_2d.h"
 
 // Moves its object's 2D body by the "Horizontal" and "Vertical" axes (arrow
-// keys or WASD), Speed units a second, with kinematic moves.
+// keys or WASD), Speed units a second, with kinematic moves. A frame whose
+// move has not been stepped yet adds to it, so frames between physics steps
+// lose nothing.
 class PlayerController : public gs::Behaviour {
 public:
     float Speed = 1.0f;
@@ -17,4 +19,9 @@ public:
         t.field("Speed", &PlayerController::Speed);
         t.field("_rigidbody", &PlayerController::_rigidbody);
     }
+
+private:
+    glm::vec2 pendingTarget_{0.0f};  // the last move asked for
+    glm::vec2 seenAt_{0.0f};         // where the body was when it was asked
+    bool pending_ = false;
 };
