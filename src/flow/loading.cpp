@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "flow/ads_manager.h"
+#include "flow/ads/ads_manager.h"
 #include "platform/core/world.h"
 #include "platform/data/component_registry.h"
 

@@ -1,6 +1,6 @@
 #include "match/avatar_finding.h"
 
-#include "flow/ads_manager.h"
+#include "flow/ads/ads_manager.h"
 #include "match/manager.h"
 #include "match/saved_index.h"
 #include "platform/core/log.h"

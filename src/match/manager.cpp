@@ -1,6 +1,6 @@
 #include "match/manager.h"
 
-#include "flow/ads_manager.h"
+#include "flow/ads/ads_manager.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/data/component_registry.h"

@@ -1,6 +1,6 @@
 // What a match leaves behind: the level progression, the win's coins, and
 // the end panels' buttons that leave the scene.
-#include "flow/ads_manager.h"
+#include "flow/ads/ads_manager.h"
 #include "match/manager.h"
 #include "match/saved_index.h"
 #include "platform/core/log.h"

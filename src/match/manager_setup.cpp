@@ -1,6 +1,6 @@
 // The match set-up: the level template, its labels and the sprites the
 // player chose, and the tutorial intro.
-#include "flow/ads_manager.h"
+#include "flow/ads/ads_manager.h"
 #include "match/avatar_finding.h"
 #include "match/drag_object.h"
 #include "match/manager.h"

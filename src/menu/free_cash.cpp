@@ -1,5 +1,6 @@
 #include "menu/free_cash.h"
 
+#include "flow/ads/ads_manager.h"
 #include "platform/data/component_registry.h"
 
 GS_COMPONENT(FreeCash);
@@ -12,7 +13,11 @@ void FreeCash::showPage(const gs::Ref<gs::GameObject>& page) {
 void FreeCash::onEnable() { showPage(popupViewAddsConfirmation); }
 
 void FreeCash::btnViewAdd() {
-    // ADS: when AdsManager.Instance->ShowRewardedAd("cash", reward) starts a video, write
-    // `reward` into `cash` and show popupGetReward instead. Without a manager no video can start.
-    showPage(popupRewardNotAvailble);
+    AdsManager* ads = AdsManager::Instance();
+    if (ads && ads->ShowRewardedAd("cash", reward)) {
+        if (gs::Text* label = cash.get()) label->text = std::to_string(reward);
+        showPage(popupGetReward);
+    } else {
+        showPage(popupRewardNotAvailble);
+    }
 }

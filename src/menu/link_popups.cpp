@@ -1,6 +1,6 @@
 #include "menu/link_popups.h"
 
-#include "flow/ads_manager.h"
+#include "flow/ads/ads_manager.h"
 #include "menu/menu_links.h"
 #include "platform/app/application.h"
 #include "platform/data/component_registry.h"
@@ -10,14 +10,16 @@ GS_COMPONENT(_MoreGames);
 GS_COMPONENT(facebook);
 
 void PrivacyPolicy::btnYes() {
-    if (!AdsManager::Instance()) return;
-    gs::app::openLink(menu_links::privacyPolicy());
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) return;
+    gs::app::openLink(ads->PrivacyPolicyLink);
     btnNo();
 }
 
 void _MoreGames::btnYes() {
-    if (!AdsManager::Instance()) return;
-    gs::app::openLink(menu_links::moreGames());
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) return;
+    gs::app::openLink(ads->moreGamesLink);
     btnNo();
 }
 

@@ -1,5 +1,6 @@
 #include "menu/main_menu_button.h"
 
+#include "flow/ads/ads_manager.h"
 #include "menu/rate_us_popup.h"
 #include "platform/data/component_registry.h"
 
@@ -13,7 +14,7 @@ void show(const gs::Ref<gs::GameObject>& popup) {
 
 void MainMenuButton::OnClickExit() {
     show(popupExit);
-    // ADS: AdsManager.Instance->Exit() goes here.
+    if (AdsManager* ads = AdsManager::Instance()) ads->Exit();
 }
 
 void MainMenuButton::OnClickRateus() {
@@ -22,7 +23,7 @@ void MainMenuButton::OnClickRateus() {
 
 void MainMenuButton::OnClickMoreGames() {
     show(popupMoreGame);
-    // ADS: AdsManager.Instance->MoreGames() goes here.
+    if (AdsManager* ads = AdsManager::Instance()) ads->MoreGames();
 }
 
 void MainMenuButton::OnClickPrivcyPolicy() { show(popupPrivcyPolicy); }

@@ -1,5 +1,6 @@
 #include "menu/menu_manager.h"
 
+#include "flow/ads/ads_manager.h"
 #include "menu/rate_us_popup.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -137,7 +138,7 @@ void MenuManager::onClickSelectedBall(int index) {
     p2Choice_ = index;
     player2Selected = true;
     promptChoice();
-    // ADS: AdsManager.Instance->RequestBanner() goes here.
+    if (AdsManager* ads = AdsManager::Instance()) ads->RequestBanner();
     invoke("offSelection", kNameScreenDelay);
 }
 

@@ -1,5 +1,6 @@
 #include "progress/character_selection.h"
 
+#include "flow/ads/ads_manager.h"
 #include "platform/data/component_registry.h"
 
 GS_COMPONENT(CharacterSelection);
@@ -14,7 +15,7 @@ void setShown(const gs::Ref<gs::GameObject>& object, bool shown) {
 }  // namespace
 
 void CharacterSelection::onEnable() {
-    // ADS: AdsManager.Instance->HideBanner() goes here.
+    if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
     onClickPuck();
 }
 
@@ -35,5 +36,5 @@ void CharacterSelection::onClickAvatar() { openTab(Tab::avatars); }
 void CharacterSelection::onClickTable() { openTab(Tab::tables); }
 
 void CharacterSelection::onClickBaack() {
-    // ADS: AdsManager.Instance->RequestBanner() goes here.
+    if (AdsManager* ads = AdsManager::Instance()) ads->RequestBanner();
 }

@@ -1,6 +1,6 @@
 #include "progress/item_panel.h"
 
-#include "flow/ads_manager.h"
+#include "flow/ads/ads_manager.h"
 #include "match/saved_index.h"
 #include "menu/generic_popup.h"
 #include "menu/menu_manager.h"
@@ -10,6 +10,8 @@
 #include "progress/purchase.h"
 
 namespace {
+constexpr int kExtraCoinsReward = 100;
+
 void show(const gs::Ref<gs::GameObject>& panel) {
     if (gs::GameObject* p = panel.get()) p->setActive(true);
 }
@@ -121,6 +123,9 @@ void ItemPanel::RandonUnlockYes() {
 
 void ItemPanel::onClickExtraCoisYes() {
     if (gs::GameObject* p = extraCoinsPanel.get()) p->setActive(false);
-    // ADS: ShowRewardedAd("coinsmain", 100) on AdsManager.Instance goes here; its reward credits the coins.
-    if (!AdsManager::Instance()) tell("fail", "No video", "No video is ready right now. Please try again later.");
+    // The coins come when the video has been watched to its end.
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->ShowRewardedAd("coinsmain", kExtraCoinsReward);
+    else
+        tell("fail", "No video", "No video is ready right now. Please try again later.");
 }

@@ -22,13 +22,7 @@ public:
     }
 
     // Presses and releases the pointer at the centre of a UI object, one frame each.
-    void click(const std::string& path) {
-        const glm::vec2 at = game.component<RectTransform>(path).screenCentre();
-        input().injectPointer(0, PointerPhase::Down, at);
-        game.frames(1);
-        input().injectPointer(0, PointerPhase::Up, at);
-        game.frames(1);
-    }
+    void click(const std::string& path) { game.click(path); }
     void key(Key k) {
         input().injectKey(k, true);
         input().injectKey(k, false);

@@ -1,7 +1,7 @@
 // The shared popup, the rate popup, the side menu's popups and the back key, in the real menu scene.
 #include <gtest/gtest.h>
 
-#include "flow/ads_manager.h"
+#include "flow/ads/ads_manager.h"
 #include "menu/generic_popup.h"
 #include "menu/menu_manager.h"
 #include "menu/rate_us_popup.h"
@@ -141,7 +141,7 @@ TEST(SidePopups, WithoutAnAdvertisingManagerLinksStayClosedAndFreeCashHasNoVideo
 }
 
 TEST(SidePopups, WithAnAdvertisingManagerTheLinksOpenAndTheSocialPageStaysOpen) {
-    MenuScreen menu;
+    MenuScreen menu({{"isConsentYes", 1}});  // an answered question leaves the manager active
     menu.game.world().createObject("Ads")->addComponent<AdsManager>();
     gs::app::clearOpenedLinks();
     struct Case {

@@ -5,6 +5,8 @@
 #include "flow/game_setup.h"
 #include "platform/core/time.h"
 #include "platform/data/scene_loader.h"
+#include "platform/input/input_system.h"
+#include "platform/ui/rect_transform.h"
 
 namespace gs::test {
 
@@ -37,6 +39,14 @@ void TestGame::frames(int count) {
 void TestGame::seconds(double gameSeconds) {
     const double until = time() + gameSeconds;
     while (time() < until - kDueTolerance) engine_->runFrame();
+}
+
+void TestGame::click(const std::string& path) {
+    const glm::vec2 at = component<RectTransform>(path).screenCentre();
+    input().injectPointer(0, PointerPhase::Down, at);
+    frames(1);
+    input().injectPointer(0, PointerPhase::Up, at);
+    frames(1);
 }
 
 GameObject* TestGame::find(const std::string& path) const { return engine_->world().find(path); }

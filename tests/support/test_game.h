@@ -23,6 +23,8 @@ public:
     // Builds a scene from JSON text (a fixture); fails the test on data errors.
     void loadJson(const std::string& sceneJson);
     void frames(int count);
+    // Presses and releases the pointer at the centre of a UI object, one frame each.
+    void click(const std::string& path);
     void seconds(double gameSeconds);
     double time() const { return engine_->world().time().time; }
 

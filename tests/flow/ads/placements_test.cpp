@@ -1,0 +1,96 @@
+// Where the game asks for adverts: the shop, the two-player choice, the side
+// menu's exit and more-games buttons, its link popups and the loading screen.
+#include <gtest/gtest.h>
+
+#include "ad_run.h"
+#include "flow/loading.h"
+#include "menu/menu_screen.h"
+#include "platform/app/application.h"
+#include "progress/pref_keys.h"
+
+namespace {
+
+using namespace gs;
+using namespace gs::test;
+using Showing = SimulatedAdService::Showing;
+
+// A later run that has reached the menu with its banner showing.
+struct MenuRun : AdRun {
+    MenuRun() : AdRun({{PrefKey::isConsentYes, 1}}) { game.seconds(3.1); }
+    void openSideMenu() {
+        click("Canvas/MainScreen/TopBar/MenuToggle");
+        game.seconds(0.3);
+    }
+};
+
+TEST(Placements, TheShopHidesTheBannerAndItsBackButtonBringsItBack) {
+    MenuRun run;
+    ASSERT_TRUE(run.ads().bannerShown());
+    run.click("Canvas/MainScreen/Shop");
+    EXPECT_FALSE(run.ads().bannerShown());
+    run.click("Canvas/CharacterPanel/TopBar/Back");
+    EXPECT_TRUE(run.ads().bannerShown());
+}
+
+TEST(Placements, TheBannerComesBackOnceTheSecondPlayerHasChosen) {
+    MenuRun run;
+    run.game.prefs().setInt(puckUnlockedKey(1), 1);
+    run.click("Canvas/MainScreen/TwoPlayers");
+    EXPECT_FALSE(run.ads().bannerShown());
+    run.click(puckButton(0));
+    EXPECT_FALSE(run.ads().bannerShown());
+    run.click(puckButton(1));
+    EXPECT_TRUE(run.ads().bannerShown());
+}
+
+TEST(Placements, TheExitAndMoreGamesButtonsOpenTheirPopupWithAnInterstitial) {
+    struct Case {
+        const char* button;
+        const char* popup;
+    };
+    for (const Case& c : {Case{"Canvas/SideMenu/Exit", "Canvas/ExitPopup"}, Case{"Canvas/SideMenu/MoreGames", "Canvas/MoreGamesPopup"}}) {
+        SCOPED_TRACE(c.button);
+        MenuRun run;
+        run.openSideMenu();
+        run.click(c.button);
+        EXPECT_TRUE(run.shown(c.popup));
+        EXPECT_EQ(run.ads().showing(), Showing::Interstitial);
+        run.game.seconds(3.0);
+        run.click(c.popup);  // the advert still covers the screen
+        EXPECT_TRUE(run.shown(c.popup));
+    }
+}
+
+TEST(Placements, TheLinkPopupsOpenTheManagersLinksFromTheSettings) {
+    MenuRun run;
+    AdsManager& ads = *AdsManager::Instance();
+    EXPECT_EQ(ads.PrivacyPolicyLink, "https://gapshot.example/privacy");
+    EXPECT_EQ(ads.moreGamesLink, "https://play.google.com/store/apps/developer?id=Gapshot");
+    ads.PrivacyPolicyLink = "https://gapshot.example/other-privacy";
+    app::clearOpenedLinks();
+    run.game.get("Canvas/PrivacyPopup").setActive(true);
+    run.click("Canvas/PrivacyPopup/Dialog/Card/Yes");
+    ASSERT_EQ(app::openedLinks().size(), 1u);
+    EXPECT_EQ(app::openedLinks()[0], "https://gapshot.example/other-privacy");
+}
+
+TEST(Placements, TheLoadingScreenShowsItsInterstitialByNumberAndByName) {
+    for (const bool byName : {false, true}) {
+        SCOPED_TRACE(byName ? "by name" : "by number");
+        MenuRun run;
+        GameObject* screen = run.game.world().createObject("LoadingScreen");
+        Loading* loading = screen->addComponent<Loading>();
+        if (byName)
+            loading->LoadLevel("arcade", 0.5f);
+        else
+            loading->LoadLevel(2, 0.5f);
+        run.game.seconds(0.4);
+        EXPECT_EQ(run.ads().showing(), Showing::None);
+        run.game.seconds(0.2);
+        EXPECT_EQ(run.ads().showing(), Showing::Interstitial);
+        run.game.seconds(1.0);
+        EXPECT_EQ(run.scene(), "arcade") << "the load goes on under the advert";
+    }
+}
+
+}  // namespace
