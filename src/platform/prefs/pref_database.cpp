@@ -266,7 +266,7 @@ bool PrefDatabase::step(sqlite3_stmt* statement) {
     return code == SQLITE_DONE;
 }
 
-void PrefDatabase::waitForLocks(bool wait) { sqlite3_busy_timeout(connection_, wait ? kPrefLockWaitMs : 0); }
+void PrefDatabase::waitForLocks(int milliseconds) { sqlite3_busy_timeout(connection_, milliseconds); }
 
 // Runs `sql` and returns the first column of its first row ("" when none).
 bool PrefDatabase::firstText(const char* sql, std::string& result, PrefOpenFailure& failure) const {

@@ -30,8 +30,10 @@ inline constexpr const char* listAll = "SELECT key, kind, value FROM prefs";
 }  // namespace prefsql
 
 // How long a write waits for another program's lock before it is kept for a
-// later attempt: long enough for a neighbour's short write, short against a frame.
+// later attempt: long enough for a neighbour's short write, short against a
+// frame. The last attempt, when the store closes, may wait longer.
 inline constexpr int kPrefLockWaitMs = 50;
+inline constexpr int kPrefLockWaitAtCloseMs = 1000;
 
 // Values of the kind column.
 enum class PrefKind { Int = 0, Text = 1 };
@@ -80,8 +82,8 @@ public:
     // Why the last write failed, and whether another program's lock was the cause.
     const std::string& lastError() const { return lastError_; }
     bool lastErrorWasLock() const { return lastErrorWasLock_; }
-    // Whether writes wait kPrefLockWaitMs for a lock, or give up at once.
-    void waitForLocks(bool wait);
+    // How long writes wait for another program's lock before they give up.
+    void waitForLocks(int milliseconds);
     // "wal" normally; a file system without shared memory may refuse WAL.
     const std::string& journalMode() const { return journalMode_; }
 

@@ -28,6 +28,8 @@ PrefStore::PrefStore(std::unique_ptr<PrefDatabase> database, std::filesystem::pa
 }
 
 PrefStore::~PrefStore() {
+    // No frame waits for this one.
+    if (database_) database_->waitForLocks(kPrefLockWaitAtCloseMs);
     save();
     if (!contents_.unsaved.empty() || contents_.eraseUnsaved) {
         log::error("PREFS: {} changes could not be saved to {} ({}) and are lost", contents_.unsaved.size(),
@@ -129,13 +131,13 @@ void PrefStore::save() {
     if (database_->write(contents_.eraseUnsaved, contents_.unsaved, writeHook_)) {
         contents_.unsaved.clear();
         contents_.eraseUnsaved = false;
-        database_->waitForLocks(true);
+        database_->waitForLocks(kPrefLockWaitMs);
         if (!lastFailure_.empty()) log::info("PREFS: saved the changes kept in memory to {}", file_.string());
         lastFailure_.clear();
         return;
     }
     // A lock that outlasted one wait is not waited for again until a save goes through.
-    database_->waitForLocks(!database_->lastErrorWasLock());
+    database_->waitForLocks(database_->lastErrorWasLock() ? 0 : kPrefLockWaitMs);
     reportFailure(database_->lastError());
 }
 

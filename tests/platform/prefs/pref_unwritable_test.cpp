@@ -3,9 +3,11 @@
 // condition ends saves them all. Nothing is moved aside or reset.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
@@ -127,6 +129,25 @@ TEST(PrefUnwritable, DuringPlayAFailedWriteWaitsInMemoryForTheNext) {
         store.reset();
         expectProgressAfterTheWin(file);
     }
+}
+
+// Closing is not a frame: the last save waits out a lock that ends soon after.
+TEST(PrefUnwritable, TheLastSaveOutwaitsAShortLock) {
+    TempFolder folder;
+    const fs::path file = folder / "prefs.db";
+    saveProgress(file);
+    auto store = PrefStore::openFile(file);
+    OtherConnection other(file);
+    other.run("BEGIN IMMEDIATE");
+    winALevel(*store);
+    ASSERT_FALSE(store->saveUnsaved());
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        other.run("COMMIT");
+    });
+    store.reset();
+    release.join();
+    EXPECT_EQ(PrefStore::openFile(file)->getInt("totalCoins"), 350);
 }
 
 // Where no file can be made at all, there is nothing to lose: play goes on from memory.
