@@ -28,6 +28,13 @@ glm::vec4 rgb(unsigned hex, float alpha) {
 
 AdPainter::AdPainter() : font_(Font::defaultFont()) {}
 
+void AdPainter::picture(const Sprite& sprite, const PixelRect& target, bool opaque) {
+    if (!sprite) return;
+    if (SDL_Texture* texture = painter_->texture(sprite)) SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const PixelRect whole{0, 0, static_cast<float>(sprite.width()), static_cast<float>(sprite.height())};
+    painter_->drawImage(sprite, whole, target, glm::vec4(1.0f));
+}
+
 void AdPainter::fill(const PixelRect& r, glm::vec4 colour) { painter_->drawImage(Sprite(), {}, r, colour); }
 
 void AdPainter::gradient(const PixelRect& r, glm::vec4 top, glm::vec4 bottom) {

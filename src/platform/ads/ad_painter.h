@@ -16,6 +16,9 @@ public:
     AdPainter();
 
     void begin(Painter& painter) { painter_ = &painter; }
+    Painter* target() const { return painter_; }
+    // A whole picture into `target`; an opaque one is copied without blending, which is faster.
+    void picture(const Sprite& sprite, const PixelRect& target, bool opaque = false);
 
     void fill(const PixelRect& r, glm::vec4 colour);
     // Graded from `top` to `bottom`.

@@ -55,7 +55,8 @@ Engine::~Engine() {
     world_->unloadScene();
     for (GameObject* root : std::vector<GameObject*>(world_->roots())) world_->destroy(root);
     world_->flushDestroyed();
-    systems_.clear();
+    // Last in, first out: a system may hold on to one added before it (adverts to input).
+    while (!systems_.empty()) systems_.pop_back();
     world_.reset();
     setCurrentWorld(nullptr);
     setCurrentScenes(nullptr);
