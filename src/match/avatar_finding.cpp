@@ -47,7 +47,9 @@ Manager* AvatarFinding::showPlayer() {
     need.setText(playerNameWIn, "playerNameWIn", name);
     gs::log::info("MATCH: first player '{}'", name);
 
-    const int level = gs::prefs().getInt(PrefKey::currentLevel, PrefDefault::currentLevel) + 1;
+    // A level saturated at the 32-bit top stays there instead of overflowing.
+    const int stored = gs::prefs().getInt(PrefKey::currentLevel, PrefDefault::currentLevel);
+    const int level = stored < INT32_MAX ? stored + 1 : stored;
     Manager* manager = need(Manager::instance, "Manager.instance");
     if (!manager || manager->aracde) need.setText(inGamePlayerLevel, "inGamePlayerLevel", std::to_string(level));
     if (manager) manager->playerLevel = level;

@@ -44,7 +44,8 @@ void Manager::setUpArcadeMatch() {
     if (!level) return;
     currentLevelInfo = level;
     requriedToWin = level->totalPieces;
-    need.setText(matchNum, "matchNum", "Match " + std::to_string(gs::prefs().getInt(PrefKey::matchNum) + 1));
+    // Widened: a count saturated at the 32-bit top still shows one more.
+    need.setText(matchNum, "matchNum", "Match " + std::to_string(int64_t{gs::prefs().getInt(PrefKey::matchNum)} + 1));
     if (level->tutorial || level->bonus) {
         // The search is skipped, but the names and levels it would show are still written.
         if (gs::GameObject* search = need(startScreen, "startScreen"))

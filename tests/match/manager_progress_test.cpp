@@ -47,6 +47,10 @@ TEST_F(ArcadeMatch, CountersAtTheirLimitsStayThere) {
     for (const char* key : {"levelScore", "nextLevelScore", "currentLevel", "matchNum", "totalCoins"})
         game().prefs().setInt(key, INT32_MAX);
     startLevel(kNormalLevel);
+    EXPECT_EQ(text("Hud/MatchNum"), "Match 2147483648");
+    game().get("SearchPanel").setActive(true);  // the opponent search shows the player level
+    game().frames(1);
+    EXPECT_EQ(manager().playerLevel, INT32_MAX);
     manager().enableWinPanel();
     manager().DoubleScore();
     EXPECT_EQ(pref("levelScore"), 0) << "the top reaches the top threshold: a level-up";
