@@ -72,8 +72,10 @@ std::vector<glm::vec2> kicks(size_t count) {
     return v;
 }
 
+// Effects are off: the contact sounds are the match's, not the physics'.
 void FlatTableStep(benchmark::State& state) {
     gs::test::TestGame game;
+    game.prefs().setInt("sfx", 1);
     game.load("two_player_flat");
     game.frames(2);
     gs::PhysicsScene& screen = game.engine().system<gs::PhysicsSystem>()->scene(gs::PhysicsSpace::Screen);
@@ -107,6 +109,8 @@ void BareFlatTableStep(benchmark::State& state) {
         def.angularDamping = from->GetAngularDamping();
         def.fixedRotation = from->IsFixedRotation();
         def.gravityScale = from->GetGravityScale();
+        def.bullet = from->IsBullet();
+        def.allowSleep = from->IsSleepingAllowed();
         b2Body* body = world.CreateBody(&def);
         for (const b2Fixture* f = from->GetFixtureList(); f; f = f->GetNext()) {
             b2FixtureDef fixture;
