@@ -1,39 +1,11 @@
 #include "menu/generic_popup.h"
 
-#include <set>
-
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/prefs/pref_store.h"
 #include "progress/pref_keys.h"
 
 GS_COMPONENT(GenericPopup);
-
-namespace gs {
-void Codec<GenericPopup::Popup>::load(const Json& j, GenericPopup::Popup& value, LoadContext& ctx) {
-    if (!j.is_object()) ctx.fail("expected a popup {\"popupName\", \"panel\", ...}");
-    std::set<std::string> seen;
-    describe_detail::Loader<GenericPopup::Popup> loader{value, j, ctx, seen};
-    const std::string field = ctx.field;
-    ctx.field += ".";
-    GenericPopup::Popup::describe(loader);
-    ctx.field = field;
-    for (auto it = j.begin(); it != j.end(); ++it)
-        if (!seen.count(it.key())) ctx.fail("unknown popup field '" + it.key() + "'");
-}
-
-OrderedJson Codec<GenericPopup::Popup>::dump(const GenericPopup::Popup& value, DumpContext& ctx) {
-    OrderedJson out = OrderedJson::object();
-    describe_detail::Dumper<GenericPopup::Popup> dumper{value, out, ctx};
-    GenericPopup::Popup::describe(dumper);
-    return out;
-}
-
-void Codec<GenericPopup::Popup>::copy(GenericPopup::Popup& dst, const GenericPopup::Popup& src, CopyContext& ctx) {
-    describe_detail::Copier<GenericPopup::Popup> copier{dst, src, ctx};
-    GenericPopup::Popup::describe(copier);
-}
-}  // namespace gs
 
 void GenericPopup::awake() {
     // One set serves the whole run: the copy that comes with a reloaded menu steps aside.

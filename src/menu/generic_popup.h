@@ -6,7 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/record_codec.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
@@ -57,11 +57,5 @@ private:
     std::vector<gs::Ref<gs::GameObject>> openOrder_;  // panels in the order they were shown
 };
 
-namespace gs {
 template <>
-struct Codec<GenericPopup::Popup> {
-    static void load(const Json& j, GenericPopup::Popup& value, LoadContext& ctx);
-    static OrderedJson dump(const GenericPopup::Popup& value, DumpContext& ctx);
-    static void copy(GenericPopup::Popup& dst, const GenericPopup::Popup& src, CopyContext& ctx);
-};
-}  // namespace gs
+struct gs::Codec<GenericPopup::Popup> : gs::RecordCodec<GenericPopup::Popup> {};

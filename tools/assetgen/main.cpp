@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     assetgen::makeTutorials(out);
     assetgen::makeLogo(out);
     assetgen::makeMenuArt(out);
+    assetgen::makeParallaxArt(out);
     assetgen::makeSounds(out);
     assetgen::makeMusic(out);
     assetgen::makePackArt(out);

@@ -14,6 +14,7 @@ void makeEffects(AssetWriter& out);
 void makeTutorials(AssetWriter& out);
 void makeLogo(AssetWriter& out);
 void makeMenuArt(AssetWriter& out);
+void makeParallaxArt(AssetWriter& out);
 void makeSounds(AssetWriter& out);
 void makeMusic(AssetWriter& out);
 void makePackArt(AssetWriter& out);
