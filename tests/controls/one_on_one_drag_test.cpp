@@ -152,6 +152,34 @@ TEST(OneOnOneDrag, AnEarlierReleasesResetTakesTheDotsOfAPressThatFollowsWithinAS
         << "the next pull frame takes the hold again";
 }
 
+// Without a manager or bands the puck still moves; each missing singleton is
+// logged once and the steps that need it are skipped.
+TEST(OneOnOneDrag, MissingBandsAndManagerAreLoggedOnceAndTheirStepsSkipped) {
+    gs::log::clearLines();
+    gs::test::TestGame game;
+    game.loadJson(R"({"version":1,"objects":[
+      {"name":"Main Camera","tag":"MainCamera","position":[0,0,-10],"components":[{"type":"Camera"}]},
+      {"name":"Zone","tag":"Player","position":[0,0,0.5],"components":[{"type":"BoxCollider","size":[8,8,1],"isTrigger":true}]},
+      {"name":"Puck","components":[{"type":"Rigidbody"},{"type":"SphereCollider","radius":0.4},
+        {"type":"oneOnOneDrag","dragAble":true,"minXpos":-3,"maxXpos":3,"minYpos":-3,"maxYpos":3}]}]})");
+    for (int press = 0; press < 2; ++press) {
+        gs::input().injectPointer(1, gs::PointerPhase::Down, controls_test::screenOf({0.0f, 0.0f}));
+        game.frames(1);
+        gs::input().injectPointer(1, gs::PointerPhase::Move, controls_test::screenOf({1.0f, 1.0f}));
+        game.frames(2);
+        EXPECT_NEAR(game.get("Puck").transform().position().x, 1.0f, 0.05f) << "the free drag still follows";
+        gs::input().injectPointer(1, gs::PointerPhase::Up, controls_test::screenOf({1.0f, 1.0f}));
+        game.seconds(1.2);
+    }
+    int bandErrors = 0, managerErrors = 0;
+    for (const gs::log::Line& line : gs::log::lines()) {
+        bandErrors += line.text.find("SlingShotManager.instance") != std::string::npos;
+        managerErrors += line.text.find("needs Manager.instance") != std::string::npos;
+    }
+    EXPECT_EQ(bandErrors, 1);
+    EXPECT_EQ(managerErrors, 1);
+}
+
 TEST(PlayerVsPlayerSetting, ChoicesOutsideTheirListsAreBroughtIntoRangeWithAWarning) {
     struct Case {
         int p1, p2, table;
