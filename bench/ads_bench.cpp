@@ -9,11 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include "flow/ads/ads_manager.h"
-#include "flow/game_setup.h"
+#include "app/game_setup.h"
 #include "platform/ads/ads_system.h"
 #include "platform/app/engine.h"
 #include "platform/core/log.h"
-#include "platform/render/window_system.h"
 #include "progress/pref_keys.h"
 
 namespace {
@@ -22,7 +21,6 @@ using Clock = std::chrono::steady_clock;
 
 // A later run (the consent answered) that has gone from the start scene to the menu.
 std::unique_ptr<gs::Engine> gameAtMenu(gs::AdFill fill = gs::AdFill::Ready) {
-    gs::log::clearLines();
     gs::EngineOptions options;
     options.headless = true;
     options.memoryPrefs = true;
@@ -38,13 +36,12 @@ std::unique_ptr<gs::Engine> gameAtMenu(gs::AdFill fill = gs::AdFill::Ready) {
 
 // Runs and draws frames, reporting the median and the 99th percentile.
 void drawnFrames(benchmark::State& state, gs::Engine& engine) {
-    gs::WindowSystem* window = engine.system<gs::WindowSystem>();
     std::vector<double> frames;
     frames.reserve(1 << 16);
     for (auto _ : state) {
         const Clock::time_point begin = Clock::now();
         engine.runFrame();
-        benchmark::DoNotOptimize(window->renderNow());
+        benchmark::DoNotOptimize(engine.drawFrame());
         frames.push_back(std::chrono::duration<double>(Clock::now() - begin).count());
     }
     std::sort(frames.begin(), frames.end());
@@ -54,7 +51,7 @@ void drawnFrames(benchmark::State& state, gs::Engine& engine) {
 
 void MenuFrameDrawn(benchmark::State& state) {
     auto engine = gameAtMenu();
-    AdsManager* ads = AdsManager::Instance();
+    AdsManager* ads = AdsManager::Instance(engine->world());
     if (!ads) return state.SkipWithError("no advertising manager reached the menu");
     const bool banner = state.range(0) != 0;
     if (!banner) ads->HideBanner();

@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "flow/game_setup.h"
+#include "app/game_setup.h"
 #include "match/manager.h"
 #include "platform/app/engine.h"
 #include "platform/core/log.h"
@@ -22,7 +22,6 @@ constexpr double kSearchSeconds = 8.0;
 constexpr double kLongestGameDelay = 3.0;
 
 std::unique_ptr<gs::Engine> arcade(uint32_t seed, int levelNum = kFirstNormalLevel, bool autoplay = true) {
-    gs::log::clearLines();
     gs::EngineOptions options;
     options.headless = true;
     options.memoryPrefs = true;

@@ -11,7 +11,7 @@
 
 #include <box2d/box2d.h>
 
-#include "flow/game_setup.h"
+#include "app/game_setup.h"
 #include "match/manager.h"
 #include "platform/app/engine.h"
 #include "platform/core/log.h"
@@ -34,8 +34,7 @@ void TwoPlayerFrame(benchmark::State& state) {
     uint32_t seed = 1;
     const auto freshMatch = [&] {
         engine.reset();
-        gs::log::clearLines();
-        gs::EngineOptions options;
+            gs::EngineOptions options;
         options.headless = true;
         options.memoryPrefs = true;
         options.logToStderr = false;

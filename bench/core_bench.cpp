@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/app/engine.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/data/scene_loader.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "flow/game_setup.h"
+#include "app/game_setup.h"
 #include "menu/menu_manager.h"
 #include "platform/app/engine.h"
 #include "platform/core/log.h"
@@ -20,7 +20,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::unique_ptr<gs::Engine> headlessGame() {
-    gs::log::clearLines();
     gs::EngineOptions options;
     options.headless = true;
     options.memoryPrefs = true;

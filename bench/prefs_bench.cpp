@@ -53,9 +53,9 @@ private:
 };
 
 void PrefStoreSetInt(benchmark::State& state) {
-    gs::log::init(false);
+    gs::Log log;
     BenchFolder folder;
-    auto store = gs::PrefStore::openFile(folder.file());
+    auto store = gs::PrefStore::openFile(folder.file(), log);
     int32_t value = 0;
     for (auto _ : state) store->setInt("totalCoins", ++value);
 }
@@ -77,9 +77,9 @@ void BareSqliteUpsert(benchmark::State& state) {
 BENCHMARK(BareSqliteUpsert);
 
 void PrefStoreGetInt(benchmark::State& state) {
-    gs::log::init(false);
+    gs::Log log;
     BenchFolder folder;
-    auto store = gs::PrefStore::openFile(folder.file());
+    auto store = gs::PrefStore::openFile(folder.file(), log);
     store->setInt("totalCoins", 200);
     for (auto _ : state) benchmark::DoNotOptimize(store->getInt("totalCoins"));
 }
@@ -87,7 +87,8 @@ BENCHMARK(PrefStoreGetInt);
 
 void BareSqliteSelect(benchmark::State& state) {
     BenchFolder folder;
-    gs::PrefStore::openFile(folder.file())->setInt("totalCoins", 200);
+    gs::Log log;
+    gs::PrefStore::openFile(folder.file(), log)->setInt("totalCoins", 200);
     BareDatabase bare(folder.file(), "SELECT kind, value FROM prefs WHERE key = ?1");
     const std::string key = "totalCoins";
     for (auto _ : state) {
@@ -111,18 +112,18 @@ void writeWonLevel(gs::PrefStore& store, int32_t round) {
 }
 
 void WonLevelOneByOne(benchmark::State& state) {
-    gs::log::init(false);
+    gs::Log log;
     BenchFolder folder;
-    auto store = gs::PrefStore::openFile(folder.file());
+    auto store = gs::PrefStore::openFile(folder.file(), log);
     int32_t round = 0;
     for (auto _ : state) writeWonLevel(*store, ++round);
 }
 BENCHMARK(WonLevelOneByOne);
 
 void WonLevelInOneTransaction(benchmark::State& state) {
-    gs::log::init(false);
+    gs::Log log;
     BenchFolder folder;
-    auto store = gs::PrefStore::openFile(folder.file());
+    auto store = gs::PrefStore::openFile(folder.file(), log);
     int32_t round = 0;
     for (auto _ : state) store->transaction([&] { writeWonLevel(*store, ++round); });
 }
@@ -131,9 +132,9 @@ BENCHMARK(WonLevelInOneTransaction);
 // Argument 0: the first write under the lock, which waits for it; 1: a later
 // one, which does not wait again until a write has gone through.
 void PrefStoreWriteUnderALock(benchmark::State& state) {
-    gs::log::init(false);
+    gs::Log log;
     BenchFolder folder;
-    auto store = gs::PrefStore::openFile(folder.file());
+    auto store = gs::PrefStore::openFile(folder.file(), log);
     store->setInt("totalCoins", 0);
     BareDatabase other(folder.file(), "BEGIN IMMEDIATE");
     int32_t value = 0;

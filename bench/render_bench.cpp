@@ -69,9 +69,8 @@ void engineFrame(benchmark::State& state) {
     gs::test::TestGame game;
     game.loadJson(sceneJson());
     game.frames(1);
-    auto* window = game.engine().system<gs::WindowSystem>();
-    window->renderNow();  // textures and rendered strings are made once, as in a running game
-    for (auto _ : state) benchmark::DoNotOptimize(window->renderNow());
+    game.engine().drawFrame();  // textures and rendered strings are made once, as in a running game
+    for (auto _ : state) benchmark::DoNotOptimize(game.engine().drawFrame());
 }
 BENCHMARK(engineFrame)->Unit(benchmark::kMicrosecond);
 
@@ -144,7 +143,7 @@ private:
     static constexpr int kBandIndices[12] = {0, 1, 2, 1, 3, 2, 2, 3, 4, 3, 5, 4};
 
     SDL_Texture* load(const std::string& file) {
-        SDL_Surface* loaded = IMG_Load(gs::assetPath(file).c_str());
+        SDL_Surface* loaded = IMG_Load((gs::defaultAssetsRoot() / file).c_str());
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, converted);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

@@ -6,11 +6,10 @@
 
 #include <CLI/CLI.hpp>
 
-#include "flow/game_setup.h"
+#include "app/game_setup.h"
 #include "platform/app/engine.h"
 #include "platform/app/validate.h"
 #include "platform/core/log.h"
-#include "platform/render/window_system.h"
 
 namespace {
 
@@ -120,8 +119,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine.run(seconds, frames);
-    if (options.screenshot)
-        if (auto* window = engine.system<gs::WindowSystem>()) window->saveScreenshot(*options.screenshot);
+    if (options.screenshot) engine.saveScreenshot(*options.screenshot);
     finishGame(engine, game);
 
     if (*inspect) {

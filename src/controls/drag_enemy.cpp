@@ -5,9 +5,9 @@
 #include "match/puck_steps.h"
 #include "match/sling_shot_enemy.h"
 #include "platform/core/time.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/input/camera.h"
-#include "platform/input/input.h"
+#include "platform/input/input_system.h"
 
 GS_COMPONENT(DragEnemy);
 
@@ -36,7 +36,7 @@ void DragEnemy::onMouseDown() {
 }
 
 void DragEnemy::onMouseDrag() {
-    const std::optional<glm::vec3> pointer = puck_steps::pointOnDragPlane(gs::Input::pointerPosition(), screenPoint);
+    const std::optional<glm::vec3> pointer = puck_steps::pointOnDragPlane(world(), input().pointerPosition(), screenPoint);
     if (!pointer) {
         need.reportMissing("a main camera");
         return;
@@ -57,7 +57,7 @@ void DragEnemy::onMouseDrag() {
     if (band) band->hold(gameObject());
     puck_steps::showIndicator(gameObject(), 0, true);
     puck_steps::pullTo(transform(), puck_steps::clampTo(curPosition.y, minYpos, maxYpos));
-    puck_steps::aim(transform(), gs::Input::getAxis("Mouse X"), /*mirrored=*/true);
+    puck_steps::aim(transform(), input().getAxis("Mouse X"), /*mirrored=*/true);
 }
 
 void DragEnemy::onMouseUp() {
@@ -113,7 +113,7 @@ void DragEnemy::passOnStrength(gs::GameObject& arcadePuck) {
     if (!other) return;
     other->hittedForce = hittedForce * kHandedOnShare;
     if (auto* body = arcadePuck.getComponent<gs::Rigidbody>())
-        body->addForce(glm::vec3(0.0f, 0.0f, 1.0f) * other->hittedForce * gs::clock().deltaTime);
+        body->addForce(glm::vec3(0.0f, 0.0f, 1.0f) * other->hittedForce * clock().deltaTime);
 }
 
 SlingShotEnemy* DragEnemy::farBand() { return need(SlingShotEnemy::instance, "SlingShotEnemy.instance"); }

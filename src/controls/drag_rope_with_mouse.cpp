@@ -1,14 +1,14 @@
 #include "controls/drag_rope_with_mouse.h"
 
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/input/camera.h"
-#include "platform/input/input.h"
+#include "platform/input/input_system.h"
 
 GS_COMPONENT(DragRopeWithMouse);
 
 void DragRopeWithMouse::update() {
     gs::Rigidbody2D* body = firstBody();
     if (!body) return;
-    const glm::vec3 pointer = gs::mainCameraView().screenToWorld(glm::vec3(gs::Input::pointerPosition(), 0.0f));
+    const glm::vec3 pointer = gs::mainCameraView(world()).screenToWorld(glm::vec3(input().pointerPosition(), 0.0f));
     body->movePosition(glm::vec2(pointer));
 }

@@ -3,9 +3,9 @@
 #include "match/manager.h"
 #include "match/puck_steps.h"
 #include "match/sling_shot_band.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/input/camera.h"
-#include "platform/input/input.h"
+#include "platform/input/input_system.h"
 
 GS_COMPONENT(oneOnOneDrag);
 
@@ -32,7 +32,7 @@ void oneOnOneDrag::onMouseDown() {
 
 void oneOnOneDrag::onMouseDrag() {
     if (!dragAble) return;
-    const std::optional<glm::vec3> pointer = puck_steps::pointOnDragPlane(gs::Input::pointerPosition(), screenPoint);
+    const std::optional<glm::vec3> pointer = puck_steps::pointOnDragPlane(world(), input().pointerPosition(), screenPoint);
     if (!pointer) {
         need.reportMissing("a main camera");
         return;
@@ -59,7 +59,7 @@ void oneOnOneDrag::onMouseDrag() {
         y = puck_steps::clampTo(curPosition.y, minYposEnemy, maxYposEnemy);
     }
     puck_steps::pullTo(transform(), y);
-    puck_steps::aim(transform(), gs::Input::getAxis("Mouse X"));
+    puck_steps::aim(transform(), input().getAxis("Mouse X"));
 }
 
 // The launch direction follows the owner alone, not the half the puck lies in.

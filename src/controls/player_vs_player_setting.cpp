@@ -2,7 +2,7 @@
 
 #include "match/saved_index.h"
 #include "platform/core/log.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
 #include "progress/pref_keys.h"
@@ -10,17 +10,17 @@
 GS_COMPONENT(PlayerVsPlayerSetting);
 
 void PlayerVsPlayerSetting::start() {
-    const int first = savedIndex(PrefKey::p1Puck, PuckSprites.size(), "PuckSprites");
-    const int second = savedIndex(PrefKey::p2Puck, PuckSprites.size(), "PuckSprites");
+    const int first = savedIndex(*this, PrefKey::p1Puck, PuckSprites.size(), "PuckSprites");
+    const int second = savedIndex(*this, PrefKey::p2Puck, PuckSprites.size(), "PuckSprites");
     if (enemySprites.size() < PlayerSprites.size())
-        gs::log::warning("CONTROLS: {} has {} enemySprites for {} PlayerSprites; dressing those that exist",
+        log().warning("CONTROLS: {} has {} enemySprites for {} PlayerSprites; dressing those that exist",
                          gameObject().path(), enemySprites.size(), PlayerSprites.size());
     if (first >= 0 && second >= 0)
         for (size_t i = 0; i < PlayerSprites.size(); ++i) {
             show(PlayerSprites[i], "PlayerSprites", PuckSprites[first]);
             if (i < enemySprites.size()) show(enemySprites[i], "enemySprites", PuckSprites[second]);
         }
-    if (const int table = savedIndex(PrefKey::tablenum, TabeleSprites.size(), "TabeleSprites"); table >= 0)
+    if (const int table = savedIndex(*this, PrefKey::tablenum, TabeleSprites.size(), "TabeleSprites"); table >= 0)
         show(Table, "Table", TabeleSprites[table]);
 }
 

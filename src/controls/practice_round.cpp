@@ -1,7 +1,7 @@
 #include "controls/practice_round.h"
 
 #include "match/manager.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 GS_COMPONENT(PracticeRound);
 

@@ -1,6 +1,6 @@
 #include "controls/practice_tally.h"
 
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 GS_COMPONENT(PracticeTally);
 

@@ -5,9 +5,9 @@
 #include "match/puck_steps.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/input/camera.h"
-#include "platform/input/input.h"
+#include "platform/input/input_system.h"
 
 GS_COMPONENT(PuckMovement);
 
@@ -29,12 +29,12 @@ void PuckMovement::onMouseDown() {
 }
 
 void PuckMovement::onMouseDrag() {
-    gs::Camera* camera = gs::Camera::main();
+    gs::Camera* camera = gs::Camera::main(world());
     if (!camera) {
         need.reportMissing("a main camera");
         return;
     }
-    const glm::vec3 pointer = camera->screenToWorld(glm::vec3(gs::Input::pointerPosition(), -camera->transform().position().z));
+    const glm::vec3 pointer = camera->screenToWorld(glm::vec3(input().pointerPosition(), -camera->transform().position().z));
     transform().setPosition({pointer.x, pointer.y, 0.0f});
     need.setShown(arrow, "arrow", belowLine());
 }
@@ -47,7 +47,7 @@ void PuckMovement::onMouseUp() {
         transform().setPosition(initialPosition);
         return;
     }
-    gs::log::info("Ddd");
+    log().info("Ddd");
     hittedForce = applyingForce;
     if (gs::Rigidbody* body = need(rb2d, "rb2d")) body->addImpulse(glm::vec3(0.0f, 1.0f, 0.0f) * applyingForce);
 }
@@ -60,7 +60,7 @@ void PuckMovement::onCollisionEnter(gs::GameObject& other) {
     if (!puck) return;
     puck->hittedForce = hittedForce * kHandedOnShare;
     if (auto* body = other.getComponent<gs::Rigidbody>())
-        body->addForce(glm::vec3(0.0f, 0.0f, 1.0f) * puck->hittedForce * gs::clock().deltaTime);
+        body->addForce(glm::vec3(0.0f, 0.0f, 1.0f) * puck->hittedForce * clock().deltaTime);
 }
 
 // A puck carried onto a pad by hand counts nothing: only shots score.

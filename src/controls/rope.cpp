@@ -1,5 +1,5 @@
 #include "controls/rope.h"
 
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 GS_COMPONENT(Rope);

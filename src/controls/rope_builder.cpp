@@ -6,7 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/physics/joint_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
@@ -48,18 +48,18 @@ float lengthOf(const gs::GameObject& segment) {
 void RopeBuilder::awake() {
     const Rope* rope = getComponent<Rope>();
     if (!rope) {
-        gs::log::error("CONTROLS: RopeBuilder on '{}' needs a Rope on the same object", gameObject().path());
+        log().error("CONTROLS: RopeBuilder on '{}' needs a Rope on the same object", gameObject().path());
         return;
     }
     if (rope->SegmentsPrefabs.empty() || rope->nodes.size() < 2) {
-        gs::log::error("CONTROLS: the Rope on '{}' needs SegmentsPrefabs and at least two nodes", gameObject().path());
+        log().error("CONTROLS: the Rope on '{}' needs SegmentsPrefabs and at least two nodes", gameObject().path());
         return;
     }
     std::vector<glm::vec2> points;
     for (const glm::vec3& node : rope->nodes) points.emplace_back(transform().transformPoint(node));
     const Path path(std::move(points));
     if (path.length() <= 0.0f) {
-        gs::log::error("CONTROLS: the Rope on '{}' has a path of no length", gameObject().path());
+        log().error("CONTROLS: the Rope on '{}' has a path of no length", gameObject().path());
         return;
     }
 
@@ -71,12 +71,12 @@ void RopeBuilder::awake() {
     while (covered < path.length() && segments.size() < kMostSegments) {
         const size_t pick = rope->SegmentsMode == SegmentSelectionMode::RoundRobin
                                 ? segments.size() % kinds
-                                : static_cast<size_t>(gs::random().range(0, static_cast<int>(kinds)));
-        gs::GameObject* segment = gs::instantiate(rope->SegmentsPrefabs[pick], &gameObject());
+                                : static_cast<size_t>(random().range(0, static_cast<int>(kinds)));
+        gs::GameObject* segment = gs::instantiate(world(), rope->SegmentsPrefabs[pick], &gameObject());
         if (!segment) return;  // instantiate has logged the data error
         const float step = lengthOf(*segment) * (1.0f - rope->overlapFactor);
         if (step <= 0.0f) {
-            gs::log::error("CONTROLS: segment template {} of the Rope on '{}' has no length (a SpriteRenderer's width)",
+            log().error("CONTROLS: segment template {} of the Rope on '{}' has no length (a SpriteRenderer's width)",
                            rope->SegmentsPrefabs[pick].path(), gameObject().path());
             gameObject().world().destroy(segment);
             return;
@@ -123,7 +123,7 @@ void RopeBuilder::awake() {
 void RopeBuilder::link(const Rope& rope, gs::GameObject& segment, gs::GameObject* previous, float step, bool first, bool last) {
     auto* body = segment.getComponent<gs::Rigidbody2D>();
     if (!body) {
-        gs::log::error("CONTROLS: segment '{}' of a Rope has no Rigidbody2D", segment.path());
+        log().error("CONTROLS: segment '{}' of a Rope has no Rigidbody2D", segment.path());
         return;
     }
     if (!rope.EnablePhysics) {

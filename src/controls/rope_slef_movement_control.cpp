@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/core/time.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 GS_COMPONENT(RopeSlefMovementControl);
 
@@ -13,6 +13,6 @@ constexpr float kSwingSpeed = 2.0f;  // units a second at the middle of a swing
 
 // Time runs on without a rope too.
 void RopeSlefMovementControl::update() {
-    elapsedTime += gs::clock().deltaTime;
+    elapsedTime += clock().deltaTime;
     if (gs::Rigidbody2D* body = firstBody()) body->setVelocity({kSwingSpeed * std::sin(elapsedTime), 0.0f});
 }

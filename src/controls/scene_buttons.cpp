@@ -1,7 +1,7 @@
 #include "controls/scene_buttons.h"
 
 #include "match/manager.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/data/scene_manager.h"
 
 GS_COMPONENT(SceneButtons);
@@ -14,10 +14,10 @@ void tap() {
 
 void SceneButtons::playAgain() {
     tap();
-    gs::scenes().load(gs::scenes().currentName());
+    scenes().load(scenes().currentName());
 }
 
 void SceneButtons::open(std::string scene) {
     tap();
-    gs::scenes().load(scene);
+    scenes().load(scene);
 }

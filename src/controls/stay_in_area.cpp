@@ -1,7 +1,7 @@
 #include "controls/stay_in_area.h"
 
 #include "match/puck_steps.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 GS_COMPONENT(StayInArea);
 

@@ -9,7 +9,7 @@
 #include "match/shot_planning.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/input/camera.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -54,17 +54,19 @@ bool shootableBy(const PuckView& v, bool far) {
     return v.dragAble && inMyHalf && mine && v.speed < kRestingSpeed;
 }
 
-std::vector<gs::GameObject*> shootablePucks(bool far) {
+std::vector<gs::GameObject*> shootablePucks(const gs::World& world, bool far) {
     std::vector<gs::GameObject*> found;
     auto consider = [&](gs::GameObject& object) {
         if (const auto v = viewOf(object); v && shootableBy(*v, far)) found.push_back(&object);
     };
-    for (oneOnOneDrag* p : gs::world().findObjectsOfType<oneOnOneDrag>()) consider(p->gameObject());
-    for (UIDrag* p : gs::world().findObjectsOfType<UIDrag>()) consider(p->gameObject());
+    for (oneOnOneDrag* p : world.findObjectsOfType<oneOnOneDrag>()) consider(p->gameObject());
+    for (UIDrag* p : world.findObjectsOfType<UIDrag>()) consider(p->gameObject());
     return found;
 }
 
-glm::vec2 toScreen(glm::vec3 world) { return glm::vec2(gs::Camera::main()->worldToScreen(world)); }
+glm::vec2 toScreen(const gs::World& world, glm::vec3 point) {
+    return glm::vec2(gs::Camera::main(world)->worldToScreen(point));
+}
 }  // namespace
 
 void TwoPlayerAutoplayer::awake() {
@@ -76,7 +78,7 @@ void TwoPlayerAutoplayer::awake() {
 void TwoPlayerAutoplayer::update() {
     record();
     Manager* manager = Manager::instance.get();
-    const bool playing = manager && !manager->aracde && gs::Camera::main();
+    const bool playing = manager && !manager->aracde && gs::Camera::main(world());
     for (Side* side : {&near_, &far_}) {
         if (playing)
             play(*side, manager->runTime);
@@ -93,21 +95,21 @@ void TwoPlayerAutoplayer::play(Side& side, bool running) {
         return;
     }
     if (!side.gesture.busy()) {
-        side.waited += gs::clock().deltaTime;
+        side.waited += clock().deltaTime;
         if (!running || side.waited < thinkTime) return;
-        const std::vector<gs::GameObject*> pucks = shootablePucks(side.far);
-        if (!pucks.empty()) press(side, *pucks[static_cast<size_t>(gs::random().range(0, static_cast<int>(pucks.size())))]);
+        const std::vector<gs::GameObject*> pucks = shootablePucks(world(), side.far);
+        if (!pucks.empty()) press(side, *pucks[static_cast<size_t>(random().range(0, static_cast<int>(pucks.size())))]);
         return;
     }
-    const bool shot = side.gesture.step(view->slingBound, [&] {
+    const bool shot = side.gesture.step(input(), view->slingBound, [&] {
         const glm::vec3 at = puck->transform().position();
-        const glm::vec3 aim = gapCentre + glm::vec3(gs::random().range(-aimSpread, aimSpread), 0.0f, 0.0f);
+        const glm::vec3 aim = gapCentre + glm::vec3(random().range(-aimSpread, aimSpread), 0.0f, 0.0f);
         // From the far band a puck flies along its down direction.
         const glm::vec3 along = side.far ? at - aim : aim - at;
         // Each pixel of sideways movement turns the puck by half a degree.
         return 2.0f * std::atan2(along.x, along.y) * kRadToDeg;
     });
-    if (shot && !matches_.empty()) matches_.back().noteShot(puck->name(), gs::clock().time);
+    if (shot && !matches_.empty()) matches_.back().noteShot(puck->name(), clock().time);
     if (!side.gesture.busy()) letGo(side);
 }
 
@@ -116,11 +118,12 @@ void TwoPlayerAutoplayer::press(Side& side, gs::GameObject& puck) {
     side.puck = &puck;
     const float pullY = side.far ? view.farPullLimit - pullDepth * 0.5f : view.nearPullLimit + pullDepth * 0.5f;
     const float laneX = shot_planning::clearLane(puck, view.minX, view.maxX, pullY, {gapCentre.x, gapCentre.y}, side.far);
-    side.gesture.press(toScreen(puck.transform().position()), toScreen({laneX, 0.0f, 0.0f}).x, toScreen({0.0f, pullY, 0.0f}).y);
+    side.gesture.press(input(), toScreen(world(), puck.transform().position()), toScreen(world(), {laneX, 0.0f, 0.0f}).x,
+                       toScreen(world(), {0.0f, pullY, 0.0f}).y);
 }
 
 void TwoPlayerAutoplayer::letGo(Side& side) {
-    side.gesture.release();
+    side.gesture.release(input());
     side.waited = 0.0f;
     side.puck = nullptr;
 }
@@ -130,12 +133,12 @@ void TwoPlayerAutoplayer::record() {
     Manager* manager = Manager::instance.get();
     if (!manager || manager->aracde) return;
     if (matches_.empty() || !matches_.back().sameMatch(*manager))
-        matches_.emplace_back(*manager, gs::prefs().getString(PrefKey::P1name, PrefSeed::P1name),
-                              gs::prefs().getString(PrefKey::P2name, PrefSeed::P2name));
+        matches_.emplace_back(*manager, prefs().getString(PrefKey::P1name, PrefSeed::P1name),
+                              prefs().getString(PrefKey::P2name, PrefSeed::P2name));
     std::vector<glm::vec3> positions;
-    for (oneOnOneDrag* p : gs::world().findObjectsOfType<oneOnOneDrag>()) positions.push_back(p->transform().position());
-    for (UIDrag* p : gs::world().findObjectsOfType<UIDrag>()) positions.push_back(p->transform().position());
-    matches_.back().observe(gs::clock().time, gs::clock().deltaTime, positions);
+    for (oneOnOneDrag* p : world().findObjectsOfType<oneOnOneDrag>()) positions.push_back(p->transform().position());
+    for (UIDrag* p : world().findObjectsOfType<UIDrag>()) positions.push_back(p->transform().position());
+    matches_.back().observe(clock().time, clock().deltaTime, positions);
 }
 
 bool writeTwoPlayerReport(std::ostream& out, const gs::World& world) {

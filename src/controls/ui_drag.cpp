@@ -3,7 +3,7 @@
 #include "match/manager.h"
 #include "match/puck_steps.h"
 #include "match/sling_shot_band.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/input/camera.h"
 
 GS_COMPONENT(UIDrag);
@@ -33,7 +33,7 @@ void UIDrag::onBeginDrag(const gs::PointerEvent&) {
 void UIDrag::onDrag(const gs::PointerEvent& event) {
     if (!dragAble) return;
     stopBody();
-    const std::optional<glm::vec3> pointer = puck_steps::pointOnDragPlane(event.position, screenPoint);
+    const std::optional<glm::vec3> pointer = puck_steps::pointOnDragPlane(world(), event.position, screenPoint);
     if (!pointer) {
         need.reportMissing("a main camera");
         return;

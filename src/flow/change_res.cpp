@@ -1,6 +1,6 @@
 #include "flow/change_res.h"
 
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/input/camera.h"
 
 GS_COMPONENT(changeRes);
@@ -12,7 +12,7 @@ constexpr float kWideScreenHalfHeight = 6.3f;
 
 void changeRes::start() {
     if (!SetValueAtStart) return;
-    gs::Camera* camera = gs::Camera::main();
+    gs::Camera* camera = gs::Camera::main(world());
     if (!camera) return;
     const float s = camera->orthographicSize;
     const float r = camera->aspect();
@@ -31,7 +31,7 @@ void changeRes::update() {
 }
 
 void changeRes::fit() {
-    gs::Camera* camera = gs::Camera::main();
+    gs::Camera* camera = gs::Camera::main(world());
     if (!camera) return;
     const float r = camera->aspect();
     if (maintainWidth) {

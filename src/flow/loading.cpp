@@ -4,7 +4,7 @@
 
 #include "flow/ads/ads_manager.h"
 #include "platform/core/world.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 GS_COMPONENT(Loading);
 
@@ -26,15 +26,15 @@ void Loading::LoadLevel(std::string level, float delay) {
 gs::Routine Loading::loadLevel(int level, float delay) {
     co_await wait(delay);
     // By number the interstitial comes before the load starts.
-    if (AdsManager* ads = AdsManager::Instance()) ads->LoadingGame();
-    a = gs::scenes().loadAsync(level);
+    if (AdsManager* ads = AdsManager::Instance(world())) ads->LoadingGame();
+    a = scenes().loadAsync(level);
 }
 
 gs::Routine Loading::loadLevel(std::string level, float delay) {
     co_await wait(delay);
     // By name it comes after.
-    a = gs::scenes().loadAsync(level);
-    if (AdsManager* ads = AdsManager::Instance()) ads->LoadingGame();
+    a = scenes().loadAsync(level);
+    if (AdsManager* ads = AdsManager::Instance(world())) ads->LoadingGame();
 }
 
 std::string Loading::percentText(float progress) {
@@ -47,5 +47,5 @@ void Loading::update() {
     if (!a) return;
     if (loadingBar) loadingBar->fillAmount = a->progress();
     if (LoadingCounter) LoadingCounter->text = percentText(a->progress());
-    if (a->isDone()) gs::world().destroy(&gameObject());
+    if (a->isDone()) world().destroy(&gameObject());
 }

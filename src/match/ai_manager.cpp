@@ -5,7 +5,7 @@
 #include "match/drag_object.h"
 #include "match/manager.h"
 #include "platform/core/random.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 GS_COMPONENT(AIManager);
 
@@ -28,7 +28,7 @@ void AIManager::shootWithListedPuck() {
     // A destroyed puck can no longer be shot.
     std::erase_if(EnemySidePucks, [](const gs::Ref<gs::GameObject>& puck) { return !puck; });
     if (EnemySidePucks.empty()) return;
-    const int drawn = gs::random().range(0, static_cast<int>(EnemySidePucks.size()));
+    const int drawn = random().range(0, static_cast<int>(EnemySidePucks.size()));
     gs::GameObject& puck = *EnemySidePucks[drawn];
     DragObject* controller = puck.getComponent<DragObject>();
     if (!controller) {

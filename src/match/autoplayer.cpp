@@ -7,7 +7,7 @@
 #include "match/shot_planning.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/input/camera.h"
 #include "platform/input/input_system.h"
 
@@ -17,8 +17,8 @@ namespace {
 constexpr float kRadToDeg = 57.29578f;
 }  // namespace
 
-glm::vec2 Autoplayer::toScreen(glm::vec3 world) const {
-    const glm::vec3 s = gs::Camera::main()->worldToScreen(world);
+glm::vec2 Autoplayer::toScreen(glm::vec3 point) const {
+    const glm::vec3 s = gs::Camera::main(world())->worldToScreen(point);
     return {s.x, s.y};
 }
 
@@ -29,9 +29,9 @@ void Autoplayer::press(DragObject& chosen, bool forCoins) {
     laneX = shot_planning::clearLane(chosen, pullY, gap);
     aimPoint = gap;
     // In a bonus round a person goes for the coins: through the gap, on to a coin.
-    std::vector<gs::GameObject*> coins = forCoins ? shot_planning::coinsOnTable() : std::vector<gs::GameObject*>{};
+    std::vector<gs::GameObject*> coins = forCoins ? shot_planning::coinsOnTable(world()) : std::vector<gs::GameObject*>{};
     while (!coins.empty()) {
-        const size_t drawn = static_cast<size_t>(gs::random().range(0, static_cast<int>(coins.size())));
+        const size_t drawn = static_cast<size_t>(random().range(0, static_cast<int>(coins.size())));
         const glm::vec2 coin(coins[drawn]->transform().position());
         if (const std::optional<float> x = shot_planning::laneThrough(chosen, pullY, gap, coin)) {
             laneX = *x;
@@ -41,11 +41,11 @@ void Autoplayer::press(DragObject& chosen, bool forCoins) {
         coins.erase(coins.begin() + static_cast<std::ptrdiff_t>(drawn));
     }
     gesture.pointerId = pointerId;
-    gesture.press(toScreen(chosen.transform().position()), toScreen({laneX, 0.0f, 0.0f}).x, toScreen({0.0f, pullY, 0.0f}).y);
+    gesture.press(input(), toScreen(chosen.transform().position()), toScreen({laneX, 0.0f, 0.0f}).x, toScreen({0.0f, pullY, 0.0f}).y);
 }
 
 void Autoplayer::letGo() {
-    gesture.release();
+    gesture.release(input());
     waited = 0.0f;
     puck = nullptr;
 }
@@ -53,7 +53,7 @@ void Autoplayer::letGo() {
 void Autoplayer::update() {
     record();
     Manager* manager = Manager::instance.get();
-    if (!manager || !gs::Camera::main()) {
+    if (!manager || !gs::Camera::main(world())) {
         letGo();
         return;
     }
@@ -63,22 +63,22 @@ void Autoplayer::update() {
         return;
     }
     if (!gesture.busy()) {
-        waited += gs::clock().deltaTime;
+        waited += clock().deltaTime;
         if (!manager->runTime || waited < thinkTime) return;
-        const std::vector<DragObject*> pucks = shot_planning::shootablePucks();
+        const std::vector<DragObject*> pucks = shot_planning::shootablePucks(world());
         if (!pucks.empty())
-            press(*pucks[static_cast<size_t>(gs::random().range(0, static_cast<int>(pucks.size())))], manager->bonus);
+            press(*pucks[static_cast<size_t>(random().range(0, static_cast<int>(pucks.size())))], manager->bonus);
         return;
     }
-    const bool shot = gesture.step(d->slingBound, [&] {
+    const bool shot = gesture.step(input(), d->slingBound, [&] {
         // The aim misses by up to `aimSpread` where the line crosses the gap.
         const glm::vec3 at = d->transform().position();
         const float t = (gapCentre.y - at.y) / (aimPoint.y - at.y);
-        const glm::vec3 aim(at.x + (aimPoint.x - at.x) * t + gs::random().range(-aimSpread, aimSpread), gapCentre.y, 0.0f);
+        const glm::vec3 aim(at.x + (aimPoint.x - at.x) * t + random().range(-aimSpread, aimSpread), gapCentre.y, 0.0f);
         // Each pixel of sideways movement turns the puck by half a degree.
         return 2.0f * std::atan2(aim.x - at.x, aim.y - at.y) * kRadToDeg;
     });
-    if (shot && !matches_.empty()) matches_.back().noteShot(d->gameObject().name(), gs::clock().time);
+    if (shot && !matches_.empty()) matches_.back().noteShot(d->gameObject().name(), clock().time);
     if (!gesture.busy()) letGo();
 }
 
@@ -88,8 +88,8 @@ void Autoplayer::record() {
     if (!manager || !manager->currentLevelInfo) return;
     if (matches_.empty() || !matches_.back().sameMatch(*manager)) matches_.emplace_back(*manager);
     std::vector<glm::vec3> positions;
-    for (DragObject* d : gs::world().findObjectsOfType<DragObject>()) positions.push_back(d->transform().position());
-    matches_.back().observe(gs::clock().time, gs::clock().deltaTime, positions);
+    for (DragObject* d : world().findObjectsOfType<DragObject>()) positions.push_back(d->transform().position());
+    matches_.back().observe(clock().time, clock().deltaTime, positions);
 }
 
 void writeDemoReport(std::ostream& out, const gs::World& world) {

@@ -50,7 +50,7 @@ private:
     void record();
     void press(DragObject& chosen, bool forCoins);
     void letGo();
-    glm::vec2 toScreen(glm::vec3 world) const;
+    glm::vec2 toScreen(glm::vec3 point) const;
 
     std::vector<MatchRecord> matches_;
 };

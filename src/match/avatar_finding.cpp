@@ -5,7 +5,7 @@
 #include "match/saved_index.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/prefs/pref_store.h"
 #include "progress/pref_keys.h"
 
@@ -15,13 +15,13 @@ namespace {
 constexpr float kSearchSeconds = 6.0f;
 constexpr float kRevealSeconds = 2.0f;
 
-void hideBanner() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
+void hideBanner(const gs::World& world) {
+    if (AdsManager* ads = AdsManager::Instance(world)) ads->HideBanner();
 }
 }  // namespace
 
 void AvatarFinding::start() {
-    if (Manager::effectsOn())
+    if (Manager::effectsOn(prefs()))
         if (gs::AudioSource* wheel = wheelPlayer.get()) wheel->play();
     if (gs::Animation* spin = need(roundAndRound, "roundAndRound")) spin->setEnabled(true);
     Manager* manager = showPlayer();
@@ -39,16 +39,16 @@ void AvatarFinding::fillWithoutSearch() {
 
 // The player's avatar, name and level (shown counting from 1) in every slot.
 Manager* AvatarFinding::showPlayer() {
-    if (const int avatar = savedIndex(PrefKey::avatarnum, avatars.size(), "avatars"); avatar >= 0)
+    if (const int avatar = savedIndex(*this, PrefKey::avatarnum, avatars.size(), "avatars"); avatar >= 0)
         showPlayerAvatar(avatars[avatar]);
-    const std::string name = gs::prefs().getString(PrefKey::P1name, PrefDefault::P1name);
+    const std::string name = prefs().getString(PrefKey::P1name, PrefDefault::P1name);
     need.setText(playerNameInGame, "playerNameInGame", name);
     need.setText(playerNameLoose, "playerNameLoose", name);
     need.setText(playerNameWIn, "playerNameWIn", name);
-    gs::log::info("MATCH: first player '{}'", name);
+    log().info("MATCH: first player '{}'", name);
 
     // A level saturated at the 32-bit top stays there instead of overflowing.
-    const int stored = gs::prefs().getInt(PrefKey::currentLevel, PrefDefault::currentLevel);
+    const int stored = prefs().getInt(PrefKey::currentLevel, PrefDefault::currentLevel);
     const int level = stored < INT32_MAX ? stored + 1 : stored;
     Manager* manager = need(Manager::instance, "Manager.instance");
     if (!manager || manager->aracde) need.setText(inGamePlayerLevel, "inGamePlayerLevel", std::to_string(level));
@@ -58,14 +58,14 @@ Manager* AvatarFinding::showPlayer() {
 
 void AvatarFinding::startTwoPlayerMatch(Manager* manager) {
     manager->runTime = true;
-    const std::string name = gs::prefs().getString(PrefKey::P2name, PrefDefault::P2name);
+    const std::string name = prefs().getString(PrefKey::P2name, PrefDefault::P2name);
     showEnemyName(name);
     if (const int avatar = drawIndex(avatars.size(), "avatars"); avatar >= 0) showEnemyAvatar(avatars[avatar]);
-    gs::log::info("MATCH: second player '{}'", name);
+    log().info("MATCH: second player '{}'", name);
 }
 
 void AvatarFinding::offround() {
-    hideBanner();
+    hideBanner(world());
     if (gs::Animation* spin = need(roundAndRound, "roundAndRound")) spin->gameObject().setActive(false);
     drawOpponent();
     if (gs::AudioSource* wheel = wheelPlayer.get()) wheel->stop();
@@ -91,7 +91,7 @@ void AvatarFinding::offPanel() {
     if (manager) manager->runTime = true;
     gameObject().setActive(false);
     if (manager) manager->showTutorial();
-    hideBanner();
+    hideBanner(world());
 }
 
 void AvatarFinding::showPlayerAvatar(const gs::Sprite& avatar) {
@@ -120,5 +120,5 @@ int AvatarFinding::drawIndex(size_t count, const char* list) {
         need.reportMissing(std::string("at least one entry in ") + list);
         return -1;
     }
-    return gs::random().range(0, static_cast<int>(count) - 1);
+    return random().range(0, static_cast<int>(count) - 1);
 }

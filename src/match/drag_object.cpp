@@ -4,9 +4,9 @@
 #include "match/puck_steps.h"
 #include "match/sling_shot_manager.h"
 #include "platform/core/world.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/input/camera.h"
-#include "platform/input/input.h"
+#include "platform/input/input_system.h"
 #include "platform/physics/collider.h"
 #include "platform/prefs/pref_store.h"
 #include "progress/pref_keys.h"
@@ -56,7 +56,7 @@ void DragObject::onMouseDrag() {
     if (Manager* m = manager(); m && m->bonus) draggingg = true;
     if (gs::GameObject* hint = tutorial.get()) hint->setActive(false);
     // The pointer is projected onto the plane through the puck's start position.
-    const std::optional<glm::vec3> pointer = puck_steps::pointOnDragPlane(gs::Input::pointerPosition(), screenPoint);
+    const std::optional<glm::vec3> pointer = puck_steps::pointOnDragPlane(world(), input().pointerPosition(), screenPoint);
     if (!pointer) {
         need.reportMissing("a main camera");
         return;
@@ -77,7 +77,7 @@ void DragObject::onMouseDrag() {
     showIndicator(enemy ? 1 : 0, true);
     const float lowest = enemy ? minYpos + puck_steps::kOpponentPuckLift : minYpos;
     puck_steps::pullTo(transform(), puck_steps::clampTo(curPosition.y, lowest, maxYpos));
-    puck_steps::aim(transform(), gs::Input::getAxis("Mouse X"));
+    puck_steps::aim(transform(), input().getAxis("Mouse X"));
 }
 
 // The shot's strength does not depend on the pull; only the aim matters.
@@ -146,9 +146,9 @@ void DragObject::onTriggerExit(gs::GameObject& other) {
 void DragObject::pickUpCoin(gs::GameObject& coin) {
     if (coin.destroyed()) return;  // another puck took it in the same step
     Manager* m = manager();
-    if (m && m->coinsParticles) gs::instantiate(m->coinsParticles, coin.transform().position(), coin.transform().rotation());
+    if (m && m->coinsParticles) gs::instantiate(world(), m->coinsParticles, coin.transform().position(), coin.transform().rotation());
     if (m) m->coinSOund();
-    gs::prefs().addInt(PrefKey::totalCoins, 1);
+    prefs().addInt(PrefKey::totalCoins, 1);
     if (m) ++m->coinsCollected;
     coin.world().destroy(&coin);
 }

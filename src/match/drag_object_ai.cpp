@@ -28,7 +28,7 @@ float DragObject::phaseStep() {
 
 gs::Routine DragObject::MoveBackToSelectedEnemyPosition() {
     forceAdded = false;
-    const glm::vec2 spot{gs::random().range(minXpos, maxXpos), enemySlingShotPosition};
+    const glm::vec2 spot{random().range(minXpos, maxXpos), enemySlingShotPosition};
 
     // Every step starts from where the last one left the puck, so it closes in on the spot.
     distanceCoverd = 0.0f;
@@ -46,7 +46,7 @@ gs::Routine DragObject::MoveBackToSelectedEnemyPosition() {
 
     // The last target is never drawn; a single target is always used.
     target = nullptr;
-    if (!AiRefs.empty()) target = AiRefs[gs::random().range(0, static_cast<int>(AiRefs.size()) - 1)];
+    if (!AiRefs.empty()) target = AiRefs[random().range(0, static_cast<int>(AiRefs.size()) - 1)];
     if (gs::GameObject* aim = need(target, "a target in AiRefs")) {
         const glm::vec3 d = aim->transform().position() - transform().position();
         const float angle = std::atan2(d.y, d.x) * kRadToDeg;

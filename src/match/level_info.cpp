@@ -1,5 +1,5 @@
 #include "match/level_info.h"
 
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 GS_COMPONENT(LevelInfo);

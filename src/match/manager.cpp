@@ -3,7 +3,7 @@
 #include "flow/ads/ads_manager.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/prefs/pref_store.h"
 #include "progress/pref_keys.h"
 
@@ -25,8 +25,8 @@ void Manager::awake() {
 void Manager::update() {
     if (runTime) {
         if (time > 0.0f) {
-            time -= gs::clock().deltaTime;
-            if (time <= kWarningSeconds && !playTimeSound && effectsOn()) {
+            time -= clock().deltaTime;
+            if (time <= kWarningSeconds && !playTimeSound && effectsOn(prefs())) {
                 playTimeSound = true;
                 if (gs::AudioSource* warning = need(timerSound, "timerSound")) warning->play();
             }
@@ -112,7 +112,7 @@ void Manager::stopTimerSound() {
 
 void Manager::enableWinPanel() {
     completeSound();
-    if (AdsManager* ads = AdsManager::Instance()) ads->RequestBanner();
+    if (AdsManager* ads = AdsManager::Instance(world())) ads->RequestBanner();
     if (aracde) {
         levelsAddition();
         need.setText(winEnemyNum, "winEnemyNum", std::to_string(EnemyLevel));
@@ -122,7 +122,7 @@ void Manager::enableWinPanel() {
         showBonusPanel();
     else
         need.setShown(winPanel, "winPanel", true);
-    if (AdsManager* ads = AdsManager::Instance()) {
+    if (AdsManager* ads = AdsManager::Instance(world())) {
         ads->ShowAdds();
         ads->RequestBanner();
     }
@@ -138,9 +138,9 @@ void Manager::enableLoosePanel() {
     else
         need.setShown(failedPAnel, "failedPAnel", true);
     // The volume is left as the last effect set it.
-    if (effectsOn())
+    if (effectsOn(prefs()))
         if (gs::AudioSource* player = need(sfxPlayer, "sfxPlayer")) player->playOneShot(timeOver ? timeOverSfx : normalOverSfx);
-    if (AdsManager* ads = AdsManager::Instance()) {
+    if (AdsManager* ads = AdsManager::Instance(world())) {
         ads->RequestBanner();
         ads->ShowAdds();
     }
@@ -151,10 +151,10 @@ void Manager::showBonusPanel() {
     need.setText(coinCollectedBonus, "coinCollectedBonus", "Coins Collected " + std::to_string(coinsCollected));
 }
 
-bool Manager::effectsOn() { return gs::prefs().getInt(PrefKey::sfx, PrefDefault::sfx) == 0; }
+bool Manager::effectsOn(const gs::PrefStore& prefs) { return prefs.getInt(PrefKey::sfx, PrefDefault::sfx) == 0; }
 
 void Manager::playEffect(const gs::AudioClip& clip, float volume) {
-    if (!effectsOn()) return;
+    if (!effectsOn(prefs())) return;
     gs::AudioSource* player = need(sfxPlayer, "sfxPlayer");
     if (!player) return;
     player->setVolume(volume);

@@ -91,7 +91,7 @@ public:
     void removeEnemyScore();
 
     // Sound effects, heard only while "sfx" reads 0.
-    static bool effectsOn();
+    static bool effectsOn(const gs::PrefStore& prefs);
     void UISound();
     void startSound();
     void completeSound();

@@ -7,23 +7,21 @@
 #include "platform/core/random.h"
 #include "platform/data/scene_manager.h"
 #include "platform/prefs/pref_store.h"
+#include "progress/constants.h"
 #include "progress/pref_keys.h"
 
 namespace {
 constexpr int kDoubleRewardBonus = 20;
 // After the last template play goes on from this index (the first ones are the tutorials).
 constexpr int kFirstReplayedLevel = 3;
-constexpr int kSplashScene = 0;
-constexpr int kMenuScene = 1;
-constexpr int kArcadeScene = 2;
 
 // The level index after the one at `played` of `count` templates.
-int nextLevel(int played, int count) {
+int nextLevel(const Manager& manager, int played, int count) {
     if (played < count - 1) return played + 1;
     // A random template other than the first ones and the last; with too few
     // templates that range is empty and play starts over.
-    if (count - 1 > kFirstReplayedLevel) return gs::random().range(kFirstReplayedLevel, count - 1);
-    gs::log::warning("MATCH: only {} levels; after the last one play starts over at 0", count);
+    if (count - 1 > kFirstReplayedLevel) return manager.random().range(kFirstReplayedLevel, count - 1);
+    manager.log().warning("MATCH: only {} levels; after the last one play starts over at 0", count);
     return 0;
 }
 }  // namespace
@@ -31,10 +29,10 @@ int nextLevel(int played, int count) {
 // The whole end of a won level is one commit: a kill at any moment leaves the
 // progress from before the win or from after it, never a part of each.
 void Manager::levelsAddition() {
-    gs::PrefStore& store = gs::prefs();
+    gs::PrefStore& store = prefs();
     store.transaction([&] {
-        const int played = savedIndex(PrefKey::levelNum, levels.size(), "levels");
-        if (played >= 0) store.setInt(PrefKey::levelNum, nextLevel(played, static_cast<int>(levels.size())));
+        const int played = savedIndex(*this, PrefKey::levelNum, levels.size(), "levels");
+        if (played >= 0) store.setInt(PrefKey::levelNum, nextLevel(*this, played, static_cast<int>(levels.size())));
         // Only the win panel follows with the win's coins: not a tutorial, not a bonus level.
         const bool winPanelFollows = !currentLevelInfo || (!currentLevelInfo->tutorial && !currentLevelInfo->bonus);
         if (aracde && winPanelFollows) store.addInt(PrefKey::totalCoins, winniggScoreAdd);
@@ -51,27 +49,27 @@ void Manager::levelsAddition() {
     });
 }
 
-void Manager::tuorialscene() { gs::scenes().load(kArcadeScene); }
+void Manager::tuorialscene() { scenes().load(Constants::Scene::Gameplay); }
 
 void Manager::onclickContinue() {
     UISound();
-    gs::scenes().load(kSplashScene);
+    scenes().load(Constants::Scene::Splash);
 }
 
 // The win's coins were credited with the level's progression, so leaving adds nothing.
 void Manager::loadArcadeScene() {
     UISound();
-    gs::scenes().load(kMenuScene);
+    scenes().load(Constants::Scene::MainMenu);
 }
 
 void Manager::loadMainMenu() {
     UISound();
-    gs::scenes().load(kMenuScene);
+    scenes().load(Constants::Scene::MainMenu);
 }
 
 void Manager::rewrdedAd() {
     UISound();
-    AdsManager* ads = AdsManager::Instance();
+    AdsManager* ads = AdsManager::Instance(world());
     if (!ads || !ads->ShowRewardedAd("double", 0)) hideRewardButton();
 }
 
@@ -80,7 +78,7 @@ void Manager::DoubleScore() {
     if (screAdded) return;
     hideRewardButton();
     screAdded = true;
-    gs::prefs().addInt(PrefKey::totalCoins, kDoubleRewardBonus);
+    prefs().addInt(PrefKey::totalCoins, kDoubleRewardBonus);
 }
 
 void Manager::hideRewardButton() {

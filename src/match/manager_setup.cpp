@@ -20,7 +20,7 @@ constexpr float kTutorialSeconds = 3.0f;
 void Manager::start() {
     bonus = false;
     playTimeSound = false;
-    if (!gs::prefs().hasKey(PrefKey::nextLevelScore)) gs::prefs().setInt(PrefKey::nextLevelScore, NextLevelScore);
+    if (!prefs().hasKey(PrefKey::nextLevelScore)) prefs().setInt(PrefKey::nextLevelScore, NextLevelScore);
     if (aracde)
         setUpArcadeMatch();
     else
@@ -32,10 +32,10 @@ void Manager::setUpTwoPlayerMatch() {
     startSound();
     need.setShown(topGameplay, "topGameplay", false);
     if (Hurdles.empty()) {
-        gs::log::warning("MATCH: the two-player table has no Hurdles to show");
+        log().warning("MATCH: the two-player table has no Hurdles to show");
         return;
     }
-    const int hurdle = gs::random().range(0, static_cast<int>(Hurdles.size()) - 1);
+    const int hurdle = random().range(0, static_cast<int>(Hurdles.size()) - 1);
     need.setShown(Hurdles[hurdle], "Hurdles", true);
 }
 
@@ -45,7 +45,7 @@ void Manager::setUpArcadeMatch() {
     currentLevelInfo = level;
     requriedToWin = level->totalPieces;
     // Widened: a count saturated at the 32-bit top still shows one more.
-    need.setText(matchNum, "matchNum", "Match " + std::to_string(int64_t{gs::prefs().getInt(PrefKey::matchNum)} + 1));
+    need.setText(matchNum, "matchNum", "Match " + std::to_string(int64_t{prefs().getInt(PrefKey::matchNum)} + 1));
     if (level->tutorial || level->bonus) {
         // The search is skipped, but the names and levels it would show are still written.
         if (gs::GameObject* search = need(startScreen, "startScreen"))
@@ -54,7 +54,7 @@ void Manager::setUpArcadeMatch() {
         need.setShown(startScreen, "startScreen", false);
         runTime = true;
         if (level->tutorial) {
-            if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
+            if (AdsManager* ads = AdsManager::Instance(world())) ads->HideBanner();
             need.setText(matchNum, "matchNum", "Tutorial");
         } else {
             need.setShown(topGameplay, "topGameplay", false);
@@ -67,12 +67,12 @@ void Manager::setUpArcadeMatch() {
 }
 
 LevelInfo* Manager::createLevel() {
-    const int index = savedIndex(PrefKey::levelNum, levels.size(), "levels");
+    const int index = savedIndex(*this, PrefKey::levelNum, levels.size(), "levels");
     if (index < 0) return nullptr;
     gs::GameObject* spawn = need(spawningPos, "spawningPos");
     const glm::vec3 position = spawn ? spawn->transform().position() : glm::vec3(0.0f);
     const glm::quat rotation = spawn ? spawn->transform().rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    gs::GameObject* created = gs::instantiate(levels[index], position, rotation);
+    gs::GameObject* created = gs::instantiate(world(), levels[index], position, rotation);
     if (!created) return nullptr;  // instantiate has logged the data error
     LevelInfo* level = created->getComponent<LevelInfo>();
     if (!level) {
@@ -97,7 +97,7 @@ void Manager::wireOpponent(const LevelInfo& level, gs::GameObject& object) {
 }
 
 void Manager::dressLevel(LevelInfo& level) {
-    const int playerPuck = savedIndex(PrefKey::puckNum, puckSprites.size(), "puckSprites");
+    const int playerPuck = savedIndex(*this, PrefKey::puckNum, puckSprites.size(), "puckSprites");
     if (playerPuck >= 0) {
         const gs::Sprite& own = puckSprites[playerPuck];
         const gs::Sprite& opponent = puckSprites[drawOpponentPuck(playerPuck)];
@@ -110,10 +110,10 @@ void Manager::dressLevel(LevelInfo& level) {
                 if (gs::SpriteRenderer* puck = level.enemyPucks[i].get()) puck->sprite = opponent;
         }
         if (!level.enemyPucks.empty() && level.enemyPucks.size() < level.playerPucks.size())
-            gs::log::warning("MATCH: level {} has {} enemyPucks for {} playerPucks; dressing those that exist",
+            log().warning("MATCH: level {} has {} enemyPucks for {} playerPucks; dressing those that exist",
                              level.gameObject().name(), level.enemyPucks.size(), level.playerPucks.size());
     }
-    const int table = savedIndex(PrefKey::tablenum, tables.size(), "tables");
+    const int table = savedIndex(*this, PrefKey::tablenum, tables.size(), "tables");
     if (table >= 0)
         if (gs::SpriteRenderer* surface = level.table.get()) surface->sprite = tables[table];
 }
@@ -122,17 +122,17 @@ void Manager::dressLevel(LevelInfo& level) {
 int Manager::drawOpponentPuck(int playerPuck) const {
     const int count = static_cast<int>(puckSprites.size());
     for (int attempt = 0; attempt < kOpponentPuckDraws; ++attempt) {
-        const int drawn = gs::random().range(0, count - 1);
+        const int drawn = random().range(0, count - 1);
         if (drawn != playerPuck) return drawn;
     }
-    gs::log::warning("MATCH: {} puckSprites leave no other look to draw for the opponent", count);
+    log().warning("MATCH: {} puckSprites leave no other look to draw for the opponent", count);
     for (int i = 0; i < count; ++i)
         if (i != playerPuck) return i;
     return playerPuck;
 }
 
 gs::Image* Manager::tutorialPicture() {
-    const int index = savedIndex(PrefKey::levelNum, tutorials.size(), "tutorials");
+    const int index = savedIndex(*this, PrefKey::levelNum, tutorials.size(), "tutorials");
     return index < 0 ? nullptr : need(tutorials[index], "tutorials[levelNum]");
 }
 

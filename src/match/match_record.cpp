@@ -28,7 +28,7 @@ MatchRecord::MatchRecord(Manager& manager, std::string nearSide, std::string far
     if (manager.currentLevelInfo) level_ = manager.currentLevelInfo->gameObject().name();
     const std::string match = level_.empty() ? near_ + " against " + far_ : "level " + level_;
     course_.push_back(fmt::format("{} ({} pieces to win, {:.0f} s)", match, pieces_, seconds_));
-    for (gs::GameObject* coin : shot_planning::coinsOnTable()) coinsLeft_.emplace_back(coin->name(), coin);
+    for (gs::GameObject* coin : shot_planning::coinsOnTable(manager.world())) coinsLeft_.emplace_back(coin->name(), coin);
 }
 
 void MatchRecord::observe(double now, float deltaTime, const std::vector<glm::vec3>& puckPositions) {

@@ -13,13 +13,13 @@ constexpr float kAimClamp = 45.0f;  // on the radian value, so it binds only for
 
 bool notePress(const gs::Transform& puck, const glm::vec3& scanPos, glm::vec3& initialPosition, glm::vec3& screenPoint) {
     initialPosition = puck.position();
-    const gs::Camera* camera = gs::Camera::main();
+    const gs::Camera* camera = gs::Camera::main(puck.gameObject().world());
     if (camera) screenPoint = camera->worldToScreen(scanPos);
     return camera != nullptr;
 }
 
-std::optional<glm::vec3> pointOnDragPlane(glm::vec2 screenPosition, const glm::vec3& screenPoint) {
-    const gs::Camera* camera = gs::Camera::main();
+std::optional<glm::vec3> pointOnDragPlane(const gs::World& world, glm::vec2 screenPosition, const glm::vec3& screenPoint) {
+    const gs::Camera* camera = gs::Camera::main(world);
     if (!camera) return std::nullopt;
     return camera->screenToWorld(glm::vec3(screenPosition, screenPoint.z));
 }

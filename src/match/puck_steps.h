@@ -25,7 +25,7 @@ inline float clampTo(float v, float lo, float hi) { return v < lo ? lo : (v > hi
 // start position, whose depth is the drag plane. False without a main camera.
 bool notePress(const gs::Transform& puck, const glm::vec3& scanPos, glm::vec3& initialPosition, glm::vec3& screenPoint);
 // The world point under a screen position on that drag plane; nothing without a main camera.
-std::optional<glm::vec3> pointOnDragPlane(glm::vec2 screenPosition, const glm::vec3& screenPoint);
+std::optional<glm::vec3> pointOnDragPlane(const gs::World& world, glm::vec2 screenPosition, const glm::vec3& screenPoint);
 
 // A free drag: the puck goes to the pointer's point, x and y kept within the limits.
 void dragWithin(gs::Transform& puck, const glm::vec3& pointer, float minX, float maxX, float minY, float maxY);

@@ -2,11 +2,11 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 void RequiredRefs::reportMissing(const std::string& what) {
     if (!reported_.insert(what).second) return;
-    gs::log::error("MATCH: {} on '{}' needs {}, which is missing", gs::componentTypeName(owner_),
+    owner_.log().error("MATCH: {} on '{}' needs {}, which is missing", gs::componentTypeName(owner_),
                    owner_.gameObject().path(), what);
 }
 

@@ -2,7 +2,7 @@
 
 #include "match/manager.h"
 #include "platform/core/log.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 GS_COMPONENT(ScoreHandler);
 
@@ -16,7 +16,7 @@ void ScoreHandler::onTriggerEnter(gs::GameObject& other) {
     if (far && enemy) manager->removeEnemyScore();
     if (near && enemy) {
         manager->addEnemyCurrentScore();
-        gs::log::info("scoreAddition");
+        log().info("scoreAddition");
     }
     if (near && !enemy) manager->removeCurrentScore();
 }

@@ -15,39 +15,39 @@ constexpr int kHoldFrames = 3;  // held still at full aim before letting go
 float toward(float from, float to, float most) { return from + std::copysign(std::min(most, std::abs(to - from)), to - from); }
 }  // namespace
 
-void ShotGesture::press(glm::vec2 puck, float laneXPixels, float pullYPixels) {
+void ShotGesture::press(gs::InputSystem& input, glm::vec2 puck, float laneXPixels, float pullYPixels) {
     pointer = puck;
     laneX = laneXPixels;
     pullY = pullYPixels;
-    gs::input().injectPointer(pointerId, gs::PointerPhase::Down, pointer);
+    input.injectPointer(pointerId, gs::PointerPhase::Down, pointer);
     phase = Phase::Lining;
     phaseFrames = 0;
 }
 
-void ShotGesture::movePointer(glm::vec2 to) {
+void ShotGesture::movePointer(gs::InputSystem& input, glm::vec2 to) {
     pointer = to;
-    gs::input().injectPointer(pointerId, gs::PointerPhase::Move, pointer);
+    input.injectPointer(pointerId, gs::PointerPhase::Move, pointer);
 }
 
-void ShotGesture::release() {
-    if (phase != Phase::Idle) gs::input().injectPointer(pointerId, gs::PointerPhase::Up, pointer);
+void ShotGesture::release(gs::InputSystem& input) {
+    if (phase != Phase::Idle) input.injectPointer(pointerId, gs::PointerPhase::Up, pointer);
     phase = Phase::Idle;
 }
 
-bool ShotGesture::step(bool bound, const std::function<float()>& aimPixels) {
+bool ShotGesture::step(gs::InputSystem& input, bool bound, const std::function<float()>& aimPixels) {
     switch (phase) {
     case Phase::Idle:
         return false;
     case Phase::Lining:
         // Sideways first: a free drag follows the pointer, a pull would turn the puck.
-        movePointer({toward(pointer.x, laneX, kDragPixelsPerFrame), pointer.y});
+        movePointer(input, {toward(pointer.x, laneX, kDragPixelsPerFrame), pointer.y});
         if (std::abs(laneX - pointer.x) < 0.5f) phase = Phase::Dragging;
         return false;
     case Phase::Dragging:
         // Straight onto the band: the pointer keeps the lane's x, so nothing turns yet.
-        movePointer({pointer.x, toward(pointer.y, pullY, kDragPixelsPerFrame)});
+        movePointer(input, {pointer.x, toward(pointer.y, pullY, kDragPixelsPerFrame)});
         if (++phaseFrames > kMostDragFrames) {
-            release();
+            release(input);
         } else if (std::abs(pullY - pointer.y) < 0.5f && bound) {
             phase = Phase::Aiming;
             turnLeft = aimPixels();
@@ -55,7 +55,7 @@ bool ShotGesture::step(bool bound, const std::function<float()>& aimPixels) {
         return false;
     case Phase::Aiming: {
         const float step = std::clamp(turnLeft, -kTurnPixelsPerFrame, kTurnPixelsPerFrame);
-        movePointer({pointer.x + step, pointer.y});
+        movePointer(input, {pointer.x + step, pointer.y});
         turnLeft -= step;
         if (std::abs(turnLeft) < 0.01f) {
             phase = Phase::Releasing;
@@ -65,7 +65,7 @@ bool ShotGesture::step(bool bound, const std::function<float()>& aimPixels) {
     }
     case Phase::Releasing:
         if (++phaseFrames < kHoldFrames) return false;
-        release();
+        release(input);
         return true;
     }
     return false;

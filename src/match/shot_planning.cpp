@@ -25,9 +25,9 @@ float distanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
 }
 }  // namespace
 
-std::vector<DragObject*> shootablePucks() {
+std::vector<DragObject*> shootablePucks(const gs::World& world) {
     std::vector<DragObject*> pucks;
-    for (DragObject* d : gs::world().findObjectsOfType<DragObject>()) {
+    for (DragObject* d : world.findObjectsOfType<DragObject>()) {
         const bool resting = !d->rb2d || glm::length(d->rb2d->getVelocity()) < kRestingSpeed;
         if (d->dragAble && !d->played && d->inEnemy && !d->inPlayer && resting) pucks.push_back(d);
     }
@@ -38,7 +38,7 @@ namespace {
 // Whether a straight shot from (x, pullY) to the gap passes clear of the round
 // obstacles and the other pucks on this side of the gap.
 bool laneClear(const gs::GameObject& puck, float x, float pullY, glm::vec2 gap, bool fromFar = false) {
-    for (gs::SphereCollider* s : gs::world().findObjectsOfType<gs::SphereCollider>()) {
+    for (gs::SphereCollider* s : puck.world().findObjectsOfType<gs::SphereCollider>()) {
         if (&s->gameObject() == &puck || s->isTrigger) continue;
         const glm::vec3 at = s->transform().position();
         if (fromFar ? at.y < gap.y - kBeyondGap : at.y > gap.y + kBeyondGap) continue;
@@ -68,9 +68,9 @@ std::optional<float> laneThrough(const DragObject& puck, float pullY, glm::vec2 
     return x;
 }
 
-std::vector<gs::GameObject*> coinsOnTable() {
+std::vector<gs::GameObject*> coinsOnTable(const gs::World& world) {
     std::vector<gs::GameObject*> coins;
-    for (gs::SphereCollider* s : gs::world().findObjectsOfType<gs::SphereCollider>())
+    for (gs::SphereCollider* s : world.findObjectsOfType<gs::SphereCollider>())
         if (s->gameObject().compareTag("coin")) coins.push_back(&s->gameObject());
     return coins;
 }

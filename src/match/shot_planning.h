@@ -7,6 +7,7 @@
 class DragObject;
 namespace gs {
 class GameObject;
+class World;
 }
 
 // What a built-in player works out before a shot from the near band: which
@@ -14,7 +15,7 @@ class GameObject;
 namespace shot_planning {
 
 // Pucks lying at rest in the near half that the human may drag now.
-std::vector<DragObject*> shootablePucks();
+std::vector<DragObject*> shootablePucks(const gs::World& world);
 
 // The x nearest the puck from which a straight shot from height `pullY` to
 // `gap` passes clear of the round obstacles and the other pucks in the near
@@ -29,6 +30,6 @@ float clearLane(const gs::GameObject& puck, float minX, float maxX, float pullY,
 std::optional<float> laneThrough(const DragObject& puck, float pullY, glm::vec2 gap, glm::vec2 target);
 
 // The coins still lying on the table.
-std::vector<gs::GameObject*> coinsOnTable();
+std::vector<gs::GameObject*> coinsOnTable(const gs::World& world);
 
 }  // namespace shot_planning

@@ -1,5 +1,5 @@
 #include "match/sling_shot_enemy.h"
 
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 GS_COMPONENT(SlingShotEnemy);

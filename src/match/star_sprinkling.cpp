@@ -2,7 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/ui/image.h"
 
 GS_COMPONENT(StarSprinkling);
@@ -20,7 +20,7 @@ void switchStar(gs::Animation* star, bool on) {
 
 void StarSprinkling::start() {
     if (stars.empty()) {
-        gs::log::warning("MATCH: StarSprinkling on '{}' has no stars", gameObject().path());
+        log().warning("MATCH: StarSprinkling on '{}' has no stars", gameObject().path());
         return;
     }
     startRoutine(twinkle());
@@ -29,10 +29,10 @@ void StarSprinkling::start() {
 // The integer draws exclude their upper bound: a delay of 0 or 1 waits until the next frame.
 gs::Routine StarSprinkling::twinkle() {
     while (true) {
-        const gs::Ref<gs::Animation> star = stars[gs::random().range(0, static_cast<int>(stars.size()))];
+        const gs::Ref<gs::Animation> star = stars[random().range(0, static_cast<int>(stars.size()))];
         switchStar(star.get(), true);
-        co_await wait(static_cast<float>(gs::random().range(0, delay / 2)));
+        co_await wait(static_cast<float>(random().range(0, delay / 2)));
         switchStar(star.get(), false);
-        co_await wait(static_cast<float>(gs::random().range(0, delay)));
+        co_await wait(static_cast<float>(random().range(0, delay)));
     }
 }

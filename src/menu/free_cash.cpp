@@ -1,7 +1,7 @@
 #include "menu/free_cash.h"
 
 #include "flow/ads/ads_manager.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 GS_COMPONENT(FreeCash);
 
@@ -13,7 +13,7 @@ void FreeCash::showPage(const gs::Ref<gs::GameObject>& page) {
 void FreeCash::onEnable() { showPage(popupViewAddsConfirmation); }
 
 void FreeCash::btnViewAdd() {
-    AdsManager* ads = AdsManager::Instance();
+    AdsManager* ads = AdsManager::Instance(world());
     if (ads && ads->ShowRewardedAd("cash", reward)) {
         if (gs::Text* label = cash.get()) label->text = std::to_string(reward);
         showPage(popupGetReward);

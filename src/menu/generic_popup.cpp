@@ -35,7 +35,7 @@ bool GenericPopup::ShowPopup(const std::string& name, const std::string& heading
             break;
         }
     if (!found) {
-        gs::log::error("popup " + name + " not available.");
+        log().error("popup " + name + " not available.");
         return false;
     }
     if (DisablePopup) startRoutine(okbuttonOff(found->panel));
@@ -51,7 +51,7 @@ bool GenericPopup::ShowPopup(const std::string& name, const std::string& heading
             effect->setActive(true);
             startRoutine(destroyAfter(effect, 1.0f));
         }
-    if (gs::prefs().getInt(PrefKey::Sound, PrefDefault::SoundForPopup) == 1)
+    if (prefs().getInt(PrefKey::Sound, PrefDefault::SoundForPopup) == 1)
         if (gs::AudioSource* source = startAudioSource.get(); source && found->audio) source->playOneShot(found->audio);
     return true;
 }

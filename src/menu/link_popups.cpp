@@ -3,33 +3,33 @@
 #include "flow/ads/ads_manager.h"
 #include "menu/menu_links.h"
 #include "platform/app/application.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 GS_COMPONENT(PrivacyPolicy);
 GS_COMPONENT(_MoreGames);
 GS_COMPONENT(facebook);
 
 void PrivacyPolicy::btnYes() {
-    AdsManager* ads = AdsManager::Instance();
+    AdsManager* ads = AdsManager::Instance(world());
     if (!ads) return;
-    gs::app::openLink(ads->PrivacyPolicyLink);
+    app().openLink(ads->PrivacyPolicyLink);
     btnNo();
 }
 
 void _MoreGames::btnYes() {
-    AdsManager* ads = AdsManager::Instance();
+    AdsManager* ads = AdsManager::Instance(world());
     if (!ads) return;
-    gs::app::openLink(ads->moreGamesLink);
+    app().openLink(ads->moreGamesLink);
     btnNo();
 }
 
 void facebook::FacebookClick() {
-    if (!AdsManager::Instance()) return;
-    gs::app::openLink(checkPackageAppIsPresent(socialApp) ? menu_links::socialPageApp() : menu_links::socialPageWeb());
+    if (!AdsManager::Instance(world())) return;
+    app().openLink(checkPackageAppIsPresent(socialApp) ? menu_links::socialPageApp(app()) : menu_links::socialPageWeb(app()));
 }
 
 bool facebook::checkPackageAppIsPresent(const std::string& package) const {
-    for (const std::string& installed : menu_links::installedPackages())
+    for (const std::string& installed : menu_links::installedPackages(app()))
         if (installed == package) return true;
     return false;
 }

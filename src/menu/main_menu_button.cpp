@@ -2,7 +2,7 @@
 
 #include "flow/ads/ads_manager.h"
 #include "menu/rate_us_popup.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 GS_COMPONENT(MainMenuButton);
 
@@ -14,7 +14,7 @@ void show(const gs::Ref<gs::GameObject>& popup) {
 
 void MainMenuButton::OnClickExit() {
     show(popupExit);
-    if (AdsManager* ads = AdsManager::Instance()) ads->Exit();
+    if (AdsManager* ads = AdsManager::Instance(world())) ads->Exit();
 }
 
 void MainMenuButton::OnClickRateus() {
@@ -23,7 +23,7 @@ void MainMenuButton::OnClickRateus() {
 
 void MainMenuButton::OnClickMoreGames() {
     show(popupMoreGame);
-    if (AdsManager* ads = AdsManager::Instance()) ads->MoreGames();
+    if (AdsManager* ads = AdsManager::Instance(world())) ads->MoreGames();
 }
 
 void MainMenuButton::OnClickPrivcyPolicy() { show(popupPrivcyPolicy); }

@@ -3,13 +3,13 @@
 #include "menu/generic_popup.h"
 #include "menu/menu_manager.h"
 #include "menu/rate_us_popup.h"
-#include "platform/data/component_registry.h"
-#include "platform/input/input.h"
+#include "platform/data/component_table.h"
+#include "platform/input/input_system.h"
 
 GS_COMPONENT(MenuBackKey);
 
 void MenuBackKey::update() {
-    if (gs::Input::getKeyDown(gs::Key::Escape)) goBack();
+    if (input().getKeyDown(gs::Key::Escape)) goBack();
 }
 
 void MenuBackKey::goBack() {

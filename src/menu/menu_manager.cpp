@@ -4,7 +4,7 @@
 #include "menu/rate_us_popup.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/data/scene_manager.h"
 #include "platform/prefs/pref_store.h"
 #include "progress/constants.h"
@@ -21,38 +21,38 @@ void setSprite(const gs::Ref<gs::Image>& image, const gs::Sprite& sprite) {
 void setShown(const gs::Ref<gs::GameObject>& object, bool shown) {
     if (gs::GameObject* o = object.get()) o->setActive(shown);
 }
-int stored(const char* key, int fallback) { return gs::prefs().getInt(key, fallback); }
+int stored(const gs::PrefStore& prefs, const char* key, int fallback) { return prefs.getInt(key, fallback); }
 }  // namespace
 
 void MenuManager::onEnable() {
     instance = this;
-    if (!gs::prefs().hasKey(PrefKey::totalCoins)) gs::prefs().setInt(PrefKey::totalCoins, PrefSeed::totalCoins);
+    if (!prefs().hasKey(PrefKey::totalCoins)) prefs().setInt(PrefKey::totalCoins, PrefSeed::totalCoins);
     updateCoins();
 }
 
 void MenuManager::start() {
     singlePlay = true;
-    if (unlockBtns.size() > 1) setShown(unlockBtns[gs::random().range(0, static_cast<int>(unlockBtns.size()) - 1)], true);
-    if (!gs::prefs().hasKey(PrefKey::P1name)) {
-        gs::prefs().setString(PrefKey::P1name, PrefSeed::P1name);
-        gs::prefs().setString(PrefKey::P2name, PrefSeed::P2name);
+    if (unlockBtns.size() > 1) setShown(unlockBtns[random().range(0, static_cast<int>(unlockBtns.size()) - 1)], true);
+    if (!prefs().hasKey(PrefKey::P1name)) {
+        prefs().setString(PrefKey::P1name, PrefSeed::P1name);
+        prefs().setString(PrefKey::P2name, PrefSeed::P2name);
     }
-    if (gs::InputField* f = Player1Name.get()) f->setPlaceholderText(gs::prefs().getString(PrefKey::P1name));
-    if (gs::InputField* f = Player2Name.get()) f->setPlaceholderText(gs::prefs().getString(PrefKey::P2name));
+    if (gs::InputField* f = Player1Name.get()) f->setPlaceholderText(prefs().getString(PrefKey::P1name));
+    if (gs::InputField* f = Player2Name.get()) f->setPlaceholderText(prefs().getString(PrefKey::P2name));
     if (RateUS_Popup* rate = RateUS_Popup::instance.get()) rate->CheckRateUS();
     SoundCheck();
 }
 
 void MenuManager::updateCoins() {
-    const std::string balance = std::to_string(stored(PrefKey::totalCoins, PrefDefault::totalCoins));
+    const std::string balance = std::to_string(stored(prefs(), PrefKey::totalCoins, PrefDefault::totalCoins));
     if (gs::Text* t = totalCoins.get()) t->text = balance;
     if (gs::Text* t = totalCoisSelection.get()) t->text = balance;
 }
 
 void MenuManager::SoundCheck() {
-    const int effects = stored(PrefKey::sfx, PrefDefault::sfx);
+    const int effects = stored(prefs(), PrefKey::sfx, PrefDefault::sfx);
     if (effects == 0 || effects == 1) setSprite(Sfx, effects == 0 ? sfxOn : sfxOff);
-    const int tune = stored(PrefKey::music, PrefDefault::music);
+    const int tune = stored(prefs(), PrefKey::music, PrefDefault::music);
     if (tune == 0 || tune == 1) {
         if (gs::AudioSource* s = source.get()) tune == 0 ? s->play() : s->stop();
         setSprite(music, tune == 0 ? MusicOn : MusicOff);
@@ -60,21 +60,21 @@ void MenuManager::SoundCheck() {
 }
 
 void MenuManager::onclicksfx() {
-    const int effects = stored(PrefKey::sfx, PrefDefault::sfx);
+    const int effects = stored(prefs(), PrefKey::sfx, PrefDefault::sfx);
     if (effects != 0 && effects != 1) return;
     setSprite(Sfx, effects == 1 ? sfxOn : sfxOff);
-    gs::prefs().setInt(PrefKey::sfx, effects == 1 ? 0 : 1);
+    prefs().setInt(PrefKey::sfx, effects == 1 ? 0 : 1);
 }
 
 void MenuManager::onclickMusic() {
-    const int tune = stored(PrefKey::music, PrefDefault::music);
+    const int tune = stored(prefs(), PrefKey::music, PrefDefault::music);
     if (tune != 0 && tune != 1) return;
     if (gs::AudioSource* s = source.get()) tune == 1 ? s->play() : s->stop();
     setSprite(music, tune == 1 ? MusicOn : MusicOff);
-    gs::prefs().setInt(PrefKey::music, tune == 1 ? 0 : 1);
+    prefs().setInt(PrefKey::music, tune == 1 ? 0 : 1);
 }
 
-void MenuManager::onClickArcade() { gs::scenes().load(static_cast<int>(Constants::Scene::Gameplay)); }
+void MenuManager::onClickArcade() { scenes().load(static_cast<int>(Constants::Scene::Gameplay)); }
 
 void MenuManager::onClick1vs1() {
     singlePlay = false;
@@ -120,7 +120,7 @@ void MenuManager::clearChoiceMarkers() {
 void MenuManager::onClickSelectedBall(int index) {
     if (singlePlay) return;
     if (!player1Selected) {
-        gs::prefs().setInt(PrefKey::p1Puck, index);
+        prefs().setInt(PrefKey::p1Puck, index);
         markChoice(index, p1Selected);
         player1Selected = true;
         promptChoice();
@@ -128,17 +128,17 @@ void MenuManager::onClickSelectedBall(int index) {
     }
     // A changed mind moves player 2's marker; player 1's stays where it was.
     if (p2Choice_ >= 0 && p2Choice_ != index) {
-        if (p2Choice_ == stored(PrefKey::p1Puck, PrefDefault::p1Puck))
+        if (p2Choice_ == stored(prefs(), PrefKey::p1Puck, PrefDefault::p1Puck))
             markChoice(p2Choice_, p1Selected);
         else if (gs::GameObject* badge = badgeOf(p2Choice_))
             badge->setActive(false);
     }
-    gs::prefs().setInt(PrefKey::p2Puck, index);
+    prefs().setInt(PrefKey::p2Puck, index);
     markChoice(index, p2Selected);
     p2Choice_ = index;
     player2Selected = true;
     promptChoice();
-    if (AdsManager* ads = AdsManager::Instance()) ads->RequestBanner();
+    if (AdsManager* ads = AdsManager::Instance(world())) ads->RequestBanner();
     invoke("offSelection", kNameScreenDelay);
 }
 
@@ -150,7 +150,7 @@ void MenuManager::promptChoice() {
 }
 
 void MenuManager::showChosenPuck(const gs::Ref<gs::Image>& picture, const char* key) {
-    const int index = stored(key, 0);
+    const int index = stored(prefs(), key, 0);
     gs::GameObject* button = index >= 0 && index < static_cast<int>(allPucks.size()) && allPucks[index] ? &allPucks[index]->gameObject() : nullptr;
     gs::Image* source = button && button->child(0) ? button->child(0)->getComponent<gs::Image>() : nullptr;
     if (gs::Image* shown = picture.get(); shown && source) shown->sprite = source->sprite;
@@ -165,20 +165,20 @@ void MenuManager::offSelection() {
 }
 
 void MenuManager::onClickPlayer1Name() {
-    if (gs::InputField* f = Player1Name.get(); f && !f->text.empty()) gs::prefs().setString(PrefKey::P1name, f->text);
+    if (gs::InputField* f = Player1Name.get(); f && !f->text.empty()) prefs().setString(PrefKey::P1name, f->text);
 }
 
 void MenuManager::onClickPlayer2Name() {
-    if (gs::InputField* f = Player2Name.get(); f && !f->text.empty()) gs::prefs().setString(PrefKey::P2name, f->text);
+    if (gs::InputField* f = Player2Name.get(); f && !f->text.empty()) prefs().setString(PrefKey::P2name, f->text);
 }
 
 void MenuManager::NextScene() {
     onClickPlayer1Name();
     onClickPlayer2Name();
-    if (moveTonext) gs::scenes().load(kTwoPlayerScene);
+    if (moveTonext) scenes().load(kTwoPlayerScene);
 }
 
 void MenuManager::onTap() {
-    if (gs::AudioSource* player = sfxPlayer.get(); player && tapSound && stored(PrefKey::sfx, PrefDefault::sfx) == 0)
+    if (gs::AudioSource* player = sfxPlayer.get(); player && tapSound && stored(prefs(), PrefKey::sfx, PrefDefault::sfx) == 0)
         player->playOneShot(tapSound);
 }

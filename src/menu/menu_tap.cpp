@@ -1,7 +1,7 @@
 #include "menu/menu_tap.h"
 
 #include "menu/menu_manager.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/ui/button.h"
 
 GS_COMPONENT(MenuTap);

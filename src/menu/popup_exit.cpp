@@ -2,14 +2,14 @@
 
 #include "platform/app/application.h"
 #include "platform/core/random.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 GS_COMPONENT(popupExit);
 
 void popupExit::onEnable() {
     if (!showRandomDescriptions || descritions.empty()) return;
-    if (gs::Text* t = descriptionText.get()) t->text = descritions[gs::random().range(0, static_cast<int>(descritions.size()))];
+    if (gs::Text* t = descriptionText.get()) t->text = descritions[random().range(0, static_cast<int>(descritions.size()))];
 }
 
 // The engine ends the run after this frame and closes the store on its way out.
-void popupExit::btnYes() { gs::app::quit(); }
+void popupExit::btnYes() { app().quit(); }

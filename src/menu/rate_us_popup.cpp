@@ -3,7 +3,7 @@
 #include "menu/menu_links.h"
 #include "platform/app/application.h"
 #include "platform/core/world.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/prefs/pref_store.h"
 
 GS_COMPONENT(RateUS_Popup);
@@ -18,7 +18,7 @@ void RateUS_Popup::awake() {
 }
 
 bool RateUS_Popup::CheckRateUS() {
-    if (gs::prefs().getInt(isRated, 0) != 0) return false;
+    if (prefs().getInt(isRated, 0) != 0) return false;
     if (++rateUScount <= displayPopupAfter) return false;
     if (gs::GameObject* l = later.get()) l->setActive(false);
     invoke("enableLater", 4.0f);
@@ -31,10 +31,10 @@ void RateUS_Popup::enableLater() {
     if (gs::GameObject* l = later.get()) l->setActive(true);
 }
 
-void RateUS_Popup::SetGameAsRated() { gs::prefs().setInt(isRated, 1); }
+void RateUS_Popup::SetGameAsRated() { prefs().setInt(isRated, 1); }
 
 void RateUS_Popup::btnRateClick() {
-    gs::app::openLink(menu_links::storePage());
+    app().openLink(menu_links::storePage(app()));
     SetGameAsRated();
     btnNoClick();
 }

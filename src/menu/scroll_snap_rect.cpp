@@ -7,7 +7,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/ui/button.h"
 
 GS_COMPONENT(ScrollSnapRect);
@@ -33,13 +33,13 @@ void ScrollSnapRect::start() {
     gs::ScrollRect* view = _scrollRectComponent.get();
     _container = view ? view->content.get() : nullptr;
     if (!view || !_scrollRectRect || !_container) {
-        gs::log::error("MENU: ScrollSnapRect on '{}' needs a ScrollRect with its content and a RectTransform on the same object",
+        log().error("MENU: ScrollSnapRect on '{}' needs a ScrollRect with its content and a RectTransform on the same object",
                        gameObject().path());
         return;
     }
     _pageCount = _container->gameObject().childCount();
     if (view->horizontal == view->vertical)
-        gs::log::warning("Confusing setting of horizontal/vertical direction. Default set to horizontal.");
+        log().warning("Confusing setting of horizontal/vertical direction. Default set to horizontal.");
     _horizontal = view->horizontal || !view->vertical;
     _lerp = false;
     SetPagePositions();
@@ -113,7 +113,7 @@ void ScrollSnapRect::InitPageSelection() {
     if (!_showPageSelection) return;
     gs::RectTransform* icons = pageSelectionIcons.get();
     if (!icons || icons->gameObject().childCount() != _pageCount) {
-        gs::log::warning("Different count of pages and selection icons - will not show page selection");
+        log().warning("Different count of pages and selection icons - will not show page selection");
         _showPageSelection = false;
         return;
     }
@@ -121,7 +121,7 @@ void ScrollSnapRect::InitPageSelection() {
     _pageSelectionImages.clear();
     for (int i = 0; i < _pageCount; ++i) {
         gs::Image* image = icons->gameObject().child(i)->getComponent<gs::Image>();
-        if (!image) gs::log::warning("Page selection icon at position " + std::to_string(i) + " is missing Image component");
+        if (!image) log().warning("Page selection icon at position " + std::to_string(i) + " is missing Image component");
         _pageSelectionImages.emplace_back(image);
     }
 }

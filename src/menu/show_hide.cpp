@@ -1,5 +1,5 @@
 #include "menu/show_hide.h"
 
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 GS_COMPONENT(ShowHide);

@@ -1,6 +1,6 @@
 #include "menu/switch_panels.h"
 
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/ui/toggle.h"
 
 GS_COMPONENT(SwitchPanels);

@@ -1,7 +1,7 @@
 #include "progress/character_selection.h"
 
 #include "flow/ads/ads_manager.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 GS_COMPONENT(CharacterSelection);
 
@@ -15,7 +15,7 @@ void setShown(const gs::Ref<gs::GameObject>& object, bool shown) {
 }  // namespace
 
 void CharacterSelection::onEnable() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
+    if (AdsManager* ads = AdsManager::Instance(world())) ads->HideBanner();
     onClickPuck();
 }
 
@@ -36,5 +36,5 @@ void CharacterSelection::onClickAvatar() { openTab(Tab::avatars); }
 void CharacterSelection::onClickTable() { openTab(Tab::tables); }
 
 void CharacterSelection::onClickBaack() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->RequestBanner();
+    if (AdsManager* ads = AdsManager::Instance(world())) ads->RequestBanner();
 }

@@ -6,7 +6,7 @@
 #include "platform/app/application.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/prefs/pref_store.h"
 #include "progress/chest_date.h"
 #include "progress/constants.h"
@@ -20,16 +20,16 @@ void setText(const gs::Ref<gs::Text>& label, const std::string& text) {
 }  // namespace
 
 void ChestByTime::awake() {
-    if (gs::app::isDevelopment() && clearPrefs) gs::prefs().deleteAll();
-    const std::string stored = gs::prefs().getString(PrefKey::UnlockChestTime, PrefDefault::UnlockChestTime);
-    if (!gs::prefs().hasKey(PrefKey::UnlockChestTime)) {
+    if (app().isDevelopment() && clearPrefs) prefs().deleteAll();
+    const std::string stored = prefs().getString(PrefKey::UnlockChestTime, PrefDefault::UnlockChestTime);
+    if (!prefs().hasKey(PrefKey::UnlockChestTime)) {
         storeNextOpening();  // a new player waits one full period
     } else if (!ChestDate::localTicksOfStored(stored)) {
-        gs::log::warning("CHEST: \"{}\" holds '{}', which is no moment; the chest waits a new period",
+        log().warning("CHEST: \"{}\" holds '{}', which is no moment; the chest waits a new period",
                          PrefKey::UnlockChestTime, stored);
         storeNextOpening();
     }
-    targetDate = ChestDate::localTicksOfStored(gs::prefs().getString(PrefKey::UnlockChestTime)).value_or(0);
+    targetDate = ChestDate::localTicksOfStored(prefs().getString(PrefKey::UnlockChestTime)).value_or(0);
     showCashBalance();
     showOpen(false);
     startTimer();
@@ -38,7 +38,7 @@ void ChestByTime::awake() {
 void ChestByTime::storeNextOpening() {
     const auto period = std::chrono::duration<double, std::ratio<3600>>(timeInHours);
     const auto at = gameObject().world().realClock().now() + std::chrono::duration_cast<gs::RealClock::Duration>(period);
-    gs::prefs().setString(PrefKey::UnlockChestTime, ChestDate::toStored(at));
+    prefs().setString(PrefKey::UnlockChestTime, ChestDate::toStored(at));
 }
 
 void ChestByTime::startTimer() {
@@ -81,12 +81,12 @@ void ChestByTime::CompairTime() {
 
 void ChestByTime::GetReward() {
     if (!isOpen) return;  // a second press before the button hides must not pay twice
-    Constants::Cash(Constants::Cash() + rewardCash);
+    Constants::Cash(prefs(), Constants::Cash(prefs()) + rewardCash);
     if (gs::AudioSource* player = soundPlayer.get();
-        player && collectSound && gs::prefs().getInt(PrefKey::sfx, PrefDefault::sfx) == 0)
+        player && collectSound && prefs().getInt(PrefKey::sfx, PrefDefault::sfx) == 0)
         player->playOneShot(collectSound);
     storeNextOpening();
-    targetDate = ChestDate::localTicksOfStored(gs::prefs().getString(PrefKey::UnlockChestTime)).value_or(0);
+    targetDate = ChestDate::localTicksOfStored(prefs().getString(PrefKey::UnlockChestTime)).value_or(0);
     showCashBalance();
     showOpen(false);
     startTimer();
@@ -97,4 +97,4 @@ void ChestByTime::showOpen(bool open) {
     if (gs::GameObject* o = unlockedObject.get()) o->setActive(open);
 }
 
-void ChestByTime::showCashBalance() { setText(cashBalance, std::to_string(Constants::Cash())); }
+void ChestByTime::showCashBalance() { setText(cashBalance, std::to_string(Constants::Cash(prefs()))); }

@@ -3,8 +3,14 @@
 
 #include "progress/pref_keys.h"
 
+namespace gs {
+class PrefStore;
+}
+
 // Typed accessors over some of the saved preferences: balances, the sound
-// flag, level locks and stars, experience and the player level.
+// flag, level locks and stars, experience and the player level. Each reads
+// and writes the store it is given, the engine's as components reach it:
+// Constants::Cash(prefs()).
 class Constants {
 public:
     static constexpr int defaultCcash = PrefDefault::Cash;
@@ -18,24 +24,28 @@ public:
     static constexpr std::array<int, 12> playerLevelExperience{0,    10,   110,   310,   500,   1000,
                                                                2000, 5000, 10000, 15000, 20000, 5000000};
 
+    // The build numbers of the scenes (assets/settings.json "scenes"):
+    // scenes().load(Constants::Scene::MainMenu).
     enum class Scene { Splash = 0, MainMenu = 1, Gameplay = 2 };
+    // The two-player match has no entry of its own in the enumeration.
+    static constexpr Scene TwoPlayerMatch = Scene{3};
 
-    static int Cash();
-    static void Cash(int value);  // negatives are stored as 0
-    static int Coins();
-    static void Coins(int value);  // negatives are stored as 0
-    static bool IsSound();
-    static void IsSound(bool on);
+    static int Cash(const gs::PrefStore& prefs);
+    static void Cash(gs::PrefStore& prefs, int value);  // negatives are stored as 0
+    static int Coins(const gs::PrefStore& prefs);
+    static void Coins(gs::PrefStore& prefs, int value);  // negatives are stored as 0
+    static bool IsSound(const gs::PrefStore& prefs);
+    static void IsSound(gs::PrefStore& prefs, bool on);
 
-    static bool isLevelLocked(int levelNum);
+    static bool isLevelLocked(const gs::PrefStore& prefs, int levelNum);
     // Unlocks level levelNum + 1; false, writing nothing, if it already was.
-    static bool UnlockNextLevel(int levelNum);
-    int GetLevelStars(int levelNumber) const;
+    static bool UnlockNextLevel(gs::PrefStore& prefs, int levelNum);
+    int GetLevelStars(const gs::PrefStore& prefs, int levelNumber) const;
     // Reads the level's stars with min(stars, totalStars) as default; writes nothing.
-    int setLevelStars(int levelNumber, int stars) const;
+    int setLevelStars(const gs::PrefStore& prefs, int levelNumber, int stars) const;
 
-    static bool isXpReached(int xplevel);
-    static int playerLevel();
-    static int playerXP();
-    static void playerXP(int added);  // adds to the stored experience
+    static bool isXpReached(const gs::PrefStore& prefs, int xplevel);
+    static int playerLevel(const gs::PrefStore& prefs);
+    static int playerXP(const gs::PrefStore& prefs);
+    static void playerXP(gs::PrefStore& prefs, int added);  // adds to the stored experience
 };

@@ -25,24 +25,24 @@ void tell(const char* popup, const std::string& heading, const std::string& mess
 
 std::string ItemPanel::flagKey(int index) const { return std::to_string(index) + kind().flagSuffix; }
 
-bool ItemPanel::isUnlocked(int index) const { return gs::prefs().getInt(flagKey(index), PrefDefault::unlocked) == 1; }
+bool ItemPanel::isUnlocked(int index) const { return prefs().getInt(flagKey(index), PrefDefault::unlocked) == 1; }
 
 gs::Button* ItemPanel::button(int index) const {
     const auto& list = items();
     if (index < 0 || index >= static_cast<int>(list.size())) {
-        gs::log::warning("SHOP: {} on '{}' has no {} {} (its {} hold {})", kind().item, gameObject().path(), kind().item,
+        log().warning("SHOP: {} on '{}' has no {} {} (its {} hold {})", kind().item, gameObject().path(), kind().item,
                          index, kind().listField, list.size());
         return nullptr;
     }
     return list[index].get();
 }
 
-int ItemPanel::drawIndex(int) const { return gs::random().range(0, static_cast<int>(items().size()) - 1); }
+int ItemPanel::drawIndex(int) const { return random().range(0, static_cast<int>(items().size()) - 1); }
 
 void ItemPanel::start() {
-    gs::prefs().setInt(flagKey(0), 1);  // the first item is always unlocked
+    prefs().setInt(flagKey(0), 1);  // the first item is always unlocked
     const auto& list = items();
-    const int chosen = savedIndex(kind().choiceKey, list.size(), kind().listField);
+    const int chosen = savedIndex(*this, kind().choiceKey, list.size(), kind().listField);
     if (chosen >= 0) choose(chosen);
     gs::Ref<ItemPanel> self(this);
     for (int i = 0; i < static_cast<int>(list.size()); ++i) {
@@ -76,7 +76,7 @@ void ItemPanel::onClickBallBtn(int index) {
         choose(index);
         if (kind().feedsTwoPlayerChoice)
             if (MenuManager* menu = MenuManager::instance.get()) menu->onClickSelectedBall(index);
-        gs::prefs().setInt(kind().choiceKey, index);
+        prefs().setInt(kind().choiceKey, index);
         return;
     }
     lastIndex = index;
@@ -84,7 +84,7 @@ void ItemPanel::onClickBallBtn(int index) {
 }
 
 void ItemPanel::unlock(int index, int price) {
-    payAndUnlock(price, flagKey(index));
+    payAndUnlock(prefs(), price, flagKey(index));
     showUnlocked(index);
     refreshCoinLabels();
 }
@@ -92,7 +92,7 @@ void ItemPanel::unlock(int index, int price) {
 void ItemPanel::onclickYes() {
     // A second confirmation of the same purchase finds it unlocked and pays nothing.
     if (!button(lastIndex) || isUnlocked(lastIndex)) return;
-    if (coinBalance() < GeneralBuyingPrice) {
+    if (coinBalance(prefs()) < GeneralBuyingPrice) {
         show(notEnoughCoinsPanel);
         return;
     }
@@ -100,12 +100,12 @@ void ItemPanel::onclickYes() {
 }
 
 void ItemPanel::randomUnlock() {
-    show(coinBalance() < randomUnlockPrice ? notEnoughCoinsPanel : RandomUnlockPanel);
+    show(coinBalance(prefs()) < randomUnlockPrice ? notEnoughCoinsPanel : RandomUnlockPanel);
 }
 
 void ItemPanel::RandonUnlockYes() {
     // The balance may have changed since the confirmation opened.
-    if (coinBalance() < randomUnlockPrice) {
+    if (coinBalance(prefs()) < randomUnlockPrice) {
         show(notEnoughCoinsPanel);
         return;
     }
@@ -124,7 +124,7 @@ void ItemPanel::RandonUnlockYes() {
 void ItemPanel::onClickExtraCoisYes() {
     if (gs::GameObject* p = extraCoinsPanel.get()) p->setActive(false);
     // The coins come when the video has been watched to its end.
-    if (AdsManager* ads = AdsManager::Instance())
+    if (AdsManager* ads = AdsManager::Instance(world()))
         ads->ShowRewardedAd("coinsmain", kExtraCoinsReward);
     else
         tell("fail", "No video", "No video is ready right now. Please try again later.");

@@ -1,7 +1,7 @@
 #include "progress/puck_manager.h"
 
 #include "platform/core/random.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 GS_COMPONENT(PuckManager);
 
@@ -14,9 +14,9 @@ const ItemPanel::Kind& PuckManager::kind() const {
 // the others can only be bought.
 int PuckManager::drawIndex(int previous) const {
     switch (scroller ? scroller->_currentPage : 0) {
-        case 0: return gs::random().range(0, 5);
-        case 1: return gs::random().range(5, 11);
-        case 2: return gs::random().range(12, 17);
+        case 0: return random().range(0, 5);
+        case 1: return random().range(5, 11);
+        case 2: return random().range(12, 17);
         default: return previous;
     }
 }

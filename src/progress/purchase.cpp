@@ -3,12 +3,12 @@
 #include "platform/prefs/pref_store.h"
 #include "progress/pref_keys.h"
 
-int coinBalance() { return gs::prefs().getInt(PrefKey::totalCoins, PrefDefault::totalCoins); }
+int coinBalance(const gs::PrefStore& prefs) { return prefs.getInt(PrefKey::totalCoins, PrefDefault::totalCoins); }
 
-void payAndUnlock(int price, const std::string& flagKey) {
+void payAndUnlock(gs::PrefStore& prefs, int price, const std::string& flagKey) {
     // One commit: a purchase is never paid for without its item, nor the reverse.
-    gs::prefs().transaction([&] {
-        gs::prefs().setInt(PrefKey::totalCoins, coinBalance() - price);
-        gs::prefs().setInt(flagKey, 1);
+    prefs.transaction([&] {
+        prefs.setInt(PrefKey::totalCoins, coinBalance(prefs) - price);
+        prefs.setInt(flagKey, 1);
     });
 }

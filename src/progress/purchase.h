@@ -1,7 +1,11 @@
 #pragma once
 #include <string>
 
+namespace gs {
+class PrefStore;
+}
+
 // The shop's coin balance, "totalCoins".
-int coinBalance();
+int coinBalance(const gs::PrefStore& prefs);
 // Takes `price` from "totalCoins" and stores 1 under the item's unlock flag.
-void payAndUnlock(int price, const std::string& flagKey);
+void payAndUnlock(gs::PrefStore& prefs, int price, const std::string& flagKey);

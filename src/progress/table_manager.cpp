@@ -1,6 +1,6 @@
 #include "progress/table_manager.h"
 
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 GS_COMPONENT(tableManager);
 

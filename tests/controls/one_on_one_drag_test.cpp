@@ -155,7 +155,6 @@ TEST(OneOnOneDrag, AnEarlierReleasesResetTakesTheDotsOfAPressThatFollowsWithinAS
 // Without a manager or bands the puck still moves; each missing singleton is
 // logged once and the steps that need it are skipped.
 TEST(OneOnOneDrag, MissingBandsAndManagerAreLoggedOnceAndTheirStepsSkipped) {
-    gs::log::clearLines();
     gs::test::TestGame game;
     game.loadJson(R"({"version":1,"objects":[
       {"name":"Main Camera","tag":"MainCamera","position":[0,0,-10],"components":[{"type":"Camera"}]},
@@ -163,16 +162,16 @@ TEST(OneOnOneDrag, MissingBandsAndManagerAreLoggedOnceAndTheirStepsSkipped) {
       {"name":"Puck","components":[{"type":"Rigidbody"},{"type":"SphereCollider","radius":0.4},
         {"type":"oneOnOneDrag","dragAble":true,"minXpos":-3,"maxXpos":3,"minYpos":-3,"maxYpos":3}]}]})");
     for (int press = 0; press < 2; ++press) {
-        gs::input().injectPointer(1, gs::PointerPhase::Down, controls_test::screenOf({0.0f, 0.0f}));
+        game.input().injectPointer(1, gs::PointerPhase::Down, game.screenPoint({0.0f, 0.0f}));
         game.frames(1);
-        gs::input().injectPointer(1, gs::PointerPhase::Move, controls_test::screenOf({1.0f, 1.0f}));
+        game.input().injectPointer(1, gs::PointerPhase::Move, game.screenPoint({1.0f, 1.0f}));
         game.frames(2);
         EXPECT_NEAR(game.get("Puck").transform().position().x, 1.0f, 0.05f) << "the free drag still follows";
-        gs::input().injectPointer(1, gs::PointerPhase::Up, controls_test::screenOf({1.0f, 1.0f}));
+        game.input().injectPointer(1, gs::PointerPhase::Up, game.screenPoint({1.0f, 1.0f}));
         game.seconds(1.2);
     }
     int bandErrors = 0, managerErrors = 0;
-    for (const gs::log::Line& line : gs::log::lines()) {
+    for (const gs::Log::Line& line : game.log().lines()) {
         bandErrors += line.text.find("SlingShotManager.instance") != std::string::npos;
         managerErrors += line.text.find("needs Manager.instance") != std::string::npos;
     }
@@ -188,13 +187,12 @@ TEST(PlayerVsPlayerSetting, ChoicesOutsideTheirListsAreBroughtIntoRangeWithAWarn
     };
     for (const Case& c : {Case{0, 0, 0, "puck_00", "puck_00", "table_00", false},
                           Case{40, -2, 9, "puck_17", "puck_00", "table_03", true}}) {
-        gs::log::clearLines();
         TwoPlayerTable table({{"p1Puck", c.p1}, {"p2Puck", c.p2}, {"tablenum", c.table}});
         const auto spriteOf = [&](const std::string& path) { return table.game.component<gs::SpriteRenderer>(path).sprite.path(); };
         EXPECT_NE(spriteOf("Pucks/NearPuck2").find(c.nearPuck), std::string::npos) << c.p1;
         EXPECT_NE(spriteOf("Pucks/FarPuck2").find(c.farPuck), std::string::npos) << c.p2;
         EXPECT_NE(spriteOf("Table/TableZones/Table").find(c.surface), std::string::npos) << c.table;
-        EXPECT_EQ(gs::log::contains(gs::log::Level::Warning, "is outside PuckSprites"), c.warned);
+        EXPECT_EQ(table.game.log().contains(gs::Log::Level::Warning, "is outside PuckSprites"), c.warned);
     }
 }
 

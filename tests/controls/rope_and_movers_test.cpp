@@ -79,11 +79,10 @@ TEST(RopeBuilder, WithoutPhysicsTheLinksStandStillAndSettingsWithoutLinksBuildNo
     game.seconds(0.5);
     for (gs::GameObject* s : segments(game)) EXPECT_EQ(s->transform().position().y, 0.0f);
 
-    gs::log::clearLines();
     TestGame empty;
     empty.loadJson(R"({"version":1,"objects":[{"name":"Rope","components":[{"type":"Rope"},{"type":"RopeBuilder"}]}]})");
     EXPECT_TRUE(empty.get("Rope").children().empty());
-    EXPECT_TRUE(gs::log::contains(gs::log::Level::Error, "needs SegmentsPrefabs"));
+    EXPECT_TRUE(empty.log().contains(gs::Log::Level::Error, "needs SegmentsPrefabs"));
 }
 
 // The rope is found on another object; the swing starts from rest and its
@@ -107,13 +106,12 @@ TEST(RopeSlefMovementControl, SwingsTheFirstSegmentAtTwoSinT) {
 }
 
 TEST(RopeMovers, WithNoRopeAnywhereTheyDoNothingAndTheSwingStillKeepsTime) {
-    gs::log::clearLines();
     TestGame game;
     game.loadJson(R"({"version":1,"objects":[{"name":"Lonely","components":[{"type":"RopeSlefMovementControl"},{"type":"DragRopeWithMouse"}]}]})");
     game.seconds(1.0);
     EXPECT_NEAR(game.component<RopeSlefMovementControl>("Lonely").elapsedTime, 1.0f, 0.02f);
-    EXPECT_FALSE(gs::log::contains(gs::log::Level::Error, ""));
-    EXPECT_FALSE(gs::log::contains(gs::log::Level::Warning, ""));
+    EXPECT_FALSE(game.log().contains(gs::Log::Level::Error, ""));
+    EXPECT_FALSE(game.log().contains(gs::Log::Level::Warning, ""));
 }
 
 TEST(PlayerController, MovesSpeedUnitsASecondByTheAxesAndWarnsWithoutABody) {
@@ -122,19 +120,18 @@ TEST(PlayerController, MovesSpeedUnitsASecondByTheAxesAndWarnsWithoutABody) {
       {"type":"Rigidbody2D","bodyType":"kinematic"},{"type":"BoxCollider2D"},{"type":"PlayerController"}]}]})");
     game.seconds(0.5);
     EXPECT_EQ(game.get("Paddle").transform().position(), glm::vec3(0.0f)) << "no key, no move";
-    gs::input().injectKey(gs::Key::Right, true);
+    game.input().injectKey(gs::Key::Right, true);
     game.seconds(1.0);
     EXPECT_NEAR(game.get("Paddle").transform().position().x, 1.0f, 0.04f);
-    gs::input().injectKey(gs::Key::Right, false);
-    gs::input().injectKey(gs::Key::W, true);
+    game.input().injectKey(gs::Key::Right, false);
+    game.input().injectKey(gs::Key::W, true);
     game.seconds(0.5);
     EXPECT_NEAR(game.get("Paddle").transform().position().y, 0.5f, 0.04f);
 
-    gs::log::clearLines();
     TestGame bare;
     bare.loadJson(R"({"version":1,"objects":[{"name":"Ghost","components":[{"type":"PlayerController"}]}]})");
     bare.seconds(0.2);
-    EXPECT_TRUE(gs::log::contains(gs::log::Level::Warning, "Error initializing the player.Rigidbody not found!"));
+    EXPECT_TRUE(bare.log().contains(gs::Log::Level::Warning, "Error initializing the player.Rigidbody not found!"));
 }
 
 }  // namespace

@@ -16,8 +16,6 @@
 
 namespace controls_test {
 
-inline glm::vec2 screenOf(glm::vec2 world) { return glm::vec2(gs::Camera::main()->worldToScreen(glm::vec3(world, 0.0f))); }
-
 class TwoPlayerTable {
 public:
     // Preferences are written before the scene loads. A few frames run after
@@ -60,19 +58,21 @@ public:
         glide({{pointer, pullTo}});
         if (sideways != 0.0f) {
             const glm::vec2 screen = screenOf(last_[pointer]) + glm::vec2(sideways, 0.0f);
-            gs::input().injectPointer(pointer, gs::PointerPhase::Move, screen);
+            game.input().injectPointer(pointer, gs::PointerPhase::Move, screen);
             game.frames(1);
         }
         up(pointer);
         game.frames(1);
     }
 
+    glm::vec2 screenOf(glm::vec2 world) { return game.screenPoint(world); }
+
     gs::test::TestGame game;
 
 private:
     void event(int pointer, gs::PointerPhase phase, glm::vec2 world) {
         last_[pointer] = world;
-        gs::input().injectPointer(pointer, phase, screenOf(world));
+        game.input().injectPointer(pointer, phase, screenOf(world));
     }
     std::map<int, glm::vec2> last_;
 };

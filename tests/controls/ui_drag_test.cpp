@@ -27,9 +27,9 @@ struct FlatTable : TwoPlayerTable {
     }
 };
 
-int whooshes() {
+int whooshes(const gs::test::TestGame& game) {
     int n = 0;
-    for (const gs::RecordedPlay& play : gs::recordedSounds()) n += play.clip.find("whoosh") != std::string::npos;
+    for (const gs::RecordedPlay& play : game.sounds()) n += play.clip.find("whoosh") != std::string::npos;
     return n;
 }
 
@@ -59,18 +59,18 @@ TEST(UIDrag, APullLaunchesTowardTheOtherHalfWhoeverOwnsThePuck) {
         FlatTable table;
         table.drag(c.puck).minYposPlayer = -6.15f;
         table.place2d(c.puck, c.from);
-        const int before = whooshes();
+        const int before = whooshes(table.game);
         table.pullAndRelease(c.from, c.pullTo);
         EXPECT_GT(table.velocity2d(c.puck).y * c.sign, 5.0f) << c.puck << " from " << c.from.y;
-        EXPECT_EQ(whooshes(), before + 1);
+        EXPECT_EQ(whooshes(table.game), before + 1);
         EXPECT_EQ(table.game.get(std::string("Pucks/") + c.puck).layer(), UIDrag::kRestingLayer);
     }
     FlatTable table;
     const glm::vec2 pressed = table.at("NearPuck3");
-    const int before = whooshes();
+    const int before = whooshes(table.game);
     table.pullAndRelease(pressed, -3.0f);
     EXPECT_EQ(table.at("NearPuck3"), pressed) << "no band: back where it was pressed";
-    EXPECT_EQ(whooshes(), before);
+    EXPECT_EQ(whooshes(table.game), before);
 }
 
 TEST(UIDrag, APuckCountsOncePerVisitAndABonusRoundCountsNoFirstPlayerArrival) {

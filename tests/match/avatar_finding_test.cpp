@@ -82,7 +82,7 @@ TEST_F(Search, WithEffectsOffTheWheelStaysSilent) {
     game().prefs().setInt("sfx", 1);
     openSearch(kNormalLevel);
     game().seconds(6.5);
-    EXPECT_TRUE(match_test::clipsPlayed().empty());
+    EXPECT_TRUE(game().clipsHeard().empty());
     EXPECT_TRUE(shown("SearchPanel/EnemyAvatar"));
 }
 

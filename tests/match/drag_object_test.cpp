@@ -20,7 +20,6 @@ protected:
     void restart() {
         game.reset();
         game.emplace();
-        gs::log::clearLines();
         game->loadJson(match_test::fixture("table.json").dump());
         game->frames(2);
     }
@@ -28,8 +27,8 @@ protected:
     Manager& manager() { return *Manager::instance; }
     glm::vec3 position() { return game->get("Puck").transform().position(); }
     void pointer(PointerPhase phase, glm::vec2 world) {
-        const glm::vec3 screen = gs::Camera::main()->worldToScreen(glm::vec3(world, 0.0f));
-        gs::input().injectPointer(0, phase, glm::vec2(screen));
+        const glm::vec3 screen = gs::Camera::main(game->world())->worldToScreen(glm::vec3(world, 0.0f));
+        game->input().injectPointer(0, phase, glm::vec2(screen));
         game->frames(1);
     }
     void pressPuck() { pointer(PointerPhase::Down, glm::vec2(position())); }
@@ -52,7 +51,7 @@ TEST_F(Table, AReleaseWithoutTheBandPutsThePuckBackUnshot) {
     EXPECT_NEAR(position().y, -6.0f, 1e-4f);
     game->frames(2);
     EXPECT_EQ(glm::length(puck().rb2d->getVelocity()), 0.0f);
-    EXPECT_TRUE(match_test::clipsPlayed().empty());
+    EXPECT_TRUE(game->clipsHeard().empty());
     game->seconds(1.05);
     EXPECT_FALSE(dotsShown());
 }
@@ -107,15 +106,15 @@ TEST_F(Table, AShotIsTheSameForAShortAndALongPull) {
     EXPECT_GT(velocities[0].y, 9.0f);
     EXPECT_NEAR(velocities[0].x, 0.0f, 1e-4f);
     EXPECT_NEAR(velocities[0].y, velocities[1].y, 1e-4f);
-    EXPECT_EQ(match_test::clipsPlayed(), (std::vector<std::string>{"whoosh", "whoosh"}));
+    EXPECT_EQ(game->clipsHeard(), (std::vector<std::string>{"whoosh", "whoosh"}));
 }
 
 TEST_F(Table, MovingThePointerRightWhilePullingTurnsTheAimRight) {
     pressPuck();
     touchBand();
     pointer(PointerPhase::Move, {0.0f, -5.0f});
-    const glm::vec3 screen = gs::Camera::main()->worldToScreen(glm::vec3(0.0f, -5.0f, 0.0f));
-    gs::input().injectPointer(0, PointerPhase::Move, glm::vec2(screen) + glm::vec2(20.0f, 0.0f));  // "Mouse X" reads 2
+    const glm::vec3 screen = gs::Camera::main(game->world())->worldToScreen(glm::vec3(0.0f, -5.0f, 0.0f));
+    game->input().injectPointer(0, PointerPhase::Move, glm::vec2(screen) + glm::vec2(20.0f, 0.0f));  // "Mouse X" reads 2
     game->frames(1);
     const glm::vec3 up = game->get("Puck").transform().up();
     EXPECT_NEAR(up.x, std::sin(10.0f * 0.0174532924f), 1e-4f);
@@ -133,7 +132,7 @@ TEST_F(Table, ACoinIsCreditedAtOnceUnlessABonusPuckIsBeingDragged) {
         EXPECT_EQ(game->prefs().getInt("totalCoins"), bonus ? 0 : 1);
         EXPECT_EQ(manager().coinsCollected, bonus ? 0 : 1);
         EXPECT_EQ(game->find("Coin") == nullptr, !bonus);
-        EXPECT_EQ(match_test::clipsPlayed(), bonus ? std::vector<std::string>{} : std::vector<std::string>{"coin"});
+        EXPECT_EQ(game->clipsHeard(), bonus ? std::vector<std::string>{} : std::vector<std::string>{"coin"});
     }
 }
 
@@ -197,7 +196,7 @@ TEST_F(Table, HalvesDecideWhetherThePuckMayBeDragged) {
             puck().onTriggerExit(game->get(c.zone));
         EXPECT_EQ(puck().dragAble, c.after) << c.zone << (c.bonus ? " in a bonus level" : "");
     }
-    EXPECT_EQ(match_test::clipsPlayed(), std::vector<std::string>{"opponentside"});
+    EXPECT_EQ(game->clipsHeard(), std::vector<std::string>{"opponentside"});
 }
 
 TEST_F(Table, InABonusLevelEachPuckIsReleasedOnceAndCountsLater) {

@@ -2,17 +2,16 @@
 
 #include "match/manager.h"
 #include "match_fixture.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 namespace {
 
 using match_test::ArcadeMatch;
-using match_test::clipsPlayed;
 
 constexpr int kNormalLevel = 2;
 
-int timesPlayed(const std::string& clip) {
-    const auto clips = clipsPlayed();
+int timesPlayed(const gs::test::TestGame& game, const std::string& clip) {
+    const auto clips = game.clipsHeard();
     return static_cast<int>(std::count(clips.begin(), clips.end(), clip));
 }
 
@@ -26,7 +25,7 @@ TEST_F(ArcadeMatch, WarningStartsOnTheFirstFrameAtOrBelowTenSecondsAndOnlyOnce) 
     EXPECT_TRUE(manager().playTimeSound);
     EXPECT_TRUE(at<gs::AudioSource>("TimerSound").isPlaying());
     game().seconds(3);
-    EXPECT_EQ(timesPlayed("warning"), 1);
+    EXPECT_EQ(timesPlayed(game(), "warning"), 1);
 }
 
 TEST_F(ArcadeMatch, EffectsOffSilencesTheWarningButTimeOverStillMutesIt) {
@@ -37,7 +36,7 @@ TEST_F(ArcadeMatch, EffectsOffSilencesTheWarningButTimeOverStillMutesIt) {
     game().seconds(1);
     EXPECT_TRUE(manager().timeOver);
     EXPECT_FALSE(manager().playTimeSound);
-    EXPECT_TRUE(clipsPlayed().empty());
+    EXPECT_TRUE(game().clipsHeard().empty());
     EXPECT_FLOAT_EQ(at<gs::AudioSource>("TimerSound").volume, 0.0f);
 }
 
@@ -78,16 +77,16 @@ TEST_F(ArcadeMatch, SoundEffectsPlayOnlyWhileSfxReadsZero) {
         startLevel(kNormalLevel);
         for (const auto& [operation, clip] : effects) {
             SCOPED_TRACE(operation);
-            const size_t before = gs::recordedSounds().size();
+            const size_t before = game().sounds().size();
             ASSERT_TRUE(gs::invokeOperation(manager(), operation));
             if (sfx == 1) {
-                EXPECT_EQ(gs::recordedSounds().size(), before);
+                EXPECT_EQ(game().sounds().size(), before);
                 continue;
             }
-            ASSERT_EQ(gs::recordedSounds().size(), before + 1);
-            EXPECT_EQ(gs::recordedSounds().back().clip, clip);
-            EXPECT_EQ(gs::recordedSounds().back().source, "Manager");
-            EXPECT_FLOAT_EQ(gs::recordedSounds().back().volume, std::string(clip) == "collide" ? 0.5f : 1.0f);
+            ASSERT_EQ(game().sounds().size(), before + 1);
+            EXPECT_EQ(game().sounds().back().clip, clip);
+            EXPECT_EQ(game().sounds().back().source, "Manager");
+            EXPECT_FLOAT_EQ(game().sounds().back().volume, std::string(clip) == "collide" ? 0.5f : 1.0f);
         }
     }
 }

@@ -89,7 +89,7 @@ TEST_F(ArcadeMatch, WithTooFewLevelsPlayStartsOverAfterTheLast) {
     startLevel(1);
     manager().levelsAddition();
     EXPECT_EQ(pref("levelNum"), 0);
-    EXPECT_TRUE(match_test::logged(gs::log::Level::Warning, "only 2 levels"));
+    EXPECT_TRUE(logged(gs::Log::Level::Warning, "only 2 levels"));
 }
 
 // A saved choice outside its list is used as the nearest end, with a warning; the store keeps it.
@@ -118,7 +118,7 @@ TEST_F(ArcadeMatch, SavedChoicesOutsideTheirListsAreBroughtIntoRange) {
         EXPECT_EQ(manager().currentLevelInfo->gameObject().name(), c.wantLevel);
         EXPECT_NE(at<gs::Image>("Hud/PlayerLogo").sprite.path().find(c.wantPuck), std::string::npos);
         EXPECT_NE(manager().currentLevelInfo->table->sprite.path().find(c.wantTable), std::string::npos);
-        EXPECT_TRUE(match_test::logged(gs::log::Level::Warning, std::string("\"") + c.key + "\""));
+        EXPECT_TRUE(logged(gs::Log::Level::Warning, std::string("\"") + c.key + "\""));
         EXPECT_EQ(pref(c.key), c.stored);
     }
 }

@@ -41,12 +41,12 @@ TEST_F(ArcadeMatch, ScoresStayWithinZeroAndTheTargetAndEveryOperationWritesItsBa
 TEST_F(ArcadeMatch, MissingScoreLabelsAreSkippedAndTheBarsStillMove) {
     match_test::patch(scene, "Manager", "Manager", {{"PlayerScore", nullptr}, {"EnemmyScore", nullptr}});
     startLevel(kNormalLevel);
-    gs::log::clearLines();
+    game().log().clearLines();
     manager().addCurrentScore();
     manager().addEnemyCurrentScore();
     EXPECT_FLOAT_EQ(at<gs::Image>("Hud/PlayerBar").fillAmount, 1 / 3.0f);
     EXPECT_FLOAT_EQ(at<gs::Image>("Hud/EnemyBar").fillAmount, 1 / 3.0f);
-    EXPECT_TRUE(gs::log::lines().empty());
+    EXPECT_TRUE(game().log().lines().empty());
 }
 
 TEST_F(ArcadeMatch, WinStopsTheClockAndOpensTheWinPanelTwoSecondsLater) {
@@ -83,7 +83,7 @@ TEST_F(ArcadeMatch, LossByScoreKeepsTheWarningGoingAndTheLevel) {
     EXPECT_TRUE(shown("FailedPanel"));
     EXPECT_FALSE(shown("WinPanel"));
     EXPECT_EQ(pref("levelNum"), kNormalLevel);
-    EXPECT_EQ(match_test::clipsPlayed().back(), "normalover");
+    EXPECT_EQ(game().clipsHeard().back(), "normalover");
 }
 
 // Pieces arriving after the match was decided change the score only.
@@ -153,7 +153,7 @@ TEST_F(ArcadeMatch, TimeOverOpensItsPanelAtOnce) {
         EXPECT_FALSE(shown(c.otherPanel));
         EXPECT_EQ(text("FailedPanel/Status"), "Time Over");
         EXPECT_EQ(pref("levelNum"), c.levelNum);
-        EXPECT_EQ(match_test::clipsPlayed().back(), "timeover");
+        EXPECT_EQ(game().clipsHeard().back(), "timeover");
     }
 }
 
@@ -177,7 +177,7 @@ TEST_F(ArcadeMatch, WinPanelShowsBothLevels) {
     game().seconds(2.1);
     EXPECT_EQ(text("WinPanel/PlayerLevel"), "3");
     EXPECT_EQ(text("WinPanel/EnemyLevel"), "12");
-    EXPECT_EQ(match_test::clipsPlayed().back(), "complete");
+    EXPECT_EQ(game().clipsHeard().back(), "complete");
 }
 
 TEST_F(ArcadeMatch, TwoPlayerWinOpensThePanelWithoutProgression) {

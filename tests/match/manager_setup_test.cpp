@@ -71,7 +71,7 @@ TEST_F(ArcadeMatch, TutorialIntroShowsThePictureForThreeSecondsAndNamesTheTraine
     EXPECT_EQ(text("Hud/EnemyName"), "Trainer");
     EXPECT_EQ(look(at<gs::Image>("Hud/PlayerAvatar").sprite), "avatar_0");
     EXPECT_EQ(look(at<gs::Image>("Hud/EnemyAvatar").sprite), "avatar_1");
-    EXPECT_EQ(match_test::clipsPlayed(), std::vector<std::string>{"start"});
+    EXPECT_EQ(game().clipsHeard(), std::vector<std::string>{"start"});
     game().seconds(2.9);
     EXPECT_TRUE(shown("Tutorial0"));
     game().seconds(0.2);
@@ -83,7 +83,7 @@ TEST_F(ArcadeMatch, TutorialIntroDoesNothingOutsideTutorials) {
     manager().showTutorial();
     EXPECT_EQ(text("Hud/PlayerName"), "");
     EXPECT_FALSE(shown("Tutorial0"));
-    EXPECT_TRUE(match_test::clipsPlayed().empty());
+    EXPECT_TRUE(game().clipsHeard().empty());
 }
 
 TEST_F(ArcadeMatch, TutorialWinAdvancesAtOnceAndReloadsTheArcadeWithoutAPanel) {
@@ -127,7 +127,7 @@ TEST_F(ArcadeMatch, AShortOpponentPuckListDressesTheOnesThatExist) {
     const LevelInfo& level = *manager().currentLevelInfo;
     for (const auto& puck : level.playerPucks) EXPECT_EQ(look(puck->sprite), "puck_0");
     EXPECT_EQ(look(level.enemyPucks[0]->sprite), look(at<gs::Image>("Hud/EnemyLogo").sprite));
-    EXPECT_TRUE(match_test::logged(gs::log::Level::Warning, "1 enemyPucks for 3 playerPucks"));
+    EXPECT_TRUE(logged(gs::Log::Level::Warning, "1 enemyPucks for 3 playerPucks"));
 }
 
 TEST_F(ArcadeMatch, TooFewPuckLooksNeverStallTheSetUp) {
@@ -157,7 +157,7 @@ TEST_F(ArcadeMatch, AMissingLevelTemplateIsLoggedAndTheSceneGoesOn) {
     startLevel(0);
     EXPECT_FALSE(manager().currentLevelInfo);
     game().frames(3);
-    EXPECT_TRUE(match_test::logged(gs::log::Level::Error, "levels, which is empty"));
+    EXPECT_TRUE(logged(gs::Log::Level::Error, "levels, which is empty"));
 }
 
 TEST_F(ArcadeMatch, TwoPlayerSetUpShowsOneHurdleButNeverTheLast) {
@@ -176,7 +176,7 @@ TEST_F(ArcadeMatch, TwoPlayerSetUpShowsOneHurdleButNeverTheLast) {
         EXPECT_FALSE(shown("TopGameplay"));
         EXPECT_FALSE(manager().runTime);
         EXPECT_FLOAT_EQ(manager().time, 90.0f);
-        EXPECT_EQ(match_test::clipsPlayed(), std::vector<std::string>{"start"});
+        EXPECT_EQ(game().clipsHeard(), std::vector<std::string>{"start"});
     }
     EXPECT_EQ(shownHurdles, (std::set<std::string>{"Hurdle0", "Hurdle1"}));
 }

@@ -48,26 +48,15 @@ inline void patch(gs::Json& scene, const std::string& objectName, const std::str
 
 inline std::string level(const std::string& file) { return std::string(GAPSHOT_TEST_DATA) + "/match/levels/" + file; }
 
-// Names of the clips played so far, in order.
-inline std::vector<std::string> clipsPlayed() {
-    std::vector<std::string> names;
-    for (const gs::RecordedPlay& play : gs::recordedSounds()) names.push_back(play.clip);
-    return names;
-}
-
-inline bool logged(gs::log::Level level, const std::string& part) { return gs::log::contains(level, part); }
-
 // The arcade fixture: prefs are set before `start` loads the scene and runs its first frame.
 class ArcadeMatch : public ::testing::Test {
 protected:
-    ArcadeMatch() { gs::log::clearLines(); }
     // Starts over with a fresh game, for tables of cases.
     void restart(uint32_t seed = 1) {
         game_.reset();
         gs::EngineOptions options = gs::test::TestGame::defaults();
         options.seed = seed;
         game_.emplace(options);
-        gs::log::clearLines();
     }
     void start() {
         game().loadJson(scene.dump());
@@ -84,6 +73,7 @@ protected:
     std::string text(const std::string& path) { return at<gs::Text>(path).text; }
     bool shown(const std::string& path) { return game().get(path).activeSelf(); }
     int pref(const char* key) { return game().prefs().getInt(key); }
+    bool logged(gs::Log::Level level, const std::string& part) { return game().log().contains(level, part); }
 
     std::optional<gs::test::TestGame> game_{std::in_place};
     gs::Json scene = fixture("arcade.json");

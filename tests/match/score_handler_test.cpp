@@ -32,7 +32,7 @@ TEST_F(ArcadeMatch, ScorePiecesCountEveryEntryForTheirOwner) {
         EXPECT_EQ(manager().currentScorePlayer, step.player) << step.piece->gameObject().name() << " into " << step.zone->name();
         EXPECT_EQ(manager().currentEnemyScore, step.enemy) << step.piece->gameObject().name() << " into " << step.zone->name();
     }
-    EXPECT_TRUE(match_test::logged(gs::log::Level::Info, "scoreAddition"));
+    EXPECT_TRUE(logged(gs::Log::Level::Info, "scoreAddition"));
 }
 
 }  // namespace

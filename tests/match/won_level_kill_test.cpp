@@ -11,6 +11,7 @@
 
 #include "match/manager.h"
 #include "match_fixture.h"
+#include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/prefs/temp_folder.h"
 
@@ -39,8 +40,8 @@ std::string text(const Progress& progress) {
     return result;
 }
 
-Progress progressIn(const fs::path& file) {
-    auto store = gs::PrefStore::openFile(file);
+Progress progressIn(const fs::path& file, gs::Log& log) {
+    auto store = gs::PrefStore::openFile(file, log);
     Progress progress;
     for (const char* key : kProgressKeys) progress[key] = store->getInt(key);
     return progress;
@@ -81,7 +82,8 @@ TEST(WonLevelKill, EveryKillLeavesWholeProgress) {
         TempFolder folder;
         const fs::path file = folder / "prefs.db";
         {
-            auto store = gs::PrefStore::openFile(file);
+            gs::Log log;
+            auto store = gs::PrefStore::openFile(file, log);
             store->transaction([&] {
                 for (const auto& [key, value] : kBeforeTheWin) store->setInt(key, value);
             });
@@ -92,9 +94,9 @@ TEST(WonLevelKill, EveryKillLeavesWholeProgress) {
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
 
-        gs::log::clearLines();
-        const Progress reopened = progressIn(file);
-        EXPECT_TRUE(gs::log::lines().empty()) << "the file opened cleanly";
+        gs::Log log;
+        const Progress reopened = progressIn(file, log);
+        EXPECT_TRUE(log.lines().empty()) << "the file opened cleanly";
         const auto whole = std::find(wholeStates.begin(), wholeStates.end(), reopened);
         ASSERT_NE(whole, wholeStates.end()) << "a mix of old and new progress: " << text(reopened);
         seen.push_back(static_cast<size_t>(whole - wholeStates.begin()));

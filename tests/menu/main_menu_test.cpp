@@ -148,12 +148,12 @@ TEST(MainMenu, ADueChestIsCollectedFromTheMenuWithItsSoundWhileEffectsAreOn) {
         menu.game.prefs().setString("UnlockChestTime", past);
         menu.game.engine().scenes().load(1);
         menu.game.frames(2);
-        const int before = gs::test::timesHeard("chest");
+        const int before = menu.game.timesHeard("chest");
         menu.click("Canvas/MainScreen/Chest/Open/Collect");
         EXPECT_EQ(menu.pref("Cash"), 90);
         EXPECT_EQ(menu.text("Canvas/MainScreen/Chest/Cash/Amount"), "90");
         EXPECT_TRUE(menu.shown("Canvas/MainScreen/Chest/Closed"));
-        EXPECT_EQ(gs::test::timesHeard("chest") - before, sfx == 0 ? 1 : 0);
+        EXPECT_EQ(menu.game.timesHeard("chest") - before, sfx == 0 ? 1 : 0);
     }
 }
 

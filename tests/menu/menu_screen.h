@@ -24,8 +24,8 @@ public:
     // Presses and releases the pointer at the centre of a UI object, one frame each.
     void click(const std::string& path) { game.click(path); }
     void key(Key k) {
-        input().injectKey(k, true);
-        input().injectKey(k, false);
+        game.input().injectKey(k, true);
+        game.input().injectKey(k, false);
         game.frames(1);
     }
     std::string text(const std::string& path) { return game.component<Text>(path).text; }

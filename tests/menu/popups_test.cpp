@@ -13,7 +13,6 @@
 namespace {
 
 using gs::test::MenuScreen;
-using gs::test::timesHeard;
 
 const char* const kFail = "SharedPopups/Fail";
 const char* const kComplete = "SharedPopups/Complete";
@@ -22,13 +21,13 @@ TEST(SharedPopup, ShowsANamedPanelWithItsTextsAndPlaysOnlyWithTheSoundFlag) {
     for (int sound : {0, 1}) {
         SCOPED_TRACE(sound);
         MenuScreen menu({{"Sound", sound}});
-        const int before = timesHeard("popup");
+        const int before = menu.game.timesHeard("popup");
         EXPECT_TRUE(GenericPopup::instance->ShowPopup("fail", "oops", "no video", false));
         EXPECT_TRUE(menu.shown(kFail));
         EXPECT_EQ(menu.text("SharedPopups/Fail/Card/Title"), "oops");
         EXPECT_EQ(menu.text("SharedPopups/Fail/Card/Message"), "no video");
         menu.game.frames(1);
-        EXPECT_EQ(timesHeard("popup") - before, sound);
+        EXPECT_EQ(menu.game.timesHeard("popup") - before, sound);
         menu.game.seconds(4);
         EXPECT_TRUE(menu.shown(kFail)) << "stays until its button is pressed";
         menu.click("SharedPopups/Fail/Card/No");
@@ -40,7 +39,7 @@ TEST(SharedPopup, AnUnknownNameShowsNothingAndIsLogged) {
     MenuScreen menu;
     EXPECT_FALSE(GenericPopup::instance->ShowPopup("null", "a", "b", false));
     EXPECT_FALSE(GenericPopup::instance->ShowPopup("bonus", "a", "b", false));
-    EXPECT_TRUE(gs::log::contains(gs::log::Level::Error, "popup bonus not available."));
+    EXPECT_TRUE(menu.game.log().contains(gs::Log::Level::Error, "popup bonus not available."));
     EXPECT_FALSE(menu.shown(kFail));
     EXPECT_FALSE(menu.shown(kComplete));
 }
@@ -83,12 +82,12 @@ TEST(RatePopup, OpensOnEveryFourthMenuStartUntilThePlayerRates) {
     EXPECT_FALSE(menu.shown("RateUs/RateDialog/Later"));
     menu.game.seconds(4.05);
     EXPECT_TRUE(menu.shown("RateUs/RateDialog/Later")) << "the dismiss button comes after 4 s";
-    gs::app::clearOpenedLinks();
+    menu.game.engine().app().clearOpenedLinks();
     menu.click("RateUs/RateDialog/Card/Yes");
     EXPECT_FALSE(menu.shown(popup));
     EXPECT_EQ(menu.pref("isRated"), 1);
-    ASSERT_EQ(gs::app::openedLinks().size(), 1u);
-    EXPECT_EQ(gs::app::openedLinks()[0], "https://play.google.com/store/apps/details?id=com.gapshot.game");
+    ASSERT_EQ(menu.game.engine().app().openedLinks().size(), 1u);
+    EXPECT_EQ(menu.game.engine().app().openedLinks()[0], "https://play.google.com/store/apps/details?id=com.gapshot.game");
     for (int start = 0; start < 8; ++start) {
         menu.game.engine().scenes().load(1);
         menu.game.frames(2);
@@ -127,13 +126,13 @@ TEST(SidePopups, EachOpensFromTheSideMenuAndItsCloseButtonHidesIt) {
 
 TEST(SidePopups, WithoutAnAdvertisingManagerLinksStayClosedAndFreeCashHasNoVideo) {
     MenuScreen menu;
-    gs::app::clearOpenedLinks();
+    menu.game.engine().app().clearOpenedLinks();
     for (const char* popup : {"Canvas/MoreGamesPopup", "Canvas/PrivacyPopup", "Canvas/FacebookPopup"}) {
         menu.game.get(popup).setActive(true);
         menu.click(std::string(popup) + "/Dialog/Card/Yes");
         EXPECT_TRUE(menu.shown(popup));
     }
-    EXPECT_TRUE(gs::app::openedLinks().empty());
+    EXPECT_TRUE(menu.game.engine().app().openedLinks().empty());
     menu.game.get("Canvas/FreeCashPopup").setActive(true);
     menu.click("Canvas/FreeCashPopup/Ask/Card/Yes");
     EXPECT_FALSE(menu.shown("Canvas/FreeCashPopup/Ask"));
@@ -143,7 +142,7 @@ TEST(SidePopups, WithoutAnAdvertisingManagerLinksStayClosedAndFreeCashHasNoVideo
 TEST(SidePopups, WithAnAdvertisingManagerTheLinksOpenAndTheSocialPageStaysOpen) {
     MenuScreen menu({{"isConsentYes", 1}});  // an answered question leaves the manager active
     menu.game.world().createObject("Ads")->addComponent<AdsManager>();
-    gs::app::clearOpenedLinks();
+    menu.game.engine().app().clearOpenedLinks();
     struct Case {
         const char* popup;
         const char* link;
@@ -158,8 +157,8 @@ TEST(SidePopups, WithAnAdvertisingManagerTheLinksOpenAndTheSocialPageStaysOpen) 
         SCOPED_TRACE(c.popup);
         menu.game.get(c.popup).setActive(true);
         menu.click(std::string(c.popup) + "/Dialog/Card/Yes");
-        ASSERT_FALSE(gs::app::openedLinks().empty());
-        EXPECT_EQ(gs::app::openedLinks().back(), c.link);
+        ASSERT_FALSE(menu.game.engine().app().openedLinks().empty());
+        EXPECT_EQ(menu.game.engine().app().openedLinks().back(), c.link);
         EXPECT_EQ(menu.shown(c.popup), c.staysOpen);
     }
 }

@@ -42,16 +42,16 @@ protected:
     // Drags across the view by `units` (negative: towards the following pages) in `frames` equal steps, then lets go and waits.
     void swipe(float units, int frames) {
         glm::vec2 at(360, 640);
-        gs::input().injectPointer(0, gs::PointerPhase::Down, at);
+        game.input().injectPointer(0, gs::PointerPhase::Down, at);
         game.frames(1);
         // The first step starts the drag; the swipe is measured from there.
         const float step = units / static_cast<float>(frames);
         for (int i = 0; i <= frames; ++i) {
             at.x += step;
-            gs::input().injectPointer(0, gs::PointerPhase::Move, at);
+            game.input().injectPointer(0, gs::PointerPhase::Move, at);
             game.frames(1);
         }
-        gs::input().injectPointer(0, gs::PointerPhase::Up, at);
+        game.input().injectPointer(0, gs::PointerPhase::Up, at);
         game.frames(60);
     }
     TestGame game;
@@ -113,7 +113,7 @@ protected:
 };
 
 TEST_F(PagedScrollerWithTooFewMarkers, WarnsAndLeavesTheMarkersAlone) {
-    EXPECT_TRUE(gs::log::contains(gs::log::Level::Warning, "Different count of pages and selection icons - will not show page selection"));
+    EXPECT_TRUE(game.log().contains(gs::Log::Level::Warning, "Different count of pages and selection icons - will not show page selection"));
     EXPECT_FALSE(snap()._showPageSelection);
     snap().NextScreen();
     game.frames(60);
@@ -130,7 +130,7 @@ TEST(DragThreshold, FollowsTheScreenDensity) {
         EXPECT_EQ(game.component<gs::EventSystem>("Events").pixelDragThreshold, pixels) << dpi << " dpi";
     }
     game.component<uiSCrollerAdjustment>("Lone").UpdatePixelDrag(160);
-    EXPECT_TRUE(gs::log::contains(gs::log::Level::Warning, "there is no event system assigned to the script"));
+    EXPECT_TRUE(game.log().contains(gs::Log::Level::Warning, "there is no event system assigned to the script"));
 }
 
 }  // namespace

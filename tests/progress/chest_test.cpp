@@ -118,7 +118,7 @@ TEST_F(Chest, AStoredTextThatIsNoMomentIsReplacedWithAWarning) {
     }
     game.prefs().setString("UnlockChestTime", "tomorrow");
     create(6);
-    EXPECT_TRUE(gs::log::contains(gs::log::Level::Warning, "CHEST: \"UnlockChestTime\" holds 'tomorrow'"));
+    EXPECT_TRUE(game.log().contains(gs::Log::Level::Warning, "CHEST: \"UnlockChestTime\" holds 'tomorrow'"));
     EXPECT_EQ(game.prefs().getString("UnlockChestTime"), ChestDate::toStored(kNow + 6h));
     EXPECT_EQ(countdown(), "6:0:0");
 }

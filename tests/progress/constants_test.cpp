@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
 
 namespace {
 
 class ConstantsTest : public ::testing::Test {
 protected:
-    void SetUp() override { gs::setCurrentPrefs(store.get()); }
-    void TearDown() override { gs::setCurrentPrefs(nullptr); }
-    std::unique_ptr<gs::PrefStore> store = gs::PrefStore::inMemory();
+    gs::Log log;
+    std::unique_ptr<gs::PrefStore> store = gs::PrefStore::inMemory(log);
+    gs::PrefStore& prefs = *store;
 };
 
 TEST_F(ConstantsTest, PlayerLevelFollowsTheThresholds) {
@@ -21,81 +22,81 @@ TEST_F(ConstantsTest, PlayerLevelFollowsTheThresholds) {
     };
     for (const auto& [experience, level] : cases) {
         store->setInt("playerXP", experience);
-        EXPECT_EQ(Constants::playerLevel(), level) << experience << " points";
+        EXPECT_EQ(Constants::playerLevel(prefs), level) << experience << " points";
     }
-    EXPECT_TRUE(Constants::isXpReached(11));
-    EXPECT_FALSE(Constants::isXpReached(12));
+    EXPECT_TRUE(Constants::isXpReached(prefs, 11));
+    EXPECT_FALSE(Constants::isXpReached(prefs, 12));
 }
 
 TEST_F(ConstantsTest, NewPlayerHasTenPointsAndLevelOne) {
-    EXPECT_EQ(Constants::playerXP(), 10);
-    EXPECT_EQ(Constants::playerLevel(), 1);
-    EXPECT_TRUE(Constants::isXpReached(1));
-    EXPECT_FALSE(Constants::isXpReached(2));
+    EXPECT_EQ(Constants::playerXP(prefs), 10);
+    EXPECT_EQ(Constants::playerLevel(prefs), 1);
+    EXPECT_TRUE(Constants::isXpReached(prefs, 1));
+    EXPECT_FALSE(Constants::isXpReached(prefs, 2));
 }
 
 TEST_F(ConstantsTest, AssigningExperienceAddsToWhatIsStored) {
-    Constants::playerXP(40);
+    Constants::playerXP(prefs, 40);
     EXPECT_EQ(store->getInt("playerXP"), 40);  // counted from 0, not from the getter's 10
-    Constants::playerXP(5);
-    EXPECT_EQ(Constants::playerXP(), 45);
-    Constants::playerXP(-50);
-    EXPECT_EQ(Constants::playerXP(), -5);
+    Constants::playerXP(prefs, 5);
+    EXPECT_EQ(Constants::playerXP(prefs), 45);
+    Constants::playerXP(prefs, -50);
+    EXPECT_EQ(Constants::playerXP(prefs), -5);
     store->setInt("playerXP", INT32_MAX - 1);
-    Constants::playerXP(10);
-    EXPECT_EQ(Constants::playerXP(), INT32_MAX);
+    Constants::playerXP(prefs, 10);
+    EXPECT_EQ(Constants::playerXP(prefs), INT32_MAX);
 }
 
 TEST_F(ConstantsTest, BalancesDefaultToAHundredAndNeverGoNegative) {
-    EXPECT_EQ(Constants::Cash(), 100);
-    EXPECT_EQ(Constants::Coins(), 100);
-    Constants::Cash(-50);
-    Constants::Coins(-1);
+    EXPECT_EQ(Constants::Cash(prefs), 100);
+    EXPECT_EQ(Constants::Coins(prefs), 100);
+    Constants::Cash(prefs, -50);
+    Constants::Coins(prefs, -1);
     EXPECT_EQ(store->getInt("Cash", 99), 0);
     EXPECT_EQ(store->getInt("Coins", 99), 0);
-    Constants::Cash(350);
-    Constants::Coins(7);
-    EXPECT_EQ(Constants::Cash(), 350);
-    EXPECT_EQ(Constants::Coins(), 7);
+    Constants::Cash(prefs, 350);
+    Constants::Coins(prefs, 7);
+    EXPECT_EQ(Constants::Cash(prefs), 350);
+    EXPECT_EQ(Constants::Coins(prefs), 7);
     EXPECT_FALSE(store->hasKey("totalCoins"));  // a separate balance
 }
 
 TEST_F(ConstantsTest, SoundIsOnUntilSwitchedOff) {
-    EXPECT_TRUE(Constants::IsSound());
-    Constants::IsSound(false);
+    EXPECT_TRUE(Constants::IsSound(prefs));
+    Constants::IsSound(prefs, false);
     EXPECT_EQ(store->getInt("Sound", 9), 0);
-    EXPECT_FALSE(Constants::IsSound());
+    EXPECT_FALSE(Constants::IsSound(prefs));
     store->setInt("Sound", 5);
-    EXPECT_TRUE(Constants::IsSound());
+    EXPECT_TRUE(Constants::IsSound(prefs));
 }
 
 TEST_F(ConstantsTest, LevelZeroIsNeverLocked) {
     store->setInt("Level0", 0);
-    EXPECT_FALSE(Constants::isLevelLocked(0));
-    EXPECT_TRUE(Constants::isLevelLocked(4));
+    EXPECT_FALSE(Constants::isLevelLocked(prefs, 0));
+    EXPECT_TRUE(Constants::isLevelLocked(prefs, 4));
     store->setInt("Level4", 2);
-    EXPECT_FALSE(Constants::isLevelLocked(4));
+    EXPECT_FALSE(Constants::isLevelLocked(prefs, 4));
 }
 
 TEST_F(ConstantsTest, UnlockNextLevelWritesOnlyTheFirstTime) {
-    EXPECT_TRUE(Constants::UnlockNextLevel(2));
+    EXPECT_TRUE(Constants::UnlockNextLevel(prefs, 2));
     EXPECT_EQ(store->getInt("Level3"), 1);
-    EXPECT_FALSE(Constants::isLevelLocked(3));
+    EXPECT_FALSE(Constants::isLevelLocked(prefs, 3));
     store->setInt("Level3", 7);  // shows that the second call does not write
-    EXPECT_FALSE(Constants::UnlockNextLevel(2));
+    EXPECT_FALSE(Constants::UnlockNextLevel(prefs, 2));
     EXPECT_EQ(store->getInt("Level3"), 7);
     EXPECT_EQ(store->all().size(), 1u);
 }
 
 TEST_F(ConstantsTest, LevelStarsAreReadNeverWritten) {
     const Constants constants;
-    EXPECT_EQ(constants.GetLevelStars(5), 0);
-    EXPECT_EQ(constants.setLevelStars(5, 7), 3);
-    EXPECT_EQ(constants.setLevelStars(5, 2), 2);
+    EXPECT_EQ(constants.GetLevelStars(prefs, 5), 0);
+    EXPECT_EQ(constants.setLevelStars(prefs, 5, 7), 3);
+    EXPECT_EQ(constants.setLevelStars(prefs, 5, 2), 2);
     EXPECT_FALSE(store->hasKey("star5"));
     store->setInt("star5", 1);
-    EXPECT_EQ(constants.GetLevelStars(5), 1);
-    EXPECT_EQ(constants.setLevelStars(5, 3), 1);
+    EXPECT_EQ(constants.GetLevelStars(prefs, 5), 1);
+    EXPECT_EQ(constants.setLevelStars(prefs, 5, 3), 1);
 }
 
 TEST(PrefKeys, FamiliesAreIndexThenSuffixOrPrefixThenNumber) {

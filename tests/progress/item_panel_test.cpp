@@ -140,7 +140,7 @@ TEST_F(Shop, AStoredChoiceOutsideTheListIsBroughtIntoRangeAndLeftStored) {
     open({{"puckNum", 40}});
     EXPECT_EQ(menu->game.component<gs::Image>(std::string(kPuckPanel) + "/Current/Picture").sprite.path(), "sprites/pucks/puck_17.png");
     EXPECT_EQ(menu->pref("puckNum"), 40);
-    EXPECT_TRUE(gs::log::contains(gs::log::Level::Warning, "\"puckNum\" = 40 is outside pucks"));
+    EXPECT_TRUE(menu->game.log().contains(gs::Log::Level::Warning, "\"puckNum\" = 40 is outside pucks"));
 }
 
 }  // namespace

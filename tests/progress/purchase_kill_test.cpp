@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/prefs/temp_folder.h"
 #include "progress/puck_manager.h"
@@ -44,7 +45,8 @@ TEST(PurchaseKill, EveryKillLeavesTheCoinsOrThePuck) {
         ASSERT_LT(killAt, 10) << "the purchase never finished";
         TempFolder folder;
         const fs::path file = folder / "prefs.db";
-        gs::PrefStore::openFile(file)->setInt("totalCoins", 300);
+        gs::Log log;
+        gs::PrefStore::openFile(file, log)->setInt("totalCoins", 300);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) buyAndDieAtWrite(file, killAt);
@@ -54,7 +56,7 @@ TEST(PurchaseKill, EveryKillLeavesTheCoinsOrThePuck) {
         if (finished) {
             ASSERT_EQ(WEXITSTATUS(status), 0);
         }
-        auto store = gs::PrefStore::openFile(file);
+        auto store = gs::PrefStore::openFile(file, log);
         const int coins = store->getInt("totalCoins"), flag = store->getInt("7puckUnlocked");
         EXPECT_TRUE((coins == 300 && flag == 0) || (coins == 0 && flag == 1)) << coins << " coins, flag " << flag;
         if (finished) {

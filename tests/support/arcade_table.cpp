@@ -65,13 +65,11 @@ void ArcadeTable::placeAll(bool opponents, float y) {
 
 std::string ArcadeTable::text(const std::string& path) { return game_.component<Text>(path).text; }
 
-glm::vec2 ArcadeTable::screenOf(glm::vec2 world) {
-    return glm::vec2(Camera::main()->worldToScreen(glm::vec3(world, 0.0f)));
-}
+glm::vec2 ArcadeTable::screenOf(glm::vec2 world) { return game_.screenPoint(world); }
 
 void ArcadeTable::pointer(PointerPhase phase, glm::vec2 world) {
     pointer_ = screenOf(world);
-    input().injectPointer(0, phase, pointer_);
+    game_.input().injectPointer(0, phase, pointer_);
     game_.frames(1);
 }
 
@@ -83,7 +81,7 @@ void ArcadeTable::dragTo(glm::vec2 world, float pixelsPerFrame) {
         const glm::vec2 left = goal - pointer_;
         const float distance = std::sqrt(left.x * left.x + left.y * left.y);
         pointer_ = distance <= pixelsPerFrame ? goal : pointer_ + left * (pixelsPerFrame / distance);
-        input().injectPointer(0, PointerPhase::Move, pointer_);
+        game_.input().injectPointer(0, PointerPhase::Move, pointer_);
         game_.frames(1);
     }
 }
@@ -93,13 +91,13 @@ void ArcadeTable::slide(float pixels, float pixelsPerFrame) {
         const float step = std::clamp(pixels, -pixelsPerFrame, pixelsPerFrame);
         pointer_.x += step;
         pixels -= step;
-        input().injectPointer(0, PointerPhase::Move, pointer_);
+        game_.input().injectPointer(0, PointerPhase::Move, pointer_);
         game_.frames(1);
     }
 }
 
 void ArcadeTable::release() {
-    input().injectPointer(0, PointerPhase::Up, pointer_);
+    game_.input().injectPointer(0, PointerPhase::Up, pointer_);
     game_.frames(1);
 }
 
@@ -114,21 +112,10 @@ void ArcadeTable::shoot(const std::string& puckName, glm::vec2 target, float pul
 
 void ArcadeTable::click(const std::string& path) {
     const glm::vec2 at = game_.component<RectTransform>(path).screenCentre();
-    input().injectPointer(0, PointerPhase::Down, at);
+    game_.input().injectPointer(0, PointerPhase::Down, at);
     game_.frames(1);
-    input().injectPointer(0, PointerPhase::Up, at);
+    game_.input().injectPointer(0, PointerPhase::Up, at);
     game_.frames(1);
-}
-
-std::vector<std::string> clipsHeard() {
-    std::vector<std::string> names;
-    for (const RecordedPlay& play : recordedSounds()) names.push_back(play.clip);
-    return names;
-}
-
-int timesHeard(const std::string& clip) {
-    const std::vector<std::string> heard = clipsHeard();
-    return static_cast<int>(std::count(heard.begin(), heard.end(), clip));
 }
 
 }  // namespace gs::test

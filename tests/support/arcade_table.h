@@ -54,15 +54,11 @@ public:
     // Presses and releases a UI object (a button) at its centre.
     void click(const std::string& path);
 
-    static glm::vec2 screenOf(glm::vec2 world);
+    glm::vec2 screenOf(glm::vec2 world);
 
 private:
     TestGame game_;
     glm::vec2 pointer_{0.0f};
 };
-
-// Clip names heard so far, in order.
-std::vector<std::string> clipsHeard();
-int timesHeard(const std::string& clip);
 
 }  // namespace gs::test

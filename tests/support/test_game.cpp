@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/game_setup.h"
+#include <algorithm>
+
+#include "app/game_setup.h"
 #include "platform/core/time.h"
 #include "platform/data/scene_loader.h"
+#include "platform/input/camera.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/rect_transform.h"
 
@@ -21,6 +24,12 @@ EngineOptions TestGame::defaults() {
 
 TestGame::TestGame(EngineOptions options) : engine_(std::make_unique<Engine>(std::move(options))) {
     setupGame(*engine_, GameOptions{});
+}
+
+EngineOptions TestGame::withAssets(const std::filesystem::path& folder) {
+    EngineOptions options = defaults();
+    options.assetsRoot = folder;
+    return options;
 }
 
 void TestGame::load(const std::string& scene) {
@@ -47,6 +56,21 @@ void TestGame::click(const std::string& path) {
     frames(1);
     input().injectPointer(0, PointerPhase::Up, at);
     frames(1);
+}
+
+std::vector<std::string> TestGame::clipsHeard() const {
+    std::vector<std::string> names;
+    for (const RecordedPlay& play : sounds()) names.push_back(play.clip);
+    return names;
+}
+
+int TestGame::timesHeard(const std::string& clip) const {
+    const std::vector<std::string> heard = clipsHeard();
+    return static_cast<int>(std::count(heard.begin(), heard.end(), clip));
+}
+
+glm::vec2 TestGame::screenPoint(glm::vec2 tablePoint) const {
+    return glm::vec2(mainCameraView(engine_->world()).worldToScreen(glm::vec3(tablePoint, 0.0f)));
 }
 
 GameObject* TestGame::find(const std::string& path) const { return engine_->world().find(path); }

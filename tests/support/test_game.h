@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/app/engine.h"
+#include "platform/audio/audio_system.h"
+#include "platform/input/input_system.h"
 
 namespace gs::test {
 
@@ -13,10 +15,19 @@ class TestGame {
 public:
     explicit TestGame(EngineOptions options = defaults());
     static EngineOptions defaults();
+    // The defaults with data paths leading into a folder of test data.
+    static EngineOptions withAssets(const std::filesystem::path& folder);
 
     Engine& engine() { return *engine_; }
     World& world() { return engine_->world(); }
     PrefStore& prefs() { return engine_->prefStore(); }
+    Log& log() { return engine_->log(); }
+    Assets& assets() { return engine_->assets(); }
+    InputSystem& input() { return *engine_->system<InputSystem>(); }
+    // Every sound started so far, and the names of their clips in order.
+    const std::vector<RecordedPlay>& sounds() const { return engine_->system<AudioSystem>()->recorded(); }
+    std::vector<std::string> clipsHeard() const;
+    int timesHeard(const std::string& clip) const;
 
     // Loads a scene (build number, name or file); fails the test on data errors.
     void load(const std::string& scene);
@@ -28,6 +39,8 @@ public:
     void seconds(double gameSeconds);
     double time() const { return engine_->world().time().time; }
 
+    // The window pixels of a table point, through the main camera.
+    glm::vec2 screenPoint(glm::vec2 tablePoint) const;
     GameObject* find(const std::string& path) const;
     GameObject& get(const std::string& path) const;  // fails the test when missing
     template <class T> T& component(const std::string& path) const {

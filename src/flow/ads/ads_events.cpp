@@ -20,19 +20,19 @@ constexpr int kCashAndGoldCoins = 50;
 constexpr int kCashAndGoldCash = 300;
 
 // The first line of every handler: the channel, the event and the error text.
-void logEvent(gs::AdChannel channel, int adEvent, const std::string& error) {
-    gs::log::info(fmt::format("{} {}\n{}", gs::channelName(channel), gs::adEventName(adEvent), error));
+void logEvent(gs::Log& log, gs::AdChannel channel, int adEvent, const std::string& error) {
+    log.info(fmt::format("{} {}\n{}", gs::channelName(channel), gs::adEventName(adEvent), error));
 }
 
 // The banner's and the interstitial's events are only logged.
-void logOnly(gs::AdChannel channel, int adEvent, const std::string& error) {
-    logEvent(channel, adEvent, error);
+void logOnly(gs::Log& log, gs::AdChannel channel, int adEvent, const std::string& error) {
+    logEvent(log, channel, adEvent, error);
     const char* what = channel == gs::AdChannel::Banner ? "banner" : "interstitial";
     switch (adEvent) {
-        case gs::ad_event::closed: gs::log::info(fmt::format("The {} has been closed.", what)); break;
-        case gs::ad_event::clicked: gs::log::info(fmt::format("The {} has been clicked.", what)); break;
-        case gs::ad_event::shown: gs::log::info(fmt::format("The {} has been shown.", what)); break;
-        case gs::ad_event::showFailed: gs::log::warning(fmt::format("The {} failed to show: {}", what, error)); break;
+        case gs::ad_event::closed: log.info(fmt::format("The {} has been closed.", what)); break;
+        case gs::ad_event::clicked: log.info(fmt::format("The {} has been clicked.", what)); break;
+        case gs::ad_event::shown: log.info(fmt::format("The {} has been shown.", what)); break;
+        case gs::ad_event::showFailed: log.warning(fmt::format("The {} failed to show: {}", what, error)); break;
         default: break;
     }
 }
@@ -41,35 +41,39 @@ void popup(const char* kind, const std::string& heading, const std::string& mess
     if (GenericPopup* shared = GenericPopup::instance.get()) shared->ShowPopup(kind, heading, message, false);
 }
 
-void addInt(const char* key, int amount, int missing) { gs::prefs().setInt(key, gs::prefs().getInt(key, missing) + amount); }
+void addInt(gs::PrefStore& prefs, const char* key, int amount, int missing) {
+    prefs.setInt(key, prefs.getInt(key, missing) + amount);
+}
 
-void logReward(int amount) { gs::log::info(fmt::format("Set Reward here and uncomment this : Reward = {}", amount)); }
+void logReward(gs::Log& log, int amount) { log.info(fmt::format("Set Reward here and uncomment this : Reward = {}", amount)); }
 
 }  // namespace
 
-void AdsManager::HandleBannerEvent(int adEvent, const std::string& error) { logOnly(gs::AdChannel::Banner, adEvent, error); }
+void AdsManager::HandleBannerEvent(int adEvent, const std::string& error) {
+    logOnly(log(), gs::AdChannel::Banner, adEvent, error);
+}
 
 void AdsManager::HandleInterstitialEvent(int adEvent, const std::string& error) {
-    logOnly(gs::AdChannel::Interstitial, adEvent, error);
+    logOnly(log(), gs::AdChannel::Interstitial, adEvent, error);
 }
 
 void AdsManager::HandleRewardVideoEvent(int adEvent, const std::string& error) {
-    logEvent(gs::AdChannel::RewardedVideo, adEvent, error);
+    logEvent(log(), gs::AdChannel::RewardedVideo, adEvent, error);
     switch (adEvent) {
         case gs::ad_event::closed:
             if (!dontShowDB) popup("fail", "OOPS", "you skipped the ad, watch complete ad to get reward");
-            gs::log::info("The ad was skipped before reaching the end.");
-            gs::log::info("The rewarded video has been closed.");
+            log().info("The ad was skipped before reaching the end.");
+            log().info("The rewarded video has been closed.");
             break;
         case gs::ad_event::finished:
             creditReward();
-            gs::log::info("The ad was successfully shown.");
+            log().info("The ad was successfully shown.");
             break;
-        case gs::ad_event::clicked: gs::log::info("The rewarded video has been clicked."); break;
-        case gs::ad_event::shown: gs::log::info("The rewarded video has been shown."); break;
+        case gs::ad_event::clicked: log().info("The rewarded video has been clicked."); break;
+        case gs::ad_event::shown: log().info("The rewarded video has been shown."); break;
         case gs::ad_event::showFailed:
             if (!dontShowDB) popup("fail", "oops", "ad is not available please try again later");
-            gs::log::warning("The rewarded video failed to show: " + error);
+            log().warning("The rewarded video failed to show: " + error);
             break;
         default: break;
     }
@@ -78,38 +82,38 @@ void AdsManager::HandleRewardVideoEvent(int adEvent, const std::string& error) {
 void AdsManager::creditReward() {
     // A video credits the reward it was asked for once; a second finished event finds nothing waiting.
     if (!rewardWaiting_) {
-        gs::log::warning(fmt::format("AdsManager: a finished rewarded video with no reward waiting ('{}', {}); nothing credited",
+        log().warning(fmt::format("AdsManager: a finished rewarded video with no reward waiting ('{}', {}); nothing credited",
                                      _rewardType, _reward));
         return;
     }
     rewardWaiting_ = false;
     const int amount = _reward;
     if (_rewardType == "coinsmain") {
-        gs::prefs().transaction([&] {
-            addInt(PrefKey::totalCoins, amount, PrefDefault::totalCoins);
-            Constants::Cash(Constants::Cash() + amount);
+        prefs().transaction([&] {
+            addInt(prefs(), PrefKey::totalCoins, amount, PrefDefault::totalCoins);
+            Constants::Cash(prefs(), Constants::Cash(prefs()) + amount);
         });
         if (MenuManager* menu = MenuManager::instance.get()) menu->updateCoins();
         if (!dontShowDB) popup("complete", "CONGRATULATION", fmt::format("{} Coins added", amount));
-        logReward(amount);
+        logReward(log(), amount);
     }
     if (_rewardType == "double") {
         if (Manager* match = Manager::instance.get()) match->DoubleScore();
-        addInt(PrefKey::Coins, amount, PrefDefault::CoinsForRewards);
+        addInt(prefs(), PrefKey::Coins, amount, PrefDefault::CoinsForRewards);
         if (!dontShowDB) popup("complete", "CONGRATULATION", fmt::format("{} Coins Extra Added", kDoubleRewardExtra));
-        logReward(amount);
+        logReward(log(), amount);
     }
     if (_rewardType == "cashandgold") {
-        gs::prefs().transaction([&] {
-            addInt(PrefKey::Coins, kCashAndGoldCoins, PrefDefault::CoinsForRewards);
-            Constants::Cash(Constants::Cash() + kCashAndGoldCash);
+        prefs().transaction([&] {
+            addInt(prefs(), PrefKey::Coins, kCashAndGoldCoins, PrefDefault::CoinsForRewards);
+            Constants::Cash(prefs(), Constants::Cash(prefs()) + kCashAndGoldCash);
         });
-        logReward(amount);
+        logReward(log(), amount);
     }
     // The free-cash popup promised this much cash: the player gets what it announced.
     if (_rewardType == "cash") {
-        Constants::Cash(Constants::Cash() + amount);
+        Constants::Cash(prefs(), Constants::Cash(prefs()) + amount);
         if (!dontShowDB) popup("complete", "CONGRATULATION", fmt::format("{} Cash added", amount));
-        logReward(amount);
+        logReward(log(), amount);
     }
 }

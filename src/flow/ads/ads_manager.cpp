@@ -3,11 +3,10 @@
 #include "menu/menu_links.h"
 #include "platform/ads/ads_system.h"
 #include "platform/app/application.h"
-#include "platform/app/engine.h"
 #include "platform/core/guard.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/data/scene_manager.h"
 #include "platform/prefs/pref_store.h"
 #include "progress/pref_keys.h"
@@ -21,28 +20,26 @@ constexpr float kSceneAfterAnswerSeconds = 1.0f;
 constexpr size_t kLongestEventName = 29;
 }  // namespace
 
-AdsManager* AdsManager::Instance() {
-    if (!cached_)
-        if (gs::World* world = gs::currentWorld()) cached_ = world->findObjectOfType<AdsManager>();
+AdsManager* AdsManager::Instance(const gs::World& world) {
+    if (!cached_ || &cached_->world() != &world) cached_ = world.findObjectOfType<AdsManager>();
     return cached_.get();
 }
 
 gs::AdService* AdsManager::service() const {
-    gs::Engine* engine = gs::currentEngine();
-    gs::AdsSystem* ads = engine ? engine->system<gs::AdsSystem>() : nullptr;
+    gs::AdsSystem* ads = world().service<gs::AdsSystem>();
     return ads ? &ads->service() : nullptr;
 }
 
 void AdsManager::awake() {
     // The start-scene sequence: the question on the first run only.
-    const bool answered = gs::prefs().hasKey(PrefKey::isConsentYes);
+    const bool answered = prefs().hasKey(PrefKey::isConsentYes);
     if (gs::GameObject* popup = adsConcentPopup.get()) popup->setActive(!answered);
     if (answered) invoke("LoadNextScene", timeToLoadNextScene);
-    if (moreGamesLink.empty()) moreGamesLink = menu_links::moreGames();
-    if (PrivacyPolicyLink.empty()) PrivacyPolicyLink = menu_links::privacyPolicy();
+    if (moreGamesLink.empty()) moreGamesLink = menu_links::moreGames(app());
+    if (PrivacyPolicyLink.empty()) PrivacyPolicyLink = menu_links::privacyPolicy(app());
     // Inactive until answered, so the service starts only with an answer.
     gameObject().setActive(answered);
-    gs::app::keepScreenAwake(true);
+    app().keepScreenAwake(true);
     gameObject().world().keepAcrossScenes(&gameObject());
     dontShowDB = true;
     invoke("ResetDbShowBool", kPopupQuietSeconds);
@@ -52,34 +49,37 @@ void AdsManager::onEnable() {
     if (serviceStarted_) return;
     gs::AdService* ads = service();
     if (!ads) {
-        gs::log::warning("AdsManager: there is no advertising service in this run");
+        log().warning("AdsManager: there is no advertising service in this run");
         return;
     }
     serviceStarted_ = true;
     SetConsentYes();
     ads->setLogging(true);
     ads->initialise();
-    ads->setHandler(gs::AdChannel::Banner, &AdsManager::HandleBannerEvent);
-    ads->setHandler(gs::AdChannel::Interstitial, &AdsManager::HandleInterstitialEvent);
-    gs::Ref<AdsManager> self(this);
-    ads->setHandler(gs::AdChannel::RewardedVideo, [self](int adEvent, const std::string& error) {
-        if (AdsManager* manager = self.get())
-            gs::guarded(*manager, "HandleRewardVideoEvent", [&] { manager->HandleRewardVideoEvent(adEvent, error); });
-    });
+    // Events reach the manager through a safe reference: nothing happens once it is gone.
+    const gs::Ref<AdsManager> self(this);
+    const auto handler = [self](const char* name, void (AdsManager::*handle)(int, const std::string&)) {
+        return [self, name, handle](int adEvent, const std::string& error) {
+            if (AdsManager* manager = self.get()) gs::guarded(*manager, name, [&] { (manager->*handle)(adEvent, error); });
+        };
+    };
+    ads->setHandler(gs::AdChannel::Banner, handler("HandleBannerEvent", &AdsManager::HandleBannerEvent));
+    ads->setHandler(gs::AdChannel::Interstitial, handler("HandleInterstitialEvent", &AdsManager::HandleInterstitialEvent));
+    ads->setHandler(gs::AdChannel::RewardedVideo, handler("HandleRewardVideoEvent", &AdsManager::HandleRewardVideoEvent));
     RequestBanner();
 }
 
 void AdsManager::SetConsentYes() {
     gs::AdService* ads = service();
     if (!ads) return;
-    const bool consent = gs::prefs().getInt(PrefKey::isConsentYes, 0) == 1;
+    const bool consent = prefs().getInt(PrefKey::isConsentYes, 0) == 1;
     ads->setUserConsent(consent);
     ads->setUnderAgeOfConsent(!consent);
     ads->setDoNotSell(!consent);
 }
 
 void AdsManager::answerConsent(int answer) {
-    gs::prefs().setInt(PrefKey::isConsentYes, answer);
+    prefs().setInt(PrefKey::isConsentYes, answer);
     gameObject().setActive(true);
     invoke("LoadNextScene", kSceneAfterAnswerSeconds);
 }
@@ -87,7 +87,7 @@ void AdsManager::answerConsent(int answer) {
 void AdsManager::AcceptConsent() { answerConsent(1); }
 void AdsManager::RejectConsent() { answerConsent(0); }
 
-void AdsManager::LoadNextScene() { gs::scenes().load(nextSceneName); }
+void AdsManager::LoadNextScene() { scenes().load(nextSceneName); }
 
 void AdsManager::RequestBanner() {
     if (gs::AdService* ads = service()) {
@@ -105,7 +105,7 @@ void AdsManager::showInterstitial() {
     if (ads && ads->interstitialReady())
         ads->showInterstitial();
     else
-        gs::log::info("AdsManager: the interstitial has not been cached yet");
+        log().info("AdsManager: the interstitial has not been cached yet");
 }
 
 void AdsManager::ShowAdds() { showInterstitial(); }
@@ -128,13 +128,13 @@ bool AdsManager::ShowRewardedAd(const std::string& rewardType, int reward) {
 bool AdsManager::checkRewardedVideo() {
     gs::AdService* ads = service();
     if (ads && ads->rewardedVideoReady()) return true;
-    gs::log::info("AdsManager: the rewarded video has not been cached yet");
+    log().info("AdsManager: the rewarded video has not been cached yet");
     return false;
 }
 
 void AdsManager::LogEvent(const std::string& Information) {
     if (Information.find(' ') != std::string::npos)
-        gs::log::error("There is space in information string remove it/n " + Information);
+        log().error("There is space in information string remove it/n " + Information);
     if (Information.size() > kLongestEventName)
-        gs::log::error("Length of information string is heigh short it down to 29 characters./n " + Information);
+        log().error("Length of information string is heigh short it down to 29 characters./n " + Information);
 }

@@ -6,6 +6,7 @@
 
 namespace gs {
 class AdService;
+class World;
 }
 
 // The game's one contact with the advertising service. It sits on an object
@@ -28,8 +29,9 @@ public:
     static inline std::string _rewardType;
     static inline int _reward = 0;
 
-    // The cached manager while it lives, else the active one of the loaded scenes (nullptr without).
-    static AdsManager* Instance();
+    // The cached manager while it lives, else the active one of the world's
+    // scenes (nullptr without). A manager of another world does not count.
+    static AdsManager* Instance(const gs::World& world);
 
     void awake() override;
     void onEnable() override;
@@ -56,8 +58,8 @@ public:
     void LoadNextScene();
     void ResetDbShowBool() { dontShowDB = false; }
 
-    static void HandleBannerEvent(int adEvent, const std::string& error);
-    static void HandleInterstitialEvent(int adEvent, const std::string& error);
+    void HandleBannerEvent(int adEvent, const std::string& error);
+    void HandleInterstitialEvent(int adEvent, const std::string& error);
     void HandleRewardVideoEvent(int adEvent, const std::string& error);
 
     template <class T> static void describe(T& t) {

@@ -2,7 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/ui/rect_transform.h"
 
 GS_COMPONENT(ConstantParallax);
@@ -25,15 +25,15 @@ glm::vec3 positionOf(const gs::GameObject& target) {
 void UIParallax::Parallaxing(glm::vec3 direction) {
     if (!_isInitialize) return;
     if (ParallaxLayers.empty()) {
-        gs::log::error("UIParallax! Parallax layers are not found");
+        log().error("UIParallax! Parallax layers are not found");
         return;
     }
     for (size_t i = 0; i < ParallaxLayers.size(); ++i) {
         const ParallaxElement& layer = ParallaxLayers[i];
-        const glm::vec2 offset = glm::vec2(direction) * gs::clock().deltaTime * layer.Intensity;
+        const glm::vec2 offset = glm::vec2(direction) * clock().deltaTime * layer.Intensity;
         gs::RawImage* image = layer.Image.get();
         if (!image) {
-            gs::log::error("ParallaxElement with id : " + std::to_string(i) + " error! Not found Image!");
+            log().error("ParallaxElement with id : " + std::to_string(i) + " error! Not found Image!");
             continue;
         }
         const glm::vec4 uv = image->uvRect;
@@ -43,7 +43,7 @@ void UIParallax::Parallaxing(glm::vec3 direction) {
 
 void UIParallax::checkLayers() {
     if (!ParallaxLayers.empty()) return;
-    gs::log::warning(
+    log().warning(
         " The problem of UI Parallax initialization. Parallax layers are not found. Please make sure component UIParallax is "
         "configured correctly.");
     _isInitialize = false;
@@ -55,7 +55,7 @@ void ConstantParallax::update() {
 
 void FollowParallax::start() {
     if (!Target)
-        gs::log::warning(
+        log().warning(
             "Warning. Parallax will be static. Target object not found. Please make sure component UIParallax is configured "
             "correctly.");
     checkLayers();

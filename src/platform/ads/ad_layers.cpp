@@ -22,16 +22,16 @@ Sprite AdLayers::get(const std::string& key, glm::vec2 size, AdPainter& painter,
 
 Sprite AdLayers::drawOffScreen(glm::vec2 size, AdPainter& painter, const std::function<void()>& draw) {
     const int w = std::max(1, static_cast<int>(size.x)), h = std::max(1, static_cast<int>(size.y));
+    Painter* onScreen = painter.target();
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = pixels ? SDL_CreateSoftwareRenderer(pixels) : nullptr;
     if (!renderer) {
-        log::error("ADS: cannot draw an advert off-screen: {}", SDL_GetError());
+        onScreen->log().error("ADS: cannot draw an advert off-screen: {}", SDL_GetError());
         if (pixels) SDL_FreeSurface(pixels);
         return {};
     }
-    Painter* onScreen = painter.target();
     {
-        Painter offScreen(renderer);
+        Painter offScreen(renderer, onScreen->log());
         painter.begin(offScreen);
         draw();
         SDL_RenderFlush(renderer);

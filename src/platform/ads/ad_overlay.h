@@ -21,6 +21,9 @@ enum class AdSpot { None, Close, Advert };
 // does not move is drawn once into a layer and copied each frame.
 class AdOverlay {
 public:
+    // Its lettering is drawn in `font`.
+    explicit AdOverlay(Font font) : paint_(std::move(font)) {}
+
     void draw(Painter& painter, const SimulatedAdService& ads);
     // The part of the showing adverts under `point` on a screen of `size` pixels.
     static AdSpot spotAt(glm::vec2 point, glm::vec2 size, const SimulatedAdService& ads);

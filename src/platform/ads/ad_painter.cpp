@@ -26,7 +26,6 @@ glm::vec4 rgb(unsigned hex, float alpha) {
             static_cast<float>(hex & 0xFF) / 255.0f, alpha};
 }
 
-AdPainter::AdPainter() : font_(Font::defaultFont()) {}
 
 void AdPainter::picture(const Sprite& sprite, const PixelRect& target, bool opaque) {
     if (!sprite) return;

@@ -13,7 +13,7 @@ namespace gs {
 // pixels: plain and graded rectangles, rounded panels, discs, rings and text.
 class AdPainter {
 public:
-    AdPainter();
+    explicit AdPainter(Font font) : font_(std::move(font)) {}
 
     void begin(Painter& painter) { painter_ = &painter; }
     Painter* target() const { return painter_; }

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "platform/app/screen.h"
 #include "platform/core/log.h"
+#include "platform/core/screen.h"
 #include "platform/core/time.h"
+#include "platform/data/assets.h"
 
 namespace gs {
 
@@ -15,8 +16,13 @@ OrderedJson flag(std::optional<bool> value) { return value ? OrderedJson(*value)
 }  // namespace
 
 AdsSystem::AdsSystem(AdSettings settings, AdFill fill, uint32_t seed, const Time& clock, const Screen& screen,
-                     InputSystem* input)
-    : service_(settings, fill, seed), clock_(clock), screen_(screen), input_(input) {
+                     InputSystem* input, Assets& assets)
+    : service_(settings, fill, seed, assets.log()),
+      overlay_(Font::defaultFont(assets)),
+      clock_(clock),
+      screen_(screen),
+      input_(input),
+      log_(assets.log()) {
     if (input_) input_->setCapture(this);
 }
 
@@ -63,13 +69,13 @@ bool AdsSystem::scriptEvent(const Json& event) {
     if (!event.contains("ad")) {
         // A scripted UI click or text cannot reach a game that an advert hides.
         if (!coversScreen() || !(event.contains("click") || event.contains("text"))) return false;
-        log::info("ADS: a full-screen advert shows; the scripted line {} does not reach the game", event.dump());
+        log_.info("ADS: a full-screen advert shows; the scripted line {} does not reach the game", event.dump());
         return true;
     }
     const std::string action = event["ad"].is_string() ? event["ad"].get<std::string>() : "";
     const bool known = action == "finish" || action == "skip" || action == "fail" || action == "click";
     if (!known) {
-        log::error("ADS: the scripted line {} needs \"ad\": finish, skip, fail or click", event.dump());
+        log_.error("ADS: the scripted line {} needs \"ad\": finish, skip, fail or click", event.dump());
         return true;
     }
     if (action == "click") {
@@ -77,7 +83,7 @@ bool AdsSystem::scriptEvent(const Json& event) {
         return true;
     }
     if (!coversScreen()) {
-        log::warning("ADS: no full-screen advert shows for the scripted line {}", event.dump());
+        log_.warning("ADS: no full-screen advert shows for the scripted line {}", event.dump());
         return true;
     }
     if (action == "finish") service_.finishShowing();

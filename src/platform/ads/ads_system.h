@@ -3,11 +3,13 @@
 
 #include "platform/ads/ad_overlay.h"
 #include "platform/ads/simulated_ad_service.h"
-#include "platform/app/engine_system.h"
+#include "platform/core/engine_system.h"
 #include "platform/input/input_system.h"
 
 namespace gs {
 
+class Assets;
+class Log;
 struct Screen;
 struct Time;
 
@@ -21,7 +23,8 @@ struct Time;
 class AdsSystem : public EngineSystem, public InputCapture {
 public:
     // `input` may be null (no pointer or key reaches the adverts then).
-    AdsSystem(AdSettings settings, AdFill fill, uint32_t seed, const Time& clock, const Screen& screen, InputSystem* input);
+    AdsSystem(AdSettings settings, AdFill fill, uint32_t seed, const Time& clock, const Screen& screen, InputSystem* input,
+              Assets& assets);
     ~AdsSystem() override;
 
     const char* name() const override { return "ads"; }
@@ -46,6 +49,7 @@ private:
     const Time& clock_;
     const Screen& screen_;
     InputSystem* input_;
+    Log& log_;
     std::map<int, AdSpot> presses_;  // pointers pressed on an advert, and where
 };
 

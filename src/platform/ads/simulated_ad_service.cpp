@@ -12,11 +12,11 @@ size_t indexOf(AdChannel channel) { return static_cast<size_t>(channel); }
 
 }  // namespace
 
-SimulatedAdService::SimulatedAdService(AdSettings settings, AdFill fill, uint32_t seed)
-    : settings_(settings), fill_(fill), draws_(seed) {}
+SimulatedAdService::SimulatedAdService(AdSettings settings, AdFill fill, uint32_t seed, Log& log)
+    : settings_(settings), fill_(fill), draws_(seed), log_(log) {}
 
 void SimulatedAdService::note(const std::string& text) const {
-    if (logging_) log::info("ADS: {}", text);
+    if (logging_) log_.info("ADS: {}", text);
 }
 
 void SimulatedAdService::initialise() {

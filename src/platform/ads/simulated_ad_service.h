@@ -11,6 +11,8 @@
 
 namespace gs {
 
+class Log;
+
 // One event as the service raised it.
 struct AdEventRecord {
     double time;  // the service's clock
@@ -29,7 +31,7 @@ class SimulatedAdService : public AdService {
 public:
     enum class Showing { None, Interstitial, Rewarded };
 
-    SimulatedAdService(AdSettings settings, AdFill fill, uint32_t seed);
+    SimulatedAdService(AdSettings settings, AdFill fill, uint32_t seed, Log& log);
 
     void setUserConsent(bool consent) override { userConsent_ = consent; }
     void setUnderAgeOfConsent(bool underAge) override { underAgeOfConsent_ = underAge; }
@@ -102,6 +104,7 @@ private:
     Random draws_;
     double now_ = 0.0;
     bool initialised_ = false;
+    Log& log_;
     bool logging_ = false;
     std::optional<bool> userConsent_, underAgeOfConsent_, doNotSell_;
     Slot banner_, interstitial_, rewarded_;

@@ -77,16 +77,16 @@ AnimationClip AnimationClip::parse(const Json& doc, const std::string& file) {
     return AnimationClip(asset);
 }
 
-AnimationClip AnimationClip::load(const std::string& path, std::string* error) {
-    auto read = [](const std::string& file, std::string& problem) -> std::shared_ptr<const AnimationClipAsset> {
+AnimationClip AnimationClip::load(Assets& assets, const std::string& path, std::string* error) {
+    auto read = [&assets](const std::string& file, std::string& problem) -> std::shared_ptr<const AnimationClipAsset> {
         try {
-            return parse(readDataFile(assetPath(file), file), file).asset_;
+            return parse(readDataFile(assets.path(file), file), file).asset_;
         } catch (const std::exception& e) {
             problem = e.what();
             return nullptr;
         }
     };
-    return AnimationClip(loadAsset<const AnimationClipAsset>(path, error, "ANIM", read));
+    return AnimationClip(loadAsset<const AnimationClipAsset>(assets, path, error, "ANIM", read));
 }
 
 const std::string& AnimationClip::path() const { return asset_ ? asset_->path : kNoPath; }

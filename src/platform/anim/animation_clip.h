@@ -41,7 +41,7 @@ public:
     explicit AnimationClip(std::shared_ptr<const AnimationClipAsset> asset) : asset_(std::move(asset)) {}
     // Loads (once) a clip file relative to the assets folder. On failure it
     // returns an empty clip and puts the reason in `error`, or logs it.
-    static AnimationClip load(const std::string& path, std::string* error = nullptr);
+    static AnimationClip load(Assets& assets, const std::string& path, std::string* error = nullptr);
     // Parses a clip document; `file` names it in errors (thrown as DataError).
     static AnimationClip parse(const Json& document, const std::string& file);
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 namespace gs {
 
@@ -15,14 +15,14 @@ constexpr int kMostLayers = 8;
 void Animator::play(const std::string& name, int layer) {
     if (layer < 0) layer = 0;
     if (layer >= kMostLayers) {
-        log::warning("ANIM: {}: layer {} is beyond the {} layers an animator has", gameObject().path(), layer, kMostLayers);
+        log().warning("ANIM: {}: layer {} is beyond the {} layers an animator has", gameObject().path(), layer, kMostLayers);
         return;
     }
     int index = -1;
     for (size_t i = 0; i < states.size(); ++i)
         if (states[i].name == name) index = static_cast<int>(i);
     if (index < 0) {
-        log::warning("ANIM: {}: the animator has no state '{}'", gameObject().path(), name);
+        log().warning("ANIM: {}: the animator has no state '{}'", gameObject().path(), name);
         return;
     }
     if (layers_.size() <= static_cast<size_t>(layer)) layers_.resize(static_cast<size_t>(layer) + 1);

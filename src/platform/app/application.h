@@ -2,20 +2,50 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/json.h"
+
+namespace gs {
+
+class Log;
+struct Screen;
+
 // Services of the application around the game: links, quitting, identity.
-namespace gs::app {
+// Components reach it as app().
+class Application {
+public:
+    struct Settings {
+        bool headless = true;      // links are only recorded
+        bool development = false;  // --dev
+    };
+    // `document` is the settings document (assets/settings.json) the engine read.
+    Application(Log& log, const Screen& screen, const Json& document, Settings settings)
+        : log_(log), screen_(screen), document_(document), settings_(settings) {}
 
-void quit();
-bool isDevelopment();  // --dev
-std::string identifier();  // the application's package identifier
-float screenDensity();     // pixels per inch of the screen (160 when the display does not say)
-void keepScreenAwake(bool awake);
+    Log& log() const { return log_; }
+    const Json& settingsDocument() const { return document_; }
 
-// Opens a web or store link with the desktop's opener, started without a
-// shell and only for http, https and mailto links. Headless runs only record
-// it. Returns false for a refused link.
-bool openLink(const std::string& url);
-const std::vector<std::string>& openedLinks();
-void clearOpenedLinks();
+    // The engine stops after the frame that asked.
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    bool isDevelopment() const { return settings_.development; }
+    std::string identifier() const { return "com.gapshot.game"; }  // the application's package identifier
+    float screenDensity() const;  // pixels per inch of the screen (160 when the display does not say)
+    void keepScreenAwake(bool) {}
 
-}  // namespace gs::app
+    // Opens a web or store link with the desktop's opener, started without a
+    // shell and only for http, https and mailto links. Headless runs only
+    // record it. Returns false for a refused link.
+    bool openLink(const std::string& url);
+    const std::vector<std::string>& openedLinks() const { return links_; }
+    void clearOpenedLinks() { links_.clear(); }
+
+private:
+    Log& log_;
+    const Screen& screen_;
+    const Json& document_;
+    Settings settings_;
+    std::vector<std::string> links_;
+    bool quitRequested_ = false;
+};
+
+}  // namespace gs

@@ -2,52 +2,55 @@
 
 #include <chrono>
 
-#include "platform/app/application.h"
+#include "platform/core/component_registry.h"
 #include "platform/core/log.h"
-#include "platform/core/random.h"
-#include "platform/data/assets.h"
 #include "platform/data/object_report.h"
 #include "platform/data/scene_loader.h"
+#include "platform/render/window_system.h"
+#include "platform/render/world_drawing.h"
+#include "platform/ui/ui_drawing.h"
 
 namespace gs {
 
 namespace {
-Engine* gEngine = nullptr;
 constexpr int kMostPhysicsStepsPerFrame = 8;
 
-std::unique_ptr<PrefStore> openPrefs(const EngineOptions& options) {
-    if (options.memoryPrefs) return PrefStore::inMemory();
+std::unique_ptr<PrefStore> openPrefs(const EngineOptions& options, Log& log) {
+    if (options.memoryPrefs) return PrefStore::inMemory(log);
     const std::filesystem::path file = options.prefsFile.value_or(PrefStore::defaultLocation());
-    auto store = PrefStore::openFile(file);
-    if (!store->file().empty()) log::setFile(store->file().parent_path() / "gapshot.log");
+    auto store = PrefStore::openFile(file, log);
+    if (!store->file().empty()) log.setFile(store->file().parent_path() / "gapshot.log");
     return store;
 }
 }  // namespace
 
-Engine* currentEngine() { return gEngine; }
-
-Engine::Engine(EngineOptions options) : options_(std::move(options)) {
-    gEngine = this;
-    log::init(options_.logToStderr);
-    random().seed(options_.seed);
-    prefs_ = openPrefs(options_);
-    setCurrentPrefs(prefs_.get());
+Engine::Engine(EngineOptions options) : options_(std::move(options)), world_(std::make_unique<World>()) {
+    Log& log = world_->log();
+    log.restart(options_.logToStderr);
+    world_->random().seed(options_.seed);
+    if (options_.assetsRoot) assets().setRoot(*options_.assetsRoot);
+    screen_.width = options_.width;
+    screen_.height = options_.height;
+    world_->provide<Screen>(&screen_);
+    prefs_ = openPrefs(options_, log);
+    world_->provide<PrefStore>(prefs_.get());
     for (const auto& [key, value] : options_.prefInts) prefs_->setInt(key, value);
     for (const auto& [key, value] : options_.prefTexts) prefs_->setString(key, value);
-    world_ = std::make_unique<World>();
-    setCurrentWorld(world_.get());
     if (options_.headless) world_->realClock().set(options_.clockStart.value_or(std::chrono::system_clock::now()));
     scenes_ = std::make_unique<SceneManager>(*world_);
-    setCurrentScenes(scenes_.get());
+    world_->provide<SceneManager>(scenes_.get());
     try {
-        settings_ = readDataFile(assetPath("settings.json"), "settings.json");
+        settings_ = readDataFile(assets().path("settings.json"), "settings.json");
         std::vector<std::string> buildList;
         for (const Json& file : settings_.value("scenes", Json::array())) buildList.push_back(file.get<std::string>());
         scenes_->setBuildList(std::move(buildList));
     } catch (const std::exception& e) {
-        log::error("SCENE: {}", e.what());
+        log.error("SCENE: {}", e.what());
     }
-    if (options_.inputScript) script_.load(*options_.inputScript);
+    const Application::Settings appSettings{options_.headless, options_.development};
+    app_ = std::make_unique<Application>(log, screen_, settings_, appSettings);
+    world_->provide<Application>(app_.get());
+    if (options_.inputScript) script_.load(*options_.inputScript, log);
 }
 
 Engine::~Engine() {
@@ -58,16 +61,12 @@ Engine::~Engine() {
     // Last in, first out: a system may hold on to one added before it (adverts to input).
     while (!systems_.empty()) systems_.pop_back();
     world_.reset();
-    setCurrentWorld(nullptr);
-    setCurrentScenes(nullptr);
-    setCurrentPrefs(nullptr);
-    if (gEngine == this) gEngine = nullptr;
 }
 
-void Engine::addSystem(std::unique_ptr<EngineSystem> system) { systems_.push_back(std::move(system)); }
-
 bool Engine::start(const std::string& scene) {
-    const bool ok = scenes_->loadNow(scene).ok();
+    const std::vector<std::string>& faults = componentTypes().problems();
+    for (const std::string& fault : faults) log().error("CORE: {}", fault);
+    const bool ok = scenes_->loadNow(scene).ok() && faults.empty();
     lastSceneLoad_ = scenes_->loadCount();
     for (auto& s : systems_) s->sceneLoaded();
     return ok;
@@ -94,7 +93,7 @@ void Engine::dispatchScript() {
     for (const Json& event : script_.takeDue(world_->time().time)) {
         bool handled = false;
         for (auto& s : systems_) handled = handled || s->scriptEvent(event);
-        if (!handled) log::warning("INPUT: nothing handles the scripted line {}", event.dump());
+        if (!handled) log().warning("INPUT: nothing handles the scripted line {}", event.dump());
     }
 }
 
@@ -110,6 +109,38 @@ void Engine::stepPhysics() {
         world_->runStarts();
     }
     if (steps == kMostPhysicsStepsPerFrame) physicsBacklog_ = 0.0;
+}
+
+Painter* Engine::drawFrame() {
+    WindowSystem* window = system<WindowSystem>();
+    Painter* painter = window ? window->beginFrame() : nullptr;
+    if (!painter) return nullptr;
+    if (!screenCovered()) {
+        drawWorld(*painter, *world_);
+        drawCanvases(*painter, *world_);
+    }
+    for (auto& s : systems_) s->drawOverlay(*painter);
+    window->finishFrame();
+    return painter;
+}
+
+void Engine::draw() {
+    WindowSystem* window = system<WindowSystem>();
+    if (!window) return;
+    std::vector<std::filesystem::path> due;
+    const double now = world_->time().time;
+    while (nextScreenshot_ < options_.screenshotsAt.size() && options_.screenshotsAt[nextScreenshot_].first <= now + 1e-6)
+        due.push_back(options_.screenshotsAt[nextScreenshot_++].second);
+    // Headless runs draw only for a screenshot.
+    if (!window->hasWindow() && due.empty()) return;
+    if (!drawFrame()) return;
+    for (const auto& file : due) window->saveFrame(file);
+    window->present();
+}
+
+bool Engine::saveScreenshot(const std::filesystem::path& file) {
+    WindowSystem* window = system<WindowSystem>();
+    return window && drawFrame() && window->saveFrame(file);
 }
 
 void Engine::runFrame() {
@@ -131,20 +162,16 @@ void Engine::runFrame() {
         physicsBacklog_ = 0.0;
         for (auto& s : systems_) s->sceneLoaded();
     }
-    for (auto& s : systems_) s->draw();
+    draw();
 }
 
 void Engine::run(std::optional<double> seconds, std::optional<long> frames) {
     const Time& t = world_->time();
-    while (!quit_) {
+    while (!quitRequested()) {
         if (seconds && t.time >= *seconds - kDueTolerance) break;
         if (frames && t.frameCount >= *frames) break;
         runFrame();
     }
-}
-
-void Engine::drawOverlays(Painter& painter) {
-    for (auto& s : systems_) s->drawOverlay(painter);
 }
 
 bool Engine::screenCovered() const {
@@ -164,10 +191,11 @@ OrderedJson Engine::inspect() const {
         std::visit([&](const auto& v) { prefs[key] = v; }, value);
     doc["prefs"] = std::move(prefs);
     doc["sounds"] = OrderedJson::array();
-    doc["links"] = app::openedLinks();
+    doc["links"] = app_->openedLinks();
     for (const auto& s : systems_) s->inspect(doc);
     OrderedJson lines = OrderedJson::array();
-    for (const log::Line& line : log::lines()) lines.push_back({{"level", log::levelName(line.level)}, {"text", line.text}});
+    for (const Log::Line& line : world_->log().lines())
+        lines.push_back({{"level", Log::levelName(line.level)}, {"text", line.text}});
     doc["log"] = std::move(lines);
     return doc;
 }

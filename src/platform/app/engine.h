@@ -8,13 +8,18 @@
 #include <vector>
 
 #include "platform/ads/ad_settings.h"
-#include "platform/app/engine_system.h"
+#include "platform/app/application.h"
 #include "platform/app/script_input.h"
+#include "platform/core/engine_system.h"
+#include "platform/core/screen.h"
 #include "platform/core/world.h"
+#include "platform/data/assets.h"
 #include "platform/data/scene_manager.h"
 #include "platform/prefs/pref_store.h"
 
 namespace gs {
+
+class Painter;
 
 struct EngineOptions {
     bool headless = true;
@@ -22,8 +27,9 @@ struct EngineOptions {
     int width = 720;
     int height = 1280;
     uint32_t seed = 0;
-    std::optional<std::filesystem::path> prefsFile;  // default: the user's data folder
-    bool memoryPrefs = false;                        // tests
+    std::optional<std::filesystem::path> assetsRoot;  // default: $GAPSHOT_ASSETS, else the source tree's
+    std::optional<std::filesystem::path> prefsFile;   // default: the user's data folder
+    bool memoryPrefs = false;                         // tests
     std::optional<std::filesystem::path> inputScript;
     std::optional<std::filesystem::path> recordFile;
     bool development = false;
@@ -37,8 +43,10 @@ struct EngineOptions {
     std::vector<std::pair<double, std::filesystem::path>> screenshotsAt;  // PNGs at these game times
 };
 
-// The one engine context: owns the world, the scenes, the preference store
-// and the services, and runs frames in the order of platform/app/frame.h.
+// One engine: owns the world (with its log and random source), the screen,
+// the scenes, the preference store, the application services and the frame
+// systems, and runs frames in the order of platform/app/frame.h. Everything
+// lives here, so two engines in one process share nothing.
 class Engine {
 public:
     explicit Engine(EngineOptions options);
@@ -48,51 +56,65 @@ public:
 
     const EngineOptions& options() const { return options_; }
     World& world() { return *world_; }
+    Log& log() { return world_->log(); }
+    Assets& assets() { return assetsOf(*world_); }
+    Screen& screen() { return screen_; }
     SceneManager& scenes() { return *scenes_; }
     PrefStore& prefStore() { return *prefs_; }
+    Application& app() { return *app_; }
     const Json& settings() const { return settings_; }
 
-    void addSystem(std::unique_ptr<EngineSystem> system);
-    template <class T> T* system() const {
-        for (const auto& s : systems_)
-            if (auto* typed = dynamic_cast<T*>(s.get())) return typed;
-        return nullptr;
-    }
+    // Adds a frame system; the world's components reach it as world().service<T>().
+    template <class T> T& addSystem(std::unique_ptr<T> system);
+    template <class T> T* system() const { return world_->service<T>(); }
 
-    // Loads the first scene at once; false (errors logged) when it has data errors.
+    // Loads the first scene at once; false (errors logged) when it has data
+    // errors or the program registered a component type twice.
     bool start(const std::string& scene);
     void runFrame();
     // Runs frames until quit, or until the game time or frame count given is reached.
     void run(std::optional<double> seconds, std::optional<long> frames);
 
-    void requestQuit() { quit_ = true; }
-    bool quitRequested() const { return quit_; }
+    void requestQuit() { app_->quit(); }
+    bool quitRequested() const { return app_->quitRequested(); }
 
+    // The draw step at once (also headless): the world pass through the main
+    // camera, then the UI pass over the canvases, then what the systems show
+    // over the game (adverts; one that covers the screen hides the rest).
+    // Returns the painter drawn with, or nullptr without a window system or renderer.
+    Painter* drawFrame();
+    // Draws the current state and writes it as a PNG; false (logged) on failure.
+    bool saveScreenshot(const std::filesystem::path& file);
     OrderedJson inspect() const;
-
-    // The draw step's end: the systems' overlays over the UI pass.
-    void drawOverlays(Painter& painter);
-    // Whether an overlay hides the whole game this frame.
-    bool screenCovered() const;
 
 private:
     void advanceClock();
     void dispatchScript();
     void stepPhysics();
+    void draw();
+    bool screenCovered() const;
 
     EngineOptions options_;
+    std::unique_ptr<World> world_;
+    Screen screen_;
     Json settings_;
     std::unique_ptr<PrefStore> prefs_;
-    std::unique_ptr<World> world_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Application> app_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     ScriptInput script_;
     double physicsBacklog_ = 0.0;
     std::chrono::steady_clock::time_point lastFrameAt_ = std::chrono::steady_clock::now();
     long lastSceneLoad_ = 0;
-    bool quit_ = false;
+    size_t nextScreenshot_ = 0;
 };
 
-Engine* currentEngine();
+template <class T>
+T& Engine::addSystem(std::unique_ptr<T> system) {
+    T& added = *system;
+    world_->provide<T>(&added);
+    systems_.push_back(std::move(system));
+    return added;
+}
 
 }  // namespace gs

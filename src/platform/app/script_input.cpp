@@ -8,10 +8,10 @@
 
 namespace gs {
 
-void ScriptInput::load(const std::filesystem::path& file) {
+void ScriptInput::load(const std::filesystem::path& file, Log& log) {
     std::ifstream in(file);
     if (!in) {
-        log::error("INPUT: cannot open the input script {}", file.string());
+        log.error("INPUT: cannot open the input script {}", file.string());
         return;
     }
     std::string line;
@@ -22,12 +22,12 @@ void ScriptInput::load(const std::filesystem::path& file) {
         try {
             Json event = Json::parse(line);
             if (!event.is_object() || !event.contains("t") || !event["t"].is_number()) {
-                log::error("INPUT: {}:{}: a line needs a number \"t\"", file.string(), number);
+                log.error("INPUT: {}:{}: a line needs a number \"t\"", file.string(), number);
                 continue;
             }
             add(std::move(event));
         } catch (const Json::parse_error& e) {
-            log::error("INPUT: {}:{}: bad JSON: {}", file.string(), number, e.what());
+            log.error("INPUT: {}:{}: bad JSON: {}", file.string(), number, e.what());
         }
     }
 }

@@ -2,16 +2,18 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/data/contexts.h"
+#include "platform/core/json.h"
 
 namespace gs {
+
+class Log;
 
 // Scripted input: JSON lines, each with a game time "t" in seconds, sorted by
 // time as read. Lines are handed out once their time has come.
 class ScriptInput {
 public:
-    // A line that is not JSON or has no "t" is reported with its line number.
-    void load(const std::filesystem::path& file);
+    // A line that is not JSON or has no "t" is logged with its line number.
+    void load(const std::filesystem::path& file, Log& log);
     void add(Json event);
     std::vector<Json> takeDue(double time);
     bool empty() const { return next_ >= events_.size(); }

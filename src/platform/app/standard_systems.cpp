@@ -1,9 +1,7 @@
 #include "platform/app/standard_systems.h"
 
 #include "platform/ads/ads_system.h"
-
 #include "platform/app/engine.h"
-#include "platform/app/screen.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/input/input_system.h"
@@ -13,36 +11,36 @@
 
 namespace gs {
 
-Screen& screen() {
-    static Screen s;
-    return s;
-}
-
 namespace {
-std::unique_ptr<AdsSystem> makeAdsSystem(Engine& engine) {
+std::unique_ptr<AdsSystem> makeAdsSystem(Engine& engine, InputSystem& input) {
     AdSettings settings;
     try {
         const Json& all = engine.settings();
         settings = AdSettings::fromJson(all.is_object() ? all.value("ads", Json()) : Json(), "settings.json");
     } catch (const DataError& e) {
-        log::error("ADS: {}", e.what());
+        engine.log().error("ADS: {}", e.what());
     }
-    return std::make_unique<AdsSystem>(settings, engine.options().adFill, engine.options().seed, engine.world().time(), screen(),
-                                       engine.system<InputSystem>());
+    const EngineOptions& options = engine.options();
+    return std::make_unique<AdsSystem>(settings, options.adFill, options.seed, engine.world().time(), engine.screen(), &input,
+                                       engine.assets());
 }
 }  // namespace
 
 void installStandardSystems(Engine& engine) {
-    screen().width = engine.options().width;
-    screen().height = engine.options().height;
-    // Each service adds its system here, in frame order.
-    engine.addSystem(std::make_unique<WindowSystem>(engine));
-    engine.addSystem(std::make_unique<InputSystem>(engine.options().recordFile));
+    const EngineOptions& options = engine.options();
+    World& world = engine.world();
+    // Each service adds its system here, in frame order (the window's events
+    // reach input in the same frame), built with what it uses.
+    auto events = std::make_unique<InputSystem>(world, options.recordFile);
+    const WindowSystem::Settings window{options.headless, options.width, options.height};
+    Application& app = engine.app();
+    engine.addSystem(std::make_unique<WindowSystem>(window, engine.screen(), [&app] { app.quit(); }, *events, world.log()));
+    InputSystem& input = engine.addSystem(std::move(events));
     // Adverts see input and scripted lines before the UI does.
-    engine.addSystem(makeAdsSystem(engine));
-    engine.addSystem(std::make_unique<PhysicsSystem>(engine));
-    engine.addSystem(std::make_unique<UiSystem>(engine));
-    engine.addSystem(std::make_unique<AudioSystem>(engine));
+    engine.addSystem(makeAdsSystem(engine, input));
+    engine.addSystem(std::make_unique<PhysicsSystem>(world, engine.settings()));
+    engine.addSystem(std::make_unique<UiSystem>(world, input));
+    engine.addSystem(std::make_unique<AudioSystem>(world, !options.headless));
 }
 
 }  // namespace gs

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/component_registry.h"
 #include "platform/core/world.h"
 #include "platform/data/assets.h"
 #include "platform/data/scene_loader.h"
@@ -9,22 +10,27 @@
 namespace gs {
 
 int validateAssets(World& world, std::ostream& out) {
+    const std::filesystem::path& folder = assetsOf(world).root();
     std::vector<std::filesystem::path> files;
     std::error_code ec;
-    for (std::filesystem::recursive_directory_iterator it(assetsRoot(), ec), end; !ec && it != end; it.increment(ec))
+    for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
         if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
     if (ec) {
-        out << assetsRoot().string() << ": cannot read the assets folder: " << ec.message() << "\n";
+        out << folder.string() << ": cannot read the assets folder: " << ec.message() << "\n";
         return 1;
     }
     std::sort(files.begin(), files.end());
 
     int errors = 0;
+    for (const std::string& fault : componentTypes().problems()) {
+        out << "program: " << fault << "\n";
+        ++errors;
+    }
     int checked = 0;
     // Held in a batch for the whole run, so nothing built here ever wakes.
     world.beginBatch();
     for (const auto& file : files) {
-        const std::string label = std::filesystem::relative(file, assetsRoot()).string();
+        const std::string label = std::filesystem::relative(file, folder).string();
         LoadResult result;
         try {
             const Json doc = readDataFile(file, label);

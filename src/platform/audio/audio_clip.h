@@ -12,12 +12,14 @@ namespace gs {
 // A sound file (WAV or OGG) from the assets folder. Its samples are decoded
 // only when a real audio device plays it; headless runs need its name and length.
 struct AudioClipAsset {
-    AudioClipAsset(std::string path, std::string name, double length) : path(std::move(path)), name(std::move(name)), length(length) {}
+    AudioClipAsset(std::string path, std::string file, std::string name, double length)
+        : path(std::move(path)), file(std::move(file)), name(std::move(name)), length(length) {}
     ~AudioClipAsset();
     AudioClipAsset(const AudioClipAsset&) = delete;
     AudioClipAsset& operator=(const AudioClipAsset&) = delete;
 
     std::string path;  // as written in data
+    std::string file;  // where it was found
     std::string name;  // file name without folder and extension
     double length;     // seconds
     Mix_Chunk* chunk = nullptr;
@@ -31,7 +33,7 @@ public:
     // Loads (once) a clip at a path relative to the assets folder. For a
     // missing file, or one that is not WAV or OGG, it returns an empty clip and
     // puts the reason in `error`, or logs it.
-    static AudioClip load(const std::string& path, std::string* error = nullptr);
+    static AudioClip load(Assets& assets, const std::string& path, std::string* error = nullptr);
 
     explicit operator bool() const { return asset_ != nullptr; }
     bool operator==(const AudioClip& other) const { return asset_ == other.asset_; }

@@ -3,31 +3,17 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/app/engine.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/mixer_device.h"
+#include "platform/core/world.h"
 
 namespace gs {
 
-namespace {
-AudioSystem* gAudio = nullptr;
+AudioSystem::AudioSystem(World& world, bool openDevice) : world_(world) {
+    if (openDevice) device_ = openMixerDevice(world.log());
 }
 
-AudioSystem* audioSystem() { return gAudio; }
-
-const std::vector<RecordedPlay>& recordedSounds() {
-    static const std::vector<RecordedPlay> none;
-    return gAudio ? gAudio->recorded() : none;
-}
-
-AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {
-    if (!engine_.options().headless) device_ = openMixerDevice();
-    gAudio = this;
-}
-
-AudioSystem::~AudioSystem() {
-    if (gAudio == this) gAudio = nullptr;
-}
+AudioSystem::~AudioSystem() = default;
 
 AudioSystem::Voice* AudioSystem::find(int voice) {
     for (Voice& v : voices_)
@@ -38,7 +24,7 @@ AudioSystem::Voice* AudioSystem::find(int voice) {
 const AudioSystem::Voice* AudioSystem::find(int voice) const { return const_cast<AudioSystem*>(this)->find(voice); }
 
 int AudioSystem::play(const AudioClip& clip, float volume, bool loop, bool oneShot, const std::string& sourcePath) {
-    const Time& time = engine_.world().time();
+    const Time& time = world_.time();
     recorded_.push_back({time.time, clip.name(), sourcePath, volume, loop, oneShot});
     std::erase_if(voices_, [this](const Voice& v) { return !playing(v.handle); });
     const int channel = device_ ? device_->play(clip, volume, loop) : -1;
@@ -64,7 +50,7 @@ bool AudioSystem::playing(int voice) const {
     const Voice* v = find(voice);
     if (!v) return false;
     if (device_ && v->channel >= 0) return device_->playing(v->channel);
-    return engine_.world().time().unscaledTime < v->endTime;
+    return world_.time().unscaledTime < v->endTime;
 }
 
 void AudioSystem::inspect(OrderedJson& document) const {

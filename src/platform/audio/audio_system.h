@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/engine_system.h"
+#include "platform/core/engine_system.h"
 
 namespace gs {
 
 class AudioClip;
-class Engine;
+class World;
 
 // One sound that was started, as --inspect lists it under "sounds".
 struct RecordedPlay {
@@ -32,9 +32,11 @@ public:
     virtual bool playing(int channel) const = 0;
 };
 
+// The sounds of one world; its AudioSource components play through it.
 class AudioSystem : public EngineSystem {
 public:
-    explicit AudioSystem(Engine& engine);
+    // Without `openDevice` (headless) sounds are only recorded.
+    AudioSystem(World& world, bool openDevice);
     ~AudioSystem() override;
 
     const char* name() const override { return "audio"; }
@@ -57,16 +59,11 @@ private:
     Voice* find(int voice);
     const Voice* find(int voice) const;
 
-    Engine& engine_;
+    World& world_;
     std::unique_ptr<AudioDevice> device_;
     std::vector<RecordedPlay> recorded_;
     std::vector<Voice> voices_;
     int nextHandle_ = 1;
 };
-
-// The running engine's audio system, or nullptr.
-AudioSystem* audioSystem();
-// Every sound started in this run so far (empty without an audio system).
-const std::vector<RecordedPlay>& recordedSounds();
 
 }  // namespace gs

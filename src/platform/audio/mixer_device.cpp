@@ -8,7 +8,6 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/core/log.h"
-#include "platform/data/assets.h"
 
 namespace gs {
 
@@ -17,7 +16,7 @@ constexpr int kChannels = 32;
 
 class MixerDevice : public AudioDevice {
 public:
-    MixerDevice() { SDL_AddEventWatch(&MixerDevice::watch, this); }
+    explicit MixerDevice(Log& log) : log_(log) { SDL_AddEventWatch(&MixerDevice::watch, this); }
     ~MixerDevice() override {
         SDL_DelEventWatch(&MixerDevice::watch, this);
         Mix_HaltChannel(-1);
@@ -50,38 +49,39 @@ private:
     bool lost() {
         if (lost_ && !reported_) {
             reported_ = true;
-            log::warning("AUDIO: the audio device was lost; sounds are off");
+            log_.warning("AUDIO: the audio device was lost; sounds are off");
             Mix_HaltChannel(-1);
         }
         return lost_;
     }
-    static Mix_Chunk* decode(const AudioClip& clip) {
+    Mix_Chunk* decode(const AudioClip& clip) {
         AudioClipAsset* asset = clip.asset();
         if (!asset || asset->decodeFailed) return nullptr;
         if (!asset->chunk) {
-            asset->chunk = Mix_LoadWAV(assetPath(asset->path).string().c_str());
+            asset->chunk = Mix_LoadWAV(asset->file.c_str());
             if (!asset->chunk) {
                 asset->decodeFailed = true;
-                log::error("AUDIO: cannot decode '{}': {}", asset->path, Mix_GetError());
+                log_.error("AUDIO: cannot decode '{}': {}", asset->path, Mix_GetError());
             }
         }
         return asset->chunk;
     }
 
+    Log& log_;
     std::atomic<bool> lost_{false};
     bool reported_ = false;
 };
 }  // namespace
 
-std::unique_ptr<AudioDevice> openMixerDevice() {
+std::unique_ptr<AudioDevice> openMixerDevice(Log& log) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log::warning("AUDIO: no audio device ({}); sounds are off", SDL_GetError());
+        log.warning("AUDIO: no audio device ({}); sounds are off", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);
-    return std::make_unique<MixerDevice>();
+    return std::make_unique<MixerDevice>(log);
 }
 
 }  // namespace gs

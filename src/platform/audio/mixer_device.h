@@ -5,7 +5,9 @@
 
 namespace gs {
 
+class Log;
+
 // The SDL2_mixer output; nullptr (with one warning) when there is no audio device.
-std::unique_ptr<AudioDevice> openMixerDevice();
+std::unique_ptr<AudioDevice> openMixerDevice(Log& log);
 
 }  // namespace gs

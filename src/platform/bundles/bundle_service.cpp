@@ -21,8 +21,9 @@ void BundleService::Pending::discard() const {
     std::filesystem::remove_all(unpacked, ignored);
 }
 
-BundleService::BundleService(BundleSettings settings)
+BundleService::BundleService(BundleSettings settings, Log& log)
     : settings_(std::move(settings)),
+      log_(log),
       cache_(settings_.cacheFolder.empty() ? defaultBundleCacheFolder() : settings_.cacheFolder) {}
 
 BundleService::~BundleService() {
@@ -69,7 +70,7 @@ std::shared_ptr<BundleDownload> BundleService::loadFromCacheOrDownload(const std
         if (archive) error = archive->unpackInto(into);
         return error.empty() ? error : "pack " + label + " refused: " + error;
     };
-    log::info("BUNDLES: downloading {} (version {})", address, version);
+    log_.info("BUNDLES: downloading {} (version {})", address, version);
     pending_.emplace(fetcher_.start(std::move(job)), std::move(pending));
     return download;
 }
@@ -81,7 +82,7 @@ std::shared_ptr<AssetBundle> BundleService::openStored(const std::string& addres
     std::shared_ptr<AssetBundle> bundle = AssetBundle::open(*file, fileNameOf(address), error);
     if (!bundle) {
         // Damaged on disk since it was stored: fetch it again.
-        log::warning("BUNDLES: the cached {} (version {}) is unusable and is downloaded again: {}", address, version, error);
+        log_.warning("BUNDLES: the cached {} (version {}) is unusable and is downloaded again: {}", address, version, error);
         cache_.remove(address, version);
     }
     return bundle;
@@ -129,20 +130,20 @@ void BundleService::finish(BundleDownload& download, const std::string& error, s
     download.bundle_ = std::move(bundle);
     if (download.bundle_) {
         download.progress_ = 1.0f;
-        log::info("BUNDLES: {} (version {}) {}", download.url_, download.version_,
+        log_.info("BUNDLES: {} (version {}) {}", download.url_, download.version_,
                   download.fromCache_ ? "taken from the cache" : "downloaded and stored");
         return;
     }
     download.error_ = error.empty() ? "the pack could not be opened" : error;
-    log::error("BUNDLES: {} (version {}) failed: {}", download.url_, download.version_, download.error_);
+    log_.error("BUNDLES: {} (version {}) failed: {}", download.url_, download.version_, download.error_);
 }
 
 bool BundleService::clearCache() {
     const bool cleared = cache_.clear();
     if (cleared)
-        log::info("BUNDLES: cache cleared ({})", cache_.root().string());
+        log_.info("BUNDLES: cache cleared ({})", cache_.root().string());
     else
-        log::error("BUNDLES: could not clear the cache in {}", cache_.root().string());
+        log_.error("BUNDLES: could not clear the cache in {}", cache_.root().string());
     return cleared;
 }
 

@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/engine_system.h"
 #include "platform/bundles/asset_bundle.h"
 #include "platform/bundles/bundle_cache.h"
 #include "platform/bundles/bundle_settings.h"
 #include "platform/bundles/http_fetcher.h"
+#include "platform/core/engine_system.h"
 
 namespace gs {
+
+class Log;
 
 // One pack asked for by address and version: its progress, then an error
 // text or the opened bundle. Only the main thread sees it change.
@@ -43,7 +45,7 @@ private:
 // engine calls in the input step of each frame.
 class BundleService : public EngineSystem {
 public:
-    explicit BundleService(BundleSettings settings);
+    BundleService(BundleSettings settings, Log& log);
     ~BundleService() override;  // stops downloads in progress; nothing half-done stays in the cache
 
     const char* name() const override { return "bundles"; }
@@ -74,6 +76,7 @@ private:
     std::string checkAndStore(const Pending& pending);
 
     BundleSettings settings_;
+    Log& log_;
     BundleCache cache_;
     HttpFetcher fetcher_;
     std::map<std::uint64_t, Pending> pending_;

@@ -1,17 +1,35 @@
 #include "platform/core/behaviour.h"
 
-#include <set>
+#include <stdexcept>
 
+#include "platform/core/component_registry.h"
 #include "platform/core/guard.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/data/component_registry.h"
 
 namespace gs {
+
+namespace {
+template <class S>
+S& required(const World& world, const char* what) {
+    S* service = world.service<S>();
+    if (!service) throw std::logic_error(std::string("this world has no ") + what);
+    return *service;
+}
+}  // namespace
 
 Behaviour::~Behaviour() = default;
 
 Transform& Behaviour::transform() const { return owner_->transform(); }
+
+World& Behaviour::world() const { return owner_->world(); }
+Time& Behaviour::clock() const { return world().time(); }
+Random& Behaviour::random() const { return world().random(); }
+Log& Behaviour::log() const { return world().log(); }
+SceneManager& Behaviour::scenes() const { return required<SceneManager>(world(), "scene manager"); }
+PrefStore& Behaviour::prefs() const { return required<PrefStore>(world(), "preference store"); }
+InputSystem& Behaviour::input() const { return required<InputSystem>(world(), "input system"); }
+Application& Behaviour::app() const { return required<Application>(world(), "application services"); }
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
 
@@ -37,10 +55,10 @@ void Behaviour::stopAllRoutines() { owner_->world().scheduler().stopAllOf(*this)
 void reportFailedCallback(const Behaviour& component, const char* callback, const char* what) noexcept {
     try {
         // Once per type and callback: a failing update would otherwise fill the log every frame.
-        static std::set<std::string> reported;
+        World& world = component.gameObject().world();
         const std::string where = componentTypeName(component) + "." + callback;
-        if (!reported.insert(where).second) return;
-        log::error("CORE: {} of '{}' failed: {}", where, component.gameObject().path(), what);
+        if (!world.firstReportOf(where)) return;
+        world.log().error("CORE: {} of '{}' failed: {}", where, component.gameObject().path(), what);
     } catch (...) {
     }
 }

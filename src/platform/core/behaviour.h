@@ -9,8 +9,16 @@
 
 namespace gs {
 
+class Application;
 class GameObject;
+class InputSystem;
+class Log;
+class PrefStore;
+class Random;
+class SceneManager;
 class Transform;
+class World;
+struct Time;
 
 // One pointer's event as the UI event system reports it.
 struct PointerEvent {
@@ -29,6 +37,19 @@ public:
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
     template <class T> T* getComponent() const;  // in game_object_inl.h, where GameObject is complete
+
+    // This component's world and what it reaches through it: the game clock,
+    // the random source, the log and the services of the engine that runs the
+    // world. A service the world lacks throws std::logic_error, which the
+    // engine logs like any failed callback.
+    World& world() const;
+    Time& clock() const;
+    Random& random() const;
+    Log& log() const;
+    SceneManager& scenes() const;
+    PrefStore& prefs() const;
+    InputSystem& input() const;
+    Application& app() const;
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);

@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -7,51 +9,69 @@
 
 #include <fmt/format.h>
 
-// The diagnostic log. Engine lines start with their subsystem ("PREFS: ...").
-namespace gs::log {
+namespace spdlog {
+class logger;
+}
 
-enum class Level { Info, Warning, Error };
+namespace gs {
 
-struct Line {
-    Level level;
-    std::string text;
+// The diagnostic log of one engine. Engine lines start with their subsystem
+// ("PREFS: ..."). Every line is kept for --inspect and tests; it also goes to
+// stderr when asked and to a file once one is set. Download workers may log
+// too, so every access is locked.
+class Log {
+public:
+    enum class Level { Info, Warning, Error };
+    struct Line {
+        Level level;
+        std::string text;
+    };
+
+    explicit Log(bool toStderr = false);
+    ~Log();
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+
+    // Starts the output afresh: stderr or nothing, and no file. Kept lines stay.
+    void restart(bool toStderr);
+    // Also writes to `file` (truncated first): the lines kept so far, so that those
+    // logged before the store was found reach it too, then every later line. The
+    // engine puts it beside the preference store. A file that cannot be opened is
+    // logged and skipped.
+    void setFile(const std::filesystem::path& file);
+
+    void write(Level level, std::string_view text);
+    void info(std::string_view text) { write(Level::Info, text); }
+    void warning(std::string_view text) { write(Level::Warning, text); }
+    void error(std::string_view text) { write(Level::Error, text); }
+
+    template <class... A>
+        requires(sizeof...(A) > 0)
+    void info(fmt::format_string<A...> format, A&&... args) {
+        write(Level::Info, fmt::format(format, std::forward<A>(args)...));
+    }
+    template <class... A>
+        requires(sizeof...(A) > 0)
+    void warning(fmt::format_string<A...> format, A&&... args) {
+        write(Level::Warning, fmt::format(format, std::forward<A>(args)...));
+    }
+    template <class... A>
+        requires(sizeof...(A) > 0)
+    void error(fmt::format_string<A...> format, A&&... args) {
+        write(Level::Error, fmt::format(format, std::forward<A>(args)...));
+    }
+
+    // Every line kept so far, copied under the lock.
+    std::vector<Line> lines() const;
+    void clearLines();
+    bool contains(Level level, std::string_view textPart) const;
+
+    static const char* levelName(Level level);  // "info", "warning", "error"
+
+private:
+    mutable std::mutex mutex_;
+    std::unique_ptr<spdlog::logger> logger_;
+    std::vector<Line> lines_;
 };
 
-// Starts afresh: lines go to stderr unless `toStderr` is false, and to no file
-// until setFile. Lines already kept in memory stay. May be called repeatedly.
-void init(bool toStderr);
-// Also writes to `file` (truncated first): the lines kept so far, so that those
-// logged before the store was found reach it too, then every later line. The
-// engine puts it beside the preference store. A file that cannot be opened is
-// logged and skipped.
-void setFile(const std::filesystem::path& file);
-
-void write(Level level, std::string_view text);
-inline void info(std::string_view text) { write(Level::Info, text); }
-inline void warning(std::string_view text) { write(Level::Warning, text); }
-inline void error(std::string_view text) { write(Level::Error, text); }
-
-template <class... A>
-    requires(sizeof...(A) > 0)
-void info(fmt::format_string<A...> format, A&&... args) {
-    write(Level::Info, fmt::format(format, std::forward<A>(args)...));
-}
-template <class... A>
-    requires(sizeof...(A) > 0)
-void warning(fmt::format_string<A...> format, A&&... args) {
-    write(Level::Warning, fmt::format(format, std::forward<A>(args)...));
-}
-template <class... A>
-    requires(sizeof...(A) > 0)
-void error(fmt::format_string<A...> format, A&&... args) {
-    write(Level::Error, fmt::format(format, std::forward<A>(args)...));
-}
-
-// Every line of this run, for --inspect and tests. Read from the main thread.
-const std::vector<Line>& lines();
-void clearLines();
-bool contains(Level level, std::string_view textPart);
-
-const char* levelName(Level level);  // "info", "warning", "error"
-
-}  // namespace gs::log
+}  // namespace gs

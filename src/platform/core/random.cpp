@@ -25,11 +25,6 @@ float Random::value() {
     return static_cast<float>(static_cast<double>(engine_()) / std::numeric_limits<uint32_t>::max());
 }
 
-Random& random() {
-    static Random instance;
-    return instance;
-}
-
 int roundToInt(float v) {
     if (std::isnan(v)) return 0;
     // Floats at the int limits round past them, so compare in double.

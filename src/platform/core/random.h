@@ -19,9 +19,6 @@ private:
     std::mt19937 engine_;
 };
 
-// The game's one generator; the engine seeds it from --seed.
-Random& random();
-
 // Nearest integer, halves to the even neighbour (12.5 -> 12, 13.5 -> 14);
 // values beyond the int range saturate and NaN gives 0.
 int roundToInt(float v);

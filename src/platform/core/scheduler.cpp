@@ -6,7 +6,7 @@
 #include "platform/core/guard.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
-#include "platform/data/component_registry.h"
+#include "platform/core/component_registry.h"
 
 namespace gs {
 
@@ -32,7 +32,7 @@ void Scheduler::runDueCalls() {
         if (!target) continue;
         bool found = true;
         guarded(*target, c.operation.c_str(), [&] { found = invokeOperation(*target, c.operation); });
-        if (!found) log::warning("SCHEDULER: {} has no operation '{}'", componentTypeName(*target), c.operation);
+        if (!found) log_.warning("SCHEDULER: {} has no operation '{}'", componentTypeName(*target), c.operation);
     }
 }
 
@@ -59,9 +59,9 @@ bool Scheduler::resume(Running& r) {
         try {
             std::rethrow_exception(error);
         } catch (const std::exception& e) {
-            log::error("SCHEDULER: a routine of {} failed: {}", r.owner ? componentTypeName(*r.owner) : "?", e.what());
+            log_.error("SCHEDULER: a routine of {} failed: {}", r.owner ? componentTypeName(*r.owner) : "?", e.what());
         } catch (...) {
-            log::error("SCHEDULER: a routine failed");
+            log_.error("SCHEDULER: a routine failed");
         }
         r.stopped = true;
     }

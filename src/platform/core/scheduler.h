@@ -9,13 +9,14 @@
 namespace gs {
 
 class Behaviour;
+class Log;
 struct Time;
 
 // Scheduled calls by operation name and waiting routines. Both hold a safe
 // reference to their component and do nothing once it is gone.
 class Scheduler {
 public:
-    explicit Scheduler(const Time& time) : time_(time) {}
+    Scheduler(const Time& time, Log& log) : time_(time), log_(log) {}
     ~Scheduler();
 
     void schedule(Behaviour& target, std::string operation, float seconds);
@@ -55,6 +56,7 @@ private:
     void sweep();
 
     const Time& time_;
+    Log& log_;
     std::vector<Call> calls_;
     std::vector<std::unique_ptr<Running>> routines_;
     uint64_t nextOrder_ = 0;

@@ -18,6 +18,4 @@ struct Time {
 // A moment this close counts as reached, so waits end on the frame they should.
 inline constexpr double kDueTolerance = 1e-4;
 
-Time& clock();
-
 }  // namespace gs

@@ -7,6 +7,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
 
 namespace gs {
 
@@ -60,10 +61,9 @@ Transform* Transform::parent() const {
 }
 
 void Transform::touch() {
-    // Stamps from one rising count, so the newest stamp along the parent chain
-    // tells whether anything on it changed since it was last read.
-    static uint64_t lastStamp = 0;
-    version_ = ++lastStamp;
+    // Stamps from the world's one rising count, so the newest stamp along the
+    // parent chain tells whether anything on it changed since it was last read.
+    version_ = owner_.world().nextTransformStamp();
 }
 
 uint64_t Transform::version() const {

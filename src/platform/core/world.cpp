@@ -6,15 +6,6 @@
 
 namespace gs {
 
-namespace {
-World* gCurrentWorld = nullptr;
-}
-
-World& world() { return *gCurrentWorld; }
-World* currentWorld() { return gCurrentWorld; }
-void setCurrentWorld(World* w) { gCurrentWorld = w; }
-Time& clock() { return gCurrentWorld->time(); }
-
 World::World() = default;
 
 World::~World() {

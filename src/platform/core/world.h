@@ -1,10 +1,15 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/core/real_clock.h"
 #include "platform/core/scheduler.h"
 #include "platform/core/time.h"
@@ -12,7 +17,9 @@
 namespace gs {
 
 // Owns every game object and runs the component lifecycle. The frame calls
-// its passes in the order written down in platform/app/frame.h.
+// its passes in the order written down in platform/app/frame.h. Everything a
+// component reaches goes through its world, so two worlds in one process
+// (tests, a restart) never share state.
 class World {
 public:
     World();
@@ -21,8 +28,21 @@ public:
     World& operator=(const World&) = delete;
 
     Time& time() { return time_; }
+    const Time& time() const { return time_; }
     Scheduler& scheduler() { return scheduler_; }
     RealClock& realClock() { return realClock_; }
+    Random& random() { return random_; }
+    Log& log() const { return log_; }
+
+    // The services of the engine that runs this world (scenes, preferences,
+    // input, audio, ...) for the objects in it; nullptr when it has none.
+    template <class S> S* service() const;
+    // Called by the engine that owns the service; nullptr withdraws it.
+    template <class S> void provide(S* service);
+    // What a service keeps for each world (the enabled cameras, the focused
+    // input field, the loaded assets), made on first use (from the world when
+    // T takes one) and freed with the world.
+    template <class T> T& local() const;
 
     GameObject* createObject(std::string name, GameObject* parent = nullptr);
     // Marks the object, its children and their components as destroyed at
@@ -52,11 +72,14 @@ public:
     void runLateUpdates();
     void flushDestroyed();
 
-    // Engine internals, called by GameObject and Behaviour.
+    // Engine internals, called by GameObject, Behaviour and Transform.
     void componentAdded(Behaviour& component);
     void activityChanged(GameObject& object, bool nowActive);
     void enabledChanged(Behaviour& component);
     void parentChanged(GameObject& object, GameObject* oldParent);
+    uint64_t nextTransformStamp() { return ++lastTransformStamp_; }
+    // True the first time a failure is reported under `key` (a type and its callback).
+    bool firstReportOf(const std::string& key) { return reportedFailures_.insert(key).second; }
 
 private:
     void wakeOrDefer(Behaviour& c);
@@ -68,9 +91,19 @@ private:
     void tearDown(GameObject& object);
     template <class F> void forEachLive(const char* callback, F&& f);
 
+    template <class T> struct Key {
+        static constexpr char id = 0;  // its address tells the types apart, complete or not
+    };
+
+    mutable Log log_;  // first in, last out: everything below may log
     Time time_;
-    Scheduler scheduler_{time_};
+    Scheduler scheduler_{time_, log_};
     RealClock realClock_;
+    Random random_;
+    std::unordered_map<const void*, void*> services_;
+    mutable std::unordered_map<const void*, std::shared_ptr<void>> locals_;
+    std::set<std::string> reportedFailures_;
+    uint64_t lastTransformStamp_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Behaviour*> behaviours_;    // update order = creation order
@@ -79,13 +112,33 @@ private:
     std::vector<GameObject*> destroyQueue_;
     std::vector<Behaviour*> destroyedComponents_;
     int batchDepth_ = 0;
-    bool behavioursDirty_ = false;
 };
 
-// The world of the running game (set by the engine or a test harness).
-World& world();
-World* currentWorld();
-void setCurrentWorld(World* world);
+template <class S>
+S* World::service() const {
+    auto it = services_.find(&Key<S>::id);
+    return it == services_.end() ? nullptr : static_cast<S*>(it->second);
+}
+
+template <class S>
+void World::provide(S* service) {
+    if (service)
+        services_[&Key<S>::id] = service;
+    else
+        services_.erase(&Key<S>::id);
+}
+
+template <class T>
+T& World::local() const {
+    std::shared_ptr<void>& slot = locals_[&Key<T>::id];
+    if (!slot) {
+        if constexpr (std::is_constructible_v<T, World&>)
+            slot = std::make_shared<T>(const_cast<World&>(*this));
+        else
+            slot = std::make_shared<T>();
+    }
+    return *static_cast<T*>(slot.get());
+}
 
 template <class T>
 T* World::findObjectOfType() const {

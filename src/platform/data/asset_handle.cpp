@@ -4,11 +4,11 @@
 
 namespace gs {
 
-void reportAssetProblem(const char* subsystem, const std::string& problem, std::string* error) {
+void reportAssetProblem(Assets& assets, const char* subsystem, const std::string& problem, std::string* error) {
     if (error)
         *error = problem;
     else
-        log::error("{}: {}", subsystem, problem);
+        assets.log().error("{}: {}", subsystem, problem);
 }
 
 }  // namespace gs

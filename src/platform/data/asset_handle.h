@@ -1,26 +1,19 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "platform/data/assets.h"
 #include "platform/data/contexts.h"
 
 namespace gs {
 
-// Every asset of one kind loaded so far, by the path data names it with.
-template <class Asset>
-std::map<std::string, std::shared_ptr<Asset>>& assetCache() {
-    static std::map<std::string, std::shared_ptr<Asset>> cache;
-    return cache;
-}
-
 // The asset at `path`, made by `make` on first use and shared from then on.
 // When `make` returns nullptr (or throws) nothing is kept, so a later call tries again.
 template <class Asset, class Make>
-std::shared_ptr<Asset> cachedAsset(const std::string& path, Make&& make) {
-    auto& cache = assetCache<Asset>();
+std::shared_ptr<Asset> cachedAsset(Assets& assets, const std::string& path, Make&& make) {
+    auto& cache = assets.cache<Asset>();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::shared_ptr<Asset> made = make();
     if (made) cache[path] = made;
@@ -28,15 +21,15 @@ std::shared_ptr<Asset> cachedAsset(const std::string& path, Make&& make) {
 }
 
 // Gives the reason an asset did not load to `error`, or logs it ("RENDER: ...") when there is none.
-void reportAssetProblem(const char* subsystem, const std::string& problem, std::string* error);
+void reportAssetProblem(Assets& assets, const char* subsystem, const std::string& problem, std::string* error);
 
 // cachedAsset for readers that say why they fail: `read(path, problem)` returns
 // the asset, or nullptr with the reason in `problem`, which reportAssetProblem passes on.
 template <class Asset, class Read>
-std::shared_ptr<Asset> loadAsset(const std::string& path, std::string* error, const char* subsystem, Read&& read) {
+std::shared_ptr<Asset> loadAsset(Assets& assets, const std::string& path, std::string* error, const char* subsystem, Read&& read) {
     std::string problem;
-    std::shared_ptr<Asset> asset = cachedAsset<Asset>(path, [&] { return read(path, problem); });
-    if (!asset) reportAssetProblem(subsystem, problem, error);
+    std::shared_ptr<Asset> asset = cachedAsset<Asset>(assets, path, [&] { return read(path, problem); });
+    if (!asset) reportAssetProblem(assets, subsystem, problem, error);
     return asset;
 }
 
@@ -50,7 +43,7 @@ struct AssetText {
 // The field codec of an asset handle: a path or null in data. A path the handle
 // cannot load fails the field with the handle's own reason.
 // Handle needs: a default (empty) value, operator bool, and
-// static Handle load(const std::string& path, std::string* error).
+// static Handle load(Assets& assets, const std::string& path, std::string* error).
 template <class Handle, AssetText notAPath, auto pathOf = &Handle::path>
 struct AssetCodec {
     static void load(const Json& j, Handle& value, LoadContext& ctx) {
@@ -58,7 +51,7 @@ struct AssetCodec {
         if (j.is_null()) return;
         if (!j.is_string()) ctx.fail(notAPath.chars);
         std::string error;
-        value = Handle::load(j.get<std::string>(), &error);
+        value = Handle::load(ctx.assets(), j.get<std::string>(), &error);
         if (!value) ctx.fail(error);
     }
     static OrderedJson dump(const Handle& value, DumpContext&) {

@@ -2,24 +2,27 @@
 
 #include <cstdlib>
 
+#include "platform/core/world.h"
+
 namespace gs {
 
-namespace {
-std::filesystem::path& root() {
-    static std::filesystem::path r = [] {
-        const char* env = std::getenv("GAPSHOT_ASSETS");
-        return std::filesystem::path(env && *env ? env : GAPSHOT_ASSETS_DIR);
-    }();
-    return r;
+std::filesystem::path defaultAssetsRoot() {
+    const char* env = std::getenv("GAPSHOT_ASSETS");
+    return std::filesystem::path(env && *env ? env : GAPSHOT_ASSETS_DIR);
 }
-}  // namespace
 
-const std::filesystem::path& assetsRoot() { return root(); }
-void setAssetsRoot(std::filesystem::path r) { root() = std::move(r); }
+Assets::Assets(World& world) : log_(world.log()), root_(defaultAssetsRoot()) {}
 
-std::filesystem::path assetPath(const std::string& relative) {
+void Assets::setRoot(std::filesystem::path root) {
+    root_ = std::move(root);
+    caches_.clear();
+}
+
+std::filesystem::path Assets::path(const std::string& relative) const {
     const std::filesystem::path p(relative);
-    return p.is_absolute() ? p : root() / p;
+    return p.is_absolute() ? p : root_ / p;
 }
+
+Assets& assetsOf(const World& world) { return world.local<Assets>(); }
 
 }  // namespace gs

@@ -4,15 +4,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/core/json.h"
 #include "platform/data/data_error.h"
 
 namespace gs {
 
-using Json = nlohmann::json;
-using OrderedJson = nlohmann::ordered_json;
-
+class Assets;
 class GameObject;
 class Object;
 struct IdScope;
@@ -25,8 +22,13 @@ public:
     std::string objectPath;
     std::string field;
     IdScope* scope = nullptr;
+    Assets* assetsFolder = nullptr;  // where paths in the data lead
 
     [[noreturn]] void fail(const std::string& message) const { throw DataError(file, objectPath, field, message); }
+    Assets& assets() const {
+        if (!assetsFolder) fail("no assets folder to load from");
+        return *assetsFolder;
+    }
     void report(const DataError& error) { errors.push_back(error); }
 
     // `resolve` runs after the whole file is built, with the object the

@@ -1,7 +1,7 @@
 #include "platform/data/object_report.h"
 
 #include "platform/core/world.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 namespace gs {
 

@@ -2,7 +2,7 @@
 #include <set>
 #include <string>
 
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 namespace gs {
 

@@ -2,8 +2,9 @@
 
 #include <set>
 
+#include "platform/core/component_registry.h"
 #include "platform/core/world.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/assets.h"
 #include "platform/data/template.h"
 #include "platform/data/template_overrides.h"
 
@@ -13,6 +14,8 @@ namespace {
 const std::set<std::string> kObjectKeys = {"id", "name", "tag", "layer", "active", "position", "rotation",
                                            "scale", "components", "children", "template", "overrides"};
 }  // namespace
+
+SceneBuilder::SceneBuilder(World& world) : world_(world) { ctx_.assetsFolder = &assetsOf(world); }
 
 GameObject* IdScope::lookup(const std::string& id) const {
     for (const IdScope* s = this; s; s = s->outer)

@@ -22,7 +22,7 @@ struct IdScope {
 // Turns object descriptions into game objects, collecting every data error.
 class SceneBuilder {
 public:
-    explicit SceneBuilder(World& world) : world_(world) {}
+    explicit SceneBuilder(World& world);
 
     GameObject* build(const Json& node, GameObject* parent, IdScope& scope, const std::string& file);
     void resolveReferences();

@@ -9,8 +9,6 @@
 namespace gs {
 
 namespace {
-SceneManager* gScenes = nullptr;
-
 std::optional<int> parseNumber(const std::string& text) {
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -18,9 +16,6 @@ std::optional<int> parseNumber(const std::string& text) {
     return value;
 }
 }  // namespace
-
-SceneManager& scenes() { return *gScenes; }
-void setCurrentScenes(SceneManager* manager) { gScenes = manager; }
 
 std::string SceneManager::nameOf(const std::string& file) { return std::filesystem::path(file).stem().string(); }
 
@@ -43,26 +38,27 @@ std::shared_ptr<AsyncLoad> SceneManager::loadAsync(const std::string& nameOrFile
 }
 
 std::filesystem::path SceneManager::resolve(const std::string& target, std::string& label, int& index) const {
+    const Assets& assets = assetsOf(world_);
     index = -1;
     if (auto number = parseNumber(target)) {
         if (*number < 0 || *number >= static_cast<int>(buildList_.size()))
             throw DataError("assets/settings.json", "", "scenes", "no scene with build number " + target);
         index = *number;
         label = buildList_[static_cast<size_t>(index)];
-        return assetPath(label);
+        return assets.path(label);
     }
     if (auto byName = indexOf(target)) {
         index = *byName;
         label = buildList_[static_cast<size_t>(index)];
-        return assetPath(label);
+        return assets.path(label);
     }
     label = target;
     std::filesystem::path file(target);
-    if (!std::filesystem::exists(file)) file = assetPath(target);
+    if (!std::filesystem::exists(file)) file = assets.path(target);
     // A file that is also in the build list keeps its build number.
     for (size_t i = 0; i < buildList_.size(); ++i) {
         std::error_code ec;
-        if (std::filesystem::equivalent(file, assetPath(buildList_[i]), ec)) index = static_cast<int>(i);
+        if (std::filesystem::equivalent(file, assets.path(buildList_[i]), ec)) index = static_cast<int>(i);
     }
     return file;
 }
@@ -94,8 +90,8 @@ LoadResult SceneManager::loadNow(const std::string& target) {
         world_.flushDestroyed();  // the old scene, or what a broken one had built
         world_.endBatch();
     }
-    for (const DataError& e : result.errors) log::error("SCENE: {}", e.what());
-    if (result.ok()) log::info("SCENE: loaded {} ({})", currentName_, label);
+    for (const DataError& e : result.errors) world_.log().error("SCENE: {}", e.what());
+    if (result.ok()) world_.log().info("SCENE: loaded {} ({})", currentName_, label);
     return result;
 }
 

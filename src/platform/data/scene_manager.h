@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/data/codec.h"
@@ -42,6 +43,12 @@ public:
 
     void load(int index);
     void load(const std::string& nameOrFile);
+    // A scene by a build number that the game names in an enumeration.
+    template <class E>
+        requires std::is_enum_v<E>
+    void load(E scene) {
+        load(static_cast<int>(scene));
+    }
     std::shared_ptr<AsyncLoad> loadAsync(int index);
     std::shared_ptr<AsyncLoad> loadAsync(const std::string& nameOrFile);
 
@@ -79,8 +86,5 @@ struct Codec<std::shared_ptr<AsyncLoad>> {
     }
     static void copy(std::shared_ptr<AsyncLoad>& dst, const std::shared_ptr<AsyncLoad>& src, CopyContext&) { dst = src; }
 };
-
-SceneManager& scenes();
-void setCurrentScenes(SceneManager* manager);
 
 }  // namespace gs

@@ -1,9 +1,9 @@
 #include "platform/data/template.h"
 
+#include "platform/core/component_registry.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/data/assets.h"
-#include "platform/data/component_registry.h"
 #include "platform/data/scene_loader.h"
 
 namespace gs {
@@ -12,45 +12,45 @@ namespace {
 const std::string kNoPath;
 }  // namespace
 
-Template Template::load(const std::string& path) {
-    return Template(cachedAsset<const TemplateAsset>(path, [&] {
-        Json document = readDataFile(assetPath(path), path);
+Template Template::load(Assets& assets, const std::string& path) {
+    return Template(cachedAsset<const TemplateAsset>(assets, path, [&] {
+        Json document = readDataFile(assets.path(path), path);
         if (!document.is_object() || !document.contains("root") || !document["root"].is_object())
             throw DataError(path, "", "root", "a template needs one object \"root\"");
         return std::make_shared<TemplateAsset>(TemplateAsset{path, document["root"]});
     }));
 }
 
-Template Template::load(const std::string& path, std::string* error) {
+Template Template::load(Assets& assets, const std::string& path, std::string* error) {
     try {
-        return load(path);
+        return load(assets, path);
     } catch (const DataError& e) {
-        reportAssetProblem("DATA", "template '" + path + "': " + e.what(), error);
+        reportAssetProblem(assets, "DATA", "template '" + path + "': " + e.what(), error);
         return {};
     }
 }
 
 const std::string& Template::path() const { return asset_ ? asset_->path : kNoPath; }
 
-GameObject* instantiate(const Template& original, GameObject* parent) {
+GameObject* instantiate(World& world, const Template& original, GameObject* parent) {
     if (!original) {
-        log::error("DATA: instantiate called with an empty template");
+        world.log().error("DATA: instantiate called with an empty template");
         return nullptr;
     }
-    LoadResult result = buildObjectTree(world(), original.asset()->root, original.path(), parent);
-    for (const DataError& e : result.errors) log::error("DATA: {}", e.what());
+    LoadResult result = buildObjectTree(world, original.asset()->root, original.path(), parent);
+    for (const DataError& e : result.errors) world.log().error("DATA: {}", e.what());
     return result.ok() ? result.roots.front() : nullptr;
 }
 
-GameObject* instantiate(const Template& original, glm::vec3 position, glm::quat rotation, GameObject* parent) {
+GameObject* instantiate(World& world, const Template& original, glm::vec3 position, glm::quat rotation, GameObject* parent) {
     // Placed before it wakes, so its components see their real placement in awake.
-    world().beginBatch();
-    GameObject* copy = instantiate(original, parent);
+    world.beginBatch();
+    GameObject* copy = instantiate(world, original, parent);
     if (copy) {
         copy->transform().setPosition(position);
         copy->transform().setRotation(rotation);
     }
-    world().endBatch();
+    world.endBatch();
     return copy;
 }
 
@@ -69,8 +69,8 @@ GameObject* shallowCopy(GameObject& original, GameObject* parent, CopyContext& c
         if (c->destroyed()) continue;
         const ComponentType* type = componentTypeOf(*c);
         if (!type) {
-            log::warning("DATA: the copy of '{}' goes without its {}: that type is not registered", original.path(),
-                         componentTypeName(*c));
+            original.world().log().warning("DATA: the copy of '{}' goes without its {}: that type is not registered",
+                                           original.path(), componentTypeName(*c));
             continue;
         }
         Behaviour* made = copy->addComponent(type->create());

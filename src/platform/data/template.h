@@ -12,6 +12,7 @@
 namespace gs {
 
 class GameObject;
+class World;
 
 // An object template (a JSON file with one root object), parsed once and
 // built into new objects as often as needed.
@@ -25,9 +26,9 @@ public:
     Template() = default;
     explicit Template(std::shared_ptr<const TemplateAsset> asset) : asset_(std::move(asset)) {}
     // Loads (once) the template at a path relative to the assets folder; throws DataError.
-    static Template load(const std::string& path);
+    static Template load(Assets& assets, const std::string& path);
     // The same, but a failure returns an empty template and puts the reason in `error`.
-    static Template load(const std::string& path, std::string* error);
+    static Template load(Assets& assets, const std::string& path, std::string* error);
 
     explicit operator bool() const { return asset_ != nullptr; }
     const TemplateAsset* asset() const { return asset_.get(); }
@@ -37,10 +38,11 @@ private:
     std::shared_ptr<const TemplateAsset> asset_;
 };
 
-// Builds a copy of the template at a world position and rotation. On a data
-// error it logs the error (file, object, field) and returns nullptr.
-GameObject* instantiate(const Template& original, glm::vec3 position, glm::quat rotation, GameObject* parent = nullptr);
-GameObject* instantiate(const Template& original, GameObject* parent = nullptr);
+// Builds a copy of the template in `world` at a world position and rotation.
+// On a data error it logs the error (file, object, field) and returns nullptr.
+GameObject* instantiate(World& world, const Template& original, glm::vec3 position, glm::quat rotation,
+                        GameObject* parent = nullptr);
+GameObject* instantiate(World& world, const Template& original, GameObject* parent = nullptr);
 // Copies a live object with its children; references inside the copied tree
 // are remapped to the copies, references outside it are kept.
 GameObject* instantiate(GameObject& original, glm::vec3 position, glm::quat rotation, GameObject* parent = nullptr);

@@ -6,6 +6,8 @@
 
 namespace gs {
 
+class World;
+
 // An orthographic camera at its object's position, looking along its +z
 // (from negative z toward the table). Conversions use the screen's size.
 class Camera : public Behaviour {
@@ -13,8 +15,8 @@ public:
     float orthographicSize = 8.0f;  // half the view height in world units
     glm::vec4 backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
 
-    // The first active camera tagged "MainCamera", else the first active camera.
-    static Camera* main();
+    // The first active camera of the world tagged "MainCamera", else its first active camera.
+    static Camera* main(const World& world);
 
     float aspect() const;  // width / height of the screen
     CameraView view() const;
@@ -34,7 +36,7 @@ public:
     }
 };
 
-// The main camera's view, or the default view (at z = -10, size 8) when there is no camera.
-CameraView mainCameraView();
+// The main camera's view, or the default view (at z = -10, size 8) when the world has no camera.
+CameraView mainCameraView(const World& world);
 
 }  // namespace gs

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/app/engine.h"
 #include "platform/core/guard.h"
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/input/camera.h"
-#include "platform/input/pointer_router.h"
-#include "platform/physics/physics.h"
+#include "platform/physics/picking.h"
 #include "platform/physics/physics_shape.h"
 
 namespace gs {
@@ -32,11 +31,11 @@ std::optional<PointerPhase> phaseNamed(const std::string& name) {
 }
 }  // namespace
 
-InputSystem::InputSystem(const std::optional<std::filesystem::path>& recordFile) {
+InputSystem::InputSystem(World& world, const std::optional<std::filesystem::path>& recordFile) : world_(world) {
     if (!recordFile) return;
     recording_ = std::make_unique<std::ofstream>(*recordFile);
     if (!*recording_) {
-        log::error("INPUT: cannot write the record file {}", recordFile->string());
+        world_.log().error("INPUT: cannot write the record file {}", recordFile->string());
         recording_.reset();
     }
 }
@@ -72,7 +71,7 @@ void InputSystem::injectText(std::string text) {
 }
 
 void InputSystem::realPointer(int pointerId, PointerPhase phase, glm::vec2 windowPixels) {
-    Json line{{"t", currentWorld() ? currentWorld()->time().time : 0.0}, {"pointer", phaseName(phase)},
+    Json line{{"t", world_.time().time}, {"pointer", phaseName(phase)},
               {"x", windowPixels.x}, {"y", windowPixels.y}};
     if (pointerId != 0) line["id"] = pointerId;
     record(line);
@@ -82,7 +81,7 @@ void InputSystem::realPointer(int pointerId, PointerPhase phase, glm::vec2 windo
 void InputSystem::realKey(int sdlKeycode, bool down, bool repeat) {
     const Key key = keyFromSdl(sdlKeycode);
     if (key != Key::None && !repeat)
-        record({{"t", currentWorld() ? currentWorld()->time().time : 0.0}, {"key", keyName(key)}, {"phase", down ? "down" : "up"}});
+        record({{"t", world_.time().time}, {"key", keyName(key)}, {"phase", down ? "down" : "up"}});
     queueKey(key, sdlKeycode, down, repeat);
 }
 
@@ -107,8 +106,6 @@ int InputSystem::pointerForFinger(long long fingerId, bool pressing) {
     return id;
 }
 
-void InputSystem::releaseFinger(long long fingerId) { fingerSlots_.erase(fingerId); }
-
 bool InputSystem::scriptEvent(const Json& event) {
     if (event.contains("pointer")) {
         const auto phase = event["pointer"].is_string() ? phaseNamed(event["pointer"].get<std::string>()) : std::nullopt;
@@ -117,9 +114,9 @@ bool InputSystem::scriptEvent(const Json& event) {
         if (event.contains("x") && event.contains("y") && event["x"].is_number() && event["y"].is_number())
             at = glm::vec2(event["x"].get<float>(), event["y"].get<float>());
         else if (event.contains("wx") && event.contains("wy") && event["wx"].is_number() && event["wy"].is_number())
-            at = glm::vec2(mainCameraView().worldToScreen({event["wx"].get<float>(), event["wy"].get<float>(), 0.0f}));
+            at = glm::vec2(mainCameraView(world_).worldToScreen({event["wx"].get<float>(), event["wy"].get<float>(), 0.0f}));
         if (!phase || !at) {
-            log::error("INPUT: the scripted line {} needs \"pointer\": down, move or up, and \"x\",\"y\" or \"wx\",\"wy\"",
+            world_.log().error("INPUT: the scripted line {} needs \"pointer\": down, move or up, and \"x\",\"y\" or \"wx\",\"wy\"",
                        event.dump());
             return true;
         }
@@ -130,7 +127,7 @@ bool InputSystem::scriptEvent(const Json& event) {
         const Key key = event["key"].is_string() ? keyNamed(event["key"].get<std::string>()) : Key::None;
         const std::string phase = event.value("phase", "");
         if (key == Key::None || (phase != "" && phase != "down" && phase != "up")) {
-            log::error("INPUT: the scripted line {} names no known key (or a phase other than down and up)", event.dump());
+            world_.log().error("INPUT: the scripted line {} names no known key (or a phase other than down and up)", event.dump());
             return true;
         }
         // Without a phase the key is tapped: down and up in the same frame.
@@ -165,7 +162,7 @@ void InputSystem::handle(const QueuedEvent& e) {
         case QueuedEvent::Kind::Pointer: pointerEvent(e.id, e.phase, e.position); break;
         case QueuedEvent::Kind::Key: keyEvent(e.key, e.sdlKeycode, e.down, e.repeat); break;
         case QueuedEvent::Kind::Text:
-            if (UiPointerHandler* ui = uiPointerHandler()) ui->textInput(e.text);
+            if (ui_) ui_->textInput(e.text);
             break;
         case QueuedEvent::Kind::Button: {
             const auto b = static_cast<size_t>(e.id);
@@ -185,8 +182,7 @@ void InputSystem::keyEvent(Key key, int sdlKeycode, bool down, bool repeat) {
         if (!down && held_[index(key)]) wentUp_[index(key)] = true;
         held_[index(key)] = down;
     }
-    if (down)
-        if (UiPointerHandler* ui = uiPointerHandler()) ui->keyDown(sdlKeycode);
+    if (down && ui_) ui_->keyDown(sdlKeycode);
 }
 
 void InputSystem::pointerEvent(int id, PointerPhase phase, glm::vec2 position) {
@@ -200,7 +196,7 @@ void InputSystem::pointerEvent(int id, PointerPhase phase, glm::vec2 position) {
         capturedPointers_.erase(id);
     }
     latestPointer_ = id;
-    UiPointerHandler* ui = uiPointerHandler();
+    UiPointerHandler* ui = ui_;
     if (phase == PointerPhase::Down) {
         if (p.held) return;  // a second press of a held pointer
         p.position = position;
@@ -229,12 +225,11 @@ void InputSystem::pointerEvent(int id, PointerPhase phase, glm::vec2 position) {
 }
 
 void InputSystem::press(int id, Pointer& p) {
-    if (UiPointerHandler* ui = uiPointerHandler(); ui && ui->pointerDown(id, p.position)) {
+    if (ui_ && ui_->pointerDown(id, p.position)) {
         p.heldByUi = true;
         return;
     }
-    const glm::vec3 world = mainCameraView().screenToWorld({p.position, 0.0f});
-    PhysicsShape* shape = Physics::pickTopmost(glm::vec2(world));
+    PhysicsShape* shape = pickShape(world_, p.position);
     if (!shape) return;
     p.target = &shape->gameObject();
     p.bodyTarget = &shape->bodyObject() != &shape->gameObject() ? &shape->bodyObject() : nullptr;
@@ -267,8 +262,8 @@ glm::vec2 InputSystem::pointerPosition() const {
     return p ? p->position : glm::vec2(0.0f);
 }
 
-float InputSystem::axis(std::string_view name) const {
-    const auto pressed = [this](Key a, Key b) { return key(a) || key(b) ? 1.0f : 0.0f; };
+float InputSystem::getAxis(std::string_view name) const {
+    const auto pressed = [this](Key a, Key b) { return getKey(a) || getKey(b) ? 1.0f : 0.0f; };
     if (name == "Mouse X" || name == "Mouse Y") {
         const Pointer* p = readingPointer();
         if (!p) return 0.0f;
@@ -277,7 +272,7 @@ float InputSystem::axis(std::string_view name) const {
     }
     if (name == "Horizontal") return pressed(Key::Right, Key::D) - pressed(Key::Left, Key::A);
     if (name == "Vertical") return pressed(Key::Up, Key::W) - pressed(Key::Down, Key::S);
-    if (unknownAxes_.insert(std::string(name)).second) log::warning("INPUT: there is no input axis '{}'", name);
+    if (unknownAxes_.insert(std::string(name)).second) world_.log().warning("INPUT: there is no input axis '{}'", name);
     return 0.0f;
 }
 
@@ -294,17 +289,6 @@ bool InputSystem::mouseButton(int button, ButtonReading reading) const {
     if (button < 0 || button >= static_cast<int>(buttonHeld_.size())) return false;
     const auto b = static_cast<size_t>(button);
     return reading == ButtonReading::Held ? buttonHeld_[b] : (reading == ButtonReading::Down ? buttonDown_[b] : buttonUp_[b]);
-}
-
-InputSystem* inputSystem() {
-    Engine* engine = currentEngine();
-    return engine ? engine->system<InputSystem>() : nullptr;
-}
-
-InputSystem& input() {
-    if (InputSystem* system = inputSystem()) return *system;
-    static InputSystem idle;
-    return idle;
 }
 
 }  // namespace gs

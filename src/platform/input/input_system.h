@@ -11,14 +11,18 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/app/engine_system.h"
+#include "platform/core/engine_system.h"
 #include "platform/core/ref.h"
 #include "platform/input/keys.h"
+#include "platform/input/ui_pointer_handler.h"
+
+union SDL_Event;
 
 namespace gs {
 
 class Behaviour;
 class GameObject;
+class World;
 
 enum class PointerPhase { Down, Move, Up };
 
@@ -32,45 +36,54 @@ public:
     virtual bool captureKey(Key key, bool down) = 0;                                            // true: taken
 };
 
-// Turns window events, scripted lines and injected test events into the
-// frame's input state and routes pointer presses: to the UI handler first,
-// else to the topmost shape under the pointer (onMouseDown; onMouseDrag every
-// later frame while held; onMouseUp on release, to the same object).
+// The input of one world. It turns window events, scripted lines and injected
+// test events into the frame's input state, which components read as input()
+// (input().getAxis("Mouse X")), and routes pointer presses: to the UI handler
+// first, else to the topmost shape under the pointer (onMouseDown; onMouseDrag
+// every later frame while held; onMouseUp on release, to the same object).
+//
+// Pointers: the mouse is pointer 0, each finger its own id from 1 up. Inside
+// a pointer's own onMouseDown/onMouseDrag/onMouseUp the pointer readings are
+// that pointer's; elsewhere they are the pointer that had the latest event.
 class InputSystem : public EngineSystem {
 public:
     // With a record file, real pointer and key events are written there as script lines.
-    explicit InputSystem(const std::optional<std::filesystem::path>& recordFile = std::nullopt);
+    explicit InputSystem(World& world, const std::optional<std::filesystem::path>& recordFile = std::nullopt);
     ~InputSystem() override;
     const char* name() const override { return "input"; }
+
+    // "Mouse X" / "Mouse Y": the pointer's movement this frame, 0.1 per window
+    // pixel (Y positive upward). "Horizontal" / "Vertical": arrows and WASD,
+    // -1, 0 or 1. An unknown name reads 0 (logged once).
+    float getAxis(std::string_view name) const;
+    float getAxisRaw(std::string_view name) const { return getAxis(name); }
+    bool getKey(Key k) const { return held_[index(k)]; }           // held
+    bool getKeyDown(Key k) const { return wentDown_[index(k)]; }   // went down this frame
+    bool getKeyUp(Key k) const { return wentUp_[index(k)]; }       // went up this frame
+    // Button 0 is the left mouse button or any finger; 1 right, 2 middle.
+    bool getMouseButton(int button) const { return mouseButton(button, ButtonReading::Held); }
+    bool getMouseButtonDown(int button) const { return mouseButton(button, ButtonReading::Down); }
+    bool getMouseButtonUp(int button) const { return mouseButton(button, ButtonReading::Up); }
+    glm::vec2 pointerPosition() const;  // window pixels, y down
+    int currentPointerId() const;
 
     // Queued and handled at the start of the next frame, exactly like real events.
     void injectPointer(int pointerId, PointerPhase phase, glm::vec2 windowPixels);
     void injectKey(Key key, bool down);
     void injectText(std::string text);
-    // Real events from the window (see handleWindowEvent); they are also recorded.
-    void realPointer(int pointerId, PointerPhase phase, glm::vec2 windowPixels);
-    void realKey(int sdlKeycode, bool down, bool repeat);
-    void realMouseButton(int button, bool down);  // 1 right, 2 middle
-    // A finger's pointer id: 1 + the lowest free slot while pressing; -1 for an unknown finger.
-    int pointerForFinger(long long fingerId, bool pressing);
-    void releaseFinger(long long fingerId);
+    // The window's mouse (in drawable pixels), finger, key and text events; they are also recorded.
+    void handleWindowEvent(const SDL_Event& event);
+    // The UI sees every pointer press first (see pointer_router.h); nullptr removes it.
+    void setUiHandler(UiPointerHandler* handler) { ui_ = handler; }
+    UiPointerHandler* uiHandler() const { return ui_; }
 
     void setCapture(InputCapture* capture) { capture_ = capture; }  // nullptr removes it
 
     void processInput() override;
     bool scriptEvent(const Json& event) override;
 
-    // Readings for gs::Input.
-    float axis(std::string_view name) const;
-    bool key(Key k) const { return held_[index(k)]; }
-    bool keyDown(Key k) const { return wentDown_[index(k)]; }
-    bool keyUp(Key k) const { return wentUp_[index(k)]; }
-    enum class ButtonReading { Held, Down, Up };
-    bool mouseButton(int button, ButtonReading reading) const;
-    glm::vec2 pointerPosition() const;
-    int currentPointerId() const;
-
 private:
+    enum class ButtonReading { Held, Down, Up };
     struct QueuedEvent {
         enum class Kind { Pointer, Key, Text, Button } kind = Kind::Pointer;
         int id = 0;  // pointer id, or mouse button
@@ -94,6 +107,13 @@ private:
     };
     static size_t index(Key k) { return static_cast<size_t>(k); }
 
+    bool mouseButton(int button, ButtonReading reading) const;
+    void realPointer(int pointerId, PointerPhase phase, glm::vec2 windowPixels);
+    void realKey(int sdlKeycode, bool down, bool repeat);
+    void realMouseButton(int button, bool down);  // 1 right, 2 middle
+    void fingerEvent(long long fingerId, glm::vec2 normalised, PointerPhase phase);
+    // A finger's pointer id: 1 + the lowest free slot while pressing; -1 for an unknown finger.
+    int pointerForFinger(long long fingerId, bool pressing);
     void queueKey(Key key, int sdlKeycode, bool down, bool repeat);
     void handle(const QueuedEvent& e);
     void pointerEvent(int id, PointerPhase phase, glm::vec2 position);
@@ -103,6 +123,8 @@ private:
     void record(const Json& line);
     const Pointer* readingPointer() const;
 
+    World& world_;
+    UiPointerHandler* ui_ = nullptr;
     InputCapture* capture_ = nullptr;
     std::set<int> capturedPointers_;
     std::vector<QueuedEvent> queue_;
@@ -115,10 +137,5 @@ private:
     std::unique_ptr<std::ofstream> recording_;
     mutable std::set<std::string, std::less<>> unknownAxes_;
 };
-
-// The input system of the running engine (tests inject through it). Without
-// one, an idle system that nothing reads.
-InputSystem& input();
-InputSystem* inputSystem();
 
 }  // namespace gs

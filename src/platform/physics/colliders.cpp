@@ -1,4 +1,4 @@
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collider_2d.h"
 

@@ -6,6 +6,7 @@
 #include <box2d/box2d.h>
 
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/physics/physics_shape.h"
 
 namespace gs {
@@ -42,7 +43,7 @@ bool usablePolygon(const std::vector<b2Vec2>& points) {
 }
 
 void warnSkipped(const PhysicsShape& shape, const char* what) {
-    log::warning("PHYSICS: {}: {} skipped", shape.gameObject().path(), what);
+    shape.gameObject().world().log().warning("PHYSICS: {}: {} skipped", shape.gameObject().path(), what);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <box2d/box2d.h>
 #include <glm/trigonometric.hpp>
 
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/physics/physics_scene.h"
 #include "platform/physics/physics_system.h"
 

@@ -2,30 +2,22 @@
 #include <string>
 #include <string_view>
 
-#include <glm/vec2.hpp>
-
 namespace gs {
 
-class PhysicsShape;
+class World;
 
-// Queries and layer settings of both physics worlds.
+// Layer settings of both physics worlds of a world.
 //
 // Layers: every object has a layer 0..31; assets/settings.json names them
 // ("layers") and lists the pairs that do not collide ("collisionMatrix").
-// The matrix filters solid contacts and trigger overlaps alike.
+// The matrix filters solid contacts and trigger overlaps alike. A world
+// without physics knows the layer names of no settings and lets everything collide.
 class Physics {
 public:
-    // The shape under a world point that is topmost as the main camera sees
-    // it, triggers included, in either world. The camera sits at negative z
-    // looking along +z, so topmost is the smallest z of the shape's object;
-    // on a tie the shape that came into the world last wins. Shapes on the
-    // "Ignore Raycast" layer and behind the camera are skipped. Null for none.
-    static PhysicsShape* pickTopmost(glm::vec2 worldPoint);
-
-    static int nameToLayer(std::string_view name);  // -1 when no layer has that name
-    static std::string layerToName(int layer);       // "" for an unnamed layer
-    static bool layersCollide(int a, int b);
-    static void ignoreLayerCollision(int a, int b, bool ignore = true);
+    static int nameToLayer(const World& world, std::string_view name);  // -1 when no layer has that name
+    static std::string layerToName(const World& world, int layer);       // "" for an unnamed layer
+    static bool layersCollide(const World& world, int a, int b);
+    static void ignoreLayerCollision(World& world, int a, int b, bool ignore = true);
 };
 
 // Layers the engine itself relies on.

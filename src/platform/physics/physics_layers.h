@@ -8,6 +8,8 @@
 
 namespace gs {
 
+class Log;
+
 // Layer names and which layers collide, from settings.json:
 //   "layers": {"Default": 0, "UI": 5, ...}
 //   "collisionMatrix": {"about": "...", "ignore": [["UI", "PulledPuck"], ...]}
@@ -18,7 +20,7 @@ public:
     static constexpr int kCount = 32;
 
     PhysicsLayers();
-    void load(const Json& settings);
+    void load(const Json& settings, Log& log);
 
     int nameToLayer(std::string_view name) const;
     std::string layerToName(int layer) const;
@@ -28,7 +30,7 @@ public:
     static int clampLayer(int layer) { return layer < 0 ? 0 : (layer >= kCount ? kCount - 1 : layer); }
 
 private:
-    int layerFrom(const Json& value, const std::string& where) const;
+    int layerFrom(const Json& value, const std::string& where, Log& log) const;
 
     std::array<std::string, kCount> names_;
     std::array<uint32_t, kCount> masks_;

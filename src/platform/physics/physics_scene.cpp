@@ -314,7 +314,7 @@ void PhysicsScene::breakOverloadedJoints(float seconds) {
         if (j->joint_ && j->breakForce > 0.0f && j->joint_->GetReactionForce(1.0f / seconds).Length() > j->breakForce)
             broken.push_back(j);
     for (Joint2D* j : broken) {
-        log::info("PHYSICS: the link on '{}' broke", j->gameObject().path());
+        j->log().info("PHYSICS: the link on '{}' broke", j->gameObject().path());
         removeJoint(*j);  // at once: later steps of this frame run without it
         j->gameObject().world().destroy(j);
     }

@@ -1,11 +1,7 @@
 #include "platform/physics/physics_system.h"
 
-#include <limits>
-
-#include "platform/app/engine.h"
-#include "platform/input/camera.h"
+#include "platform/core/world.h"
 #include "platform/physics/physics.h"
-#include "platform/physics/physics_shape.h"
 
 namespace gs {
 
@@ -13,9 +9,9 @@ namespace {
 constexpr float kScreenGravity = -9.81f;
 }
 
-PhysicsSystem::PhysicsSystem(Engine& engine)
+PhysicsSystem::PhysicsSystem(World& world, const Json& settings)
     : table_(PhysicsSpace::Table, layers_, {0.0f, 0.0f}), screen_(PhysicsSpace::Screen, layers_, {0.0f, kScreenGravity}) {
-    layers_.load(engine.settings());
+    layers_.load(settings, world.log());
 }
 
 void PhysicsSystem::physicsStep(float seconds) {
@@ -23,56 +19,28 @@ void PhysicsSystem::physicsStep(float seconds) {
     screen_.step(seconds);
 }
 
-PhysicsSystem* physicsSystem() {
-    Engine* engine = currentEngine();
-    return engine ? engine->system<PhysicsSystem>() : nullptr;
-}
-
 PhysicsScene* physicsSceneFor(const Behaviour& component, PhysicsSpace space) {
-    Engine* engine = currentEngine();
-    if (!engine || &engine->world() != &component.gameObject().world()) return nullptr;
-    PhysicsSystem* system = engine->system<PhysicsSystem>();
+    PhysicsSystem* system = component.gameObject().world().service<PhysicsSystem>();
     return system ? &system->scene(space) : nullptr;
 }
 
-PhysicsShape* Physics::pickTopmost(glm::vec2 worldPoint) {
-    PhysicsSystem* system = physicsSystem();
-    if (!system) return nullptr;
-    const float cameraZ = mainCameraView().position.z;
-    std::vector<PhysicsShape*> found;
-    system->scene(PhysicsSpace::Table).shapesAt(worldPoint, found);
-    system->scene(PhysicsSpace::Screen).shapesAt(worldPoint, found);
-    PhysicsShape* best = nullptr;
-    float bestZ = std::numeric_limits<float>::infinity();
-    for (PhysicsShape* shape : found) {
-        if (shape->gameObject().layer() == kIgnoreRaycastLayer) continue;
-        const float z = shape->transform().position().z;
-        if (z < cameraZ) continue;
-        if (!best || z < bestZ || (z == bestZ && shape->serial() > best->serial())) {
-            best = shape;
-            bestZ = z;
-        }
-    }
-    return best;
+int Physics::nameToLayer(const World& world, std::string_view name) {
+    const PhysicsSystem* system = world.service<PhysicsSystem>();
+    return system ? system->layers().nameToLayer(name) : -1;
 }
 
-int Physics::nameToLayer(std::string_view name) {
-    PhysicsSystem* system = physicsSystem();
-    return system ? system->layers().nameToLayer(name) : PhysicsLayers().nameToLayer(name);
+std::string Physics::layerToName(const World& world, int layer) {
+    const PhysicsSystem* system = world.service<PhysicsSystem>();
+    return system ? system->layers().layerToName(layer) : std::string();
 }
 
-std::string Physics::layerToName(int layer) {
-    PhysicsSystem* system = physicsSystem();
-    return system ? system->layers().layerToName(layer) : PhysicsLayers().layerToName(layer);
-}
-
-bool Physics::layersCollide(int a, int b) {
-    PhysicsSystem* system = physicsSystem();
+bool Physics::layersCollide(const World& world, int a, int b) {
+    const PhysicsSystem* system = world.service<PhysicsSystem>();
     return !system || system->layers().collide(a, b);
 }
 
-void Physics::ignoreLayerCollision(int a, int b, bool ignore) {
-    PhysicsSystem* system = physicsSystem();
+void Physics::ignoreLayerCollision(World& world, int a, int b, bool ignore) {
+    PhysicsSystem* system = world.service<PhysicsSystem>();
     if (!system) return;
     system->layers().setCollision(a, b, !ignore);
     system->scene(PhysicsSpace::Table).refilterAll();

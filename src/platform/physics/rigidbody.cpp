@@ -2,7 +2,7 @@
 
 #include <box2d/box2d.h>
 
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 namespace gs {
 

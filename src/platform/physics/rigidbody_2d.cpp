@@ -4,7 +4,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "platform/core/game_object.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 namespace gs {
 

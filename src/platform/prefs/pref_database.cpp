@@ -93,7 +93,8 @@ std::string notARegularFile(const fs::path& path) {
     }
 }
 
-std::unique_ptr<PrefDatabase> PrefDatabase::open(const fs::path& file, PrefValues* values, PrefOpenFailure& failure) {
+std::unique_ptr<PrefDatabase> PrefDatabase::open(const fs::path& file, PrefValues* values, PrefOpenFailure& failure,
+                                                 Log& log) {
     if (std::string why = notARegularFile(file); !why.empty()) {
         failure = {PrefProblem::NotAFile, std::move(why)};
         return nullptr;
@@ -110,11 +111,11 @@ std::unique_ptr<PrefDatabase> PrefDatabase::open(const fs::path& file, PrefValue
     bool empty = false;
     if (!database->check(failure, empty)) return nullptr;
     if (!database->prepareWriting(empty, failure)) return nullptr;
-    if (values && !empty && !database->readAll(*values, failure)) return nullptr;
+    if (values && !empty && !database->readAll(*values, failure, log)) return nullptr;
     return database;
 }
 
-std::optional<PrefValues> PrefDatabase::readUnchanging(const fs::path& file, PrefOpenFailure& failure) {
+std::optional<PrefValues> PrefDatabase::readUnchanging(const fs::path& file, PrefOpenFailure& failure, Log& log) {
     if (std::string why = notARegularFile(file); !why.empty()) {
         failure = {PrefProblem::NotAFile, std::move(why)};
         return std::nullopt;
@@ -123,7 +124,7 @@ std::optional<PrefValues> PrefDatabase::readUnchanging(const fs::path& file, Pre
     bool empty = false;
     PrefValues values;
     if (!database.connect("file:" + uriPath(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, failure) ||
-        !database.check(failure, empty) || (!empty && !database.readAll(values, failure))) {
+        !database.check(failure, empty) || (!empty && !database.readAll(values, failure, log))) {
         return std::nullopt;
     }
     return values;
@@ -185,7 +186,7 @@ bool PrefDatabase::check(PrefOpenFailure& failure, bool& empty) {
     return true;
 }
 
-bool PrefDatabase::readAll(PrefValues& values, PrefOpenFailure& failure) const {
+bool PrefDatabase::readAll(PrefValues& values, PrefOpenFailure& failure, Log& log) const {
     sqlite3_stmt* row = nullptr;
     int code = sqlite3_prepare_v2(connection_, prefsql::listAll, -1, &row, nullptr);
     while (code == SQLITE_OK || code == SQLITE_ROW) {
@@ -196,7 +197,7 @@ bool PrefDatabase::readAll(PrefValues& values, PrefOpenFailure& failure) const {
         if (std::optional<PrefValue> value = rowValue(row, problem)) {
             values.emplace(name, std::move(*value));
         } else {
-            log::warning("PREFS: {}: \"{}\" holds {}; it reads as its default", file_, name, problem);
+            log.warning("PREFS: {}: \"{}\" holds {}; it reads as its default", file_, name, problem);
         }
     }
     if (code != SQLITE_DONE) fail(failure, code);

@@ -12,6 +12,8 @@ struct sqlite3_stmt;
 
 namespace gs {
 
+class Log;
+
 // SQL of the preference table. The benchmark's bare baseline uses the same
 // text, so both measure the same settings.
 namespace prefsql {
@@ -66,11 +68,11 @@ public:
     // number, a number beyond 32 bits, ...) is left out with a warning, so it
     // reads as its default; its row stays until the key is written.
     static std::unique_ptr<PrefDatabase> open(const std::filesystem::path& file, PrefValues* values,
-                                              PrefOpenFailure& failure);
+                                              PrefOpenFailure& failure, Log& log);
     // Reads a file that cannot be opened for writing, with the same checks.
     // SQLite is told the file does not change, so it takes no lock and needs no
     // companion file (a WAL not yet folded into the file is not seen).
-    static std::optional<PrefValues> readUnchanging(const std::filesystem::path& file, PrefOpenFailure& failure);
+    static std::optional<PrefValues> readUnchanging(const std::filesystem::path& file, PrefOpenFailure& failure, Log& log);
     ~PrefDatabase();
     PrefDatabase(const PrefDatabase&) = delete;
     PrefDatabase& operator=(const PrefDatabase&) = delete;
@@ -91,7 +93,7 @@ private:
     explicit PrefDatabase(std::string file) : file_(std::move(file)) {}
     bool connect(const std::string& location, int flags, PrefOpenFailure& failure);
     bool check(PrefOpenFailure& failure, bool& empty);
-    bool readAll(PrefValues& values, PrefOpenFailure& failure) const;
+    bool readAll(PrefValues& values, PrefOpenFailure& failure, Log& log) const;
     bool firstText(const char* sql, std::string& result, PrefOpenFailure& failure) const;
     bool run(const char* sql, PrefOpenFailure& failure) const;
     bool prepareWriting(bool empty, PrefOpenFailure& failure);

@@ -74,19 +74,19 @@ bool plainlyNotADatabase(const fs::path& file) {
     return got > 0 && std::memcmp(header, magic, sizeof magic) != 0;
 }
 
-std::unique_ptr<PrefStore> leaveAlone(const fs::path& file, const std::string& reason) {
-    log::error("PREFS: cannot use {} ({}); it is left as it is, and progress is kept in memory for this run",
+std::unique_ptr<PrefStore> leaveAlone(const fs::path& file, const std::string& reason, Log& log) {
+    log.error("PREFS: cannot use {} ({}); it is left as it is, and progress is kept in memory for this run",
                file.string(), reason);
-    return PrefStore::inMemory();
+    return PrefStore::inMemory(log);
 }
 
 }  // namespace
 
-std::unique_ptr<PrefStore> PrefStore::openFile(const fs::path& file) {
-    if (const std::string why = notARegularFile(file); !why.empty()) return leaveAlone(file, why);
+std::unique_ptr<PrefStore> PrefStore::openFile(const fs::path& file, Log& log) {
+    if (const std::string why = notARegularFile(file); !why.empty()) return leaveAlone(file, why, log);
     std::error_code folderError;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), folderError);
-    if (folderError) return leaveAlone(file, "cannot create its folder: " + folderError.message());
+    if (folderError) return leaveAlone(file, "cannot create its folder: " + folderError.message(), log);
 
     PrefOpenFailure failure;
     PrefValues values;
@@ -94,50 +94,50 @@ std::unique_ptr<PrefStore> PrefStore::openFile(const fs::path& file) {
     if (plainlyNotADatabase(file)) {
         failure = {PrefProblem::Damaged, "not an SQLite database"};
     } else {
-        database = PrefDatabase::open(file, &values, failure);
+        database = PrefDatabase::open(file, &values, failure, log);
     }
     if (database) {
         if (database->journalMode() != "wal") {
-            log::warning("PREFS: {} runs in journal mode '{}' because WAL is unavailable", file.string(),
+            log.warning("PREFS: {} runs in journal mode '{}' because WAL is unavailable", file.string(),
                          database->journalMode());
         }
-        return std::unique_ptr<PrefStore>(new PrefStore(std::move(database), file, std::move(values)));
+        return std::unique_ptr<PrefStore>(new PrefStore(std::move(database), file, std::move(values), log));
     }
     switch (failure.problem) {
-        case PrefProblem::Damaged: return setAside(file, failure.reason);
-        case PrefProblem::Unwritable: return readWithoutWriting(file, failure.reason);
-        default: return leaveAlone(file, failure.reason);
+        case PrefProblem::Damaged: return setAside(file, failure.reason, log);
+        case PrefProblem::Unwritable: return readWithoutWriting(file, failure.reason, log);
+        default: return leaveAlone(file, failure.reason, log);
     }
 }
 
-std::unique_ptr<PrefStore> PrefStore::setAside(const fs::path& file, const std::string& damage) {
+std::unique_ptr<PrefStore> PrefStore::setAside(const fs::path& file, const std::string& damage, Log& log) {
     const fs::path aside = asideName(file);
     std::string moveFailure;
-    if (!moveAside(file, aside, moveFailure)) return leaveAlone(file, damage + "; " + moveFailure);
+    if (!moveAside(file, aside, moveFailure)) return leaveAlone(file, damage + "; " + moveFailure, log);
     PrefOpenFailure failure;
     PrefValues none;
-    std::unique_ptr<PrefDatabase> database = PrefDatabase::open(file, &none, failure);
-    if (!database) return leaveAlone(file, "moved the damaged file to " + aside.string() + ", then " + failure.reason);
-    log::error("PREFS: {} was damaged ({}); moved it to {} and started a fresh store", file.string(), damage,
+    std::unique_ptr<PrefDatabase> database = PrefDatabase::open(file, &none, failure, log);
+    if (!database) return leaveAlone(file, "moved the damaged file to " + aside.string() + ", then " + failure.reason, log);
+    log.error("PREFS: {} was damaged ({}); moved it to {} and started a fresh store", file.string(), damage,
                aside.string());
-    return std::unique_ptr<PrefStore>(new PrefStore(std::move(database), file, {}));
+    return std::unique_ptr<PrefStore>(new PrefStore(std::move(database), file, {}, log));
 }
 
 // A file that cannot be written now (read-only, a full disk) is read as it is;
 // changes stay in memory and go to the file once it can be opened for writing.
 // A file that does not exist can be made later just the same.
-std::unique_ptr<PrefStore> PrefStore::readWithoutWriting(const fs::path& file, const std::string& reason) {
+std::unique_ptr<PrefStore> PrefStore::readWithoutWriting(const fs::path& file, const std::string& reason, Log& log) {
     PrefValues values;
     if (present(file)) {
         PrefOpenFailure failure;
-        std::optional<PrefValues> read = PrefDatabase::readUnchanging(file, failure);
-        if (!read && failure.problem == PrefProblem::Damaged) return setAside(file, failure.reason);
-        if (!read) return leaveAlone(file, reason + "; reading it without writing: " + failure.reason);
+        std::optional<PrefValues> read = PrefDatabase::readUnchanging(file, failure, log);
+        if (!read && failure.problem == PrefProblem::Damaged) return setAside(file, failure.reason, log);
+        if (!read) return leaveAlone(file, reason + "; reading it without writing: " + failure.reason, log);
         values = std::move(*read);
     }
-    log::error("PREFS: cannot write to {} ({}); progress is kept in memory and saved once the file can be written",
+    log.error("PREFS: cannot write to {} ({}); progress is kept in memory and saved once the file can be written",
                file.string(), reason);
-    std::unique_ptr<PrefStore> store(new PrefStore(nullptr, file, std::move(values)));
+    std::unique_ptr<PrefStore> store(new PrefStore(nullptr, file, std::move(values), log));
     store->lastFailure_ = reason;  // logged just now
     return store;
 }

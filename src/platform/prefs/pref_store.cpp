@@ -18,12 +18,10 @@ std::filesystem::path homeFolder() {
     return std::filesystem::current_path(ignored);
 }
 
-PrefStore* currentStore = nullptr;
-
 }  // namespace
 
-PrefStore::PrefStore(std::unique_ptr<PrefDatabase> database, std::filesystem::path file, PrefValues values)
-    : database_(std::move(database)), file_(std::move(file)) {
+PrefStore::PrefStore(std::unique_ptr<PrefDatabase> database, std::filesystem::path file, PrefValues values, Log& log)
+    : database_(std::move(database)), file_(std::move(file)), log_(log) {
     contents_.values = std::move(values);
 }
 
@@ -32,13 +30,13 @@ PrefStore::~PrefStore() {
     if (database_) database_->waitForLocks(kPrefLockWaitAtCloseMs);
     save();
     if (!contents_.unsaved.empty() || contents_.eraseUnsaved) {
-        log::error("PREFS: {} changes could not be saved to {} ({}) and are lost", contents_.unsaved.size(),
+        log_.error("PREFS: {} changes could not be saved to {} ({}) and are lost", contents_.unsaved.size(),
                    file_.string(), lastFailure_);
     }
 }
 
-std::unique_ptr<PrefStore> PrefStore::inMemory() {
-    return std::unique_ptr<PrefStore>(new PrefStore(nullptr, {}, {}));
+std::unique_ptr<PrefStore> PrefStore::inMemory(Log& log) {
+    return std::unique_ptr<PrefStore>(new PrefStore(nullptr, {}, {}, log));
 }
 
 std::filesystem::path PrefStore::defaultLocation() {
@@ -55,7 +53,7 @@ template <class T> const T* PrefStore::find(const std::string& key) const {
     if (const T* value = std::get_if<T>(&entry->second)) return value;
     if (wrongKindWarned_.insert(key).second) {
         constexpr bool wantsNumber = std::is_same_v<T, int32_t>;
-        log::warning("PREFS: \"{}\" holds {} where {} belongs; it reads as its default", key,
+        log_.warning("PREFS: \"{}\" holds {} where {} belongs; it reads as its default", key,
                      wantsNumber ? "text" : "a number", wantsNumber ? "a number" : "text");
     }
     return nullptr;
@@ -132,7 +130,7 @@ void PrefStore::save() {
         contents_.unsaved.clear();
         contents_.eraseUnsaved = false;
         database_->waitForLocks(kPrefLockWaitMs);
-        if (!lastFailure_.empty()) log::info("PREFS: saved the changes kept in memory to {}", file_.string());
+        if (!lastFailure_.empty()) log_.info("PREFS: saved the changes kept in memory to {}", file_.string());
         lastFailure_.clear();
         return;
     }
@@ -145,24 +143,16 @@ void PrefStore::save() {
 // exist) at start. Its keys are in memory already.
 bool PrefStore::connect() {
     PrefOpenFailure failure;
-    database_ = PrefDatabase::open(file_, nullptr, failure);
+    database_ = PrefDatabase::open(file_, nullptr, failure, log_);
     if (!database_) reportFailure(failure.reason);
     return database_ != nullptr;
 }
 
 void PrefStore::reportFailure(const std::string& reason) {
     if (reason == lastFailure_) return;
-    log::error("PREFS: cannot save to {} ({}); the changes are kept in memory and saved with the next write",
+    log_.error("PREFS: cannot save to {} ({}); the changes are kept in memory and saved with the next write",
                file_.string(), reason);
     lastFailure_ = reason;
 }
-
-PrefStore& prefs() {
-    if (currentStore) return *currentStore;
-    static const std::unique_ptr<PrefStore> standIn = PrefStore::inMemory();
-    return *standIn;
-}
-
-void setCurrentPrefs(PrefStore* store) { currentStore = store; }
 
 }  // namespace gs

@@ -12,6 +12,7 @@
 
 namespace gs {
 
+class Log;
 class PrefDatabase;
 
 // The persistent key-value store: 32-bit integers and strings under text keys.
@@ -19,15 +20,15 @@ class PrefDatabase;
 // disk. Each write (or transaction) is committed before it returns; a write the
 // file refuses (a full disk, another program's lock, a read-only file) is kept
 // in memory, logged once, and saved with the next write. Failures are logged,
-// never thrown.
+// never thrown, to the engine's log. Components reach the engine's store as prefs().
 class PrefStore {
 public:
     // Never fails. A file SQLite reports as damaged is moved aside and a fresh
     // one made. A file that cannot be written is read and used from memory. A
     // path that is not a regular file, a file another program has locked and a
     // foreign SQLite file are left as they are, and the store lives in memory.
-    static std::unique_ptr<PrefStore> openFile(const std::filesystem::path& file);
-    static std::unique_ptr<PrefStore> inMemory();
+    static std::unique_ptr<PrefStore> openFile(const std::filesystem::path& file, Log& log);
+    static std::unique_ptr<PrefStore> inMemory(Log& log);
     // $XDG_DATA_HOME/gapshot/prefs.db, else ~/.local/share/gapshot/prefs.db.
     static std::filesystem::path defaultLocation();
     ~PrefStore();  // a last attempt to save what is still unsaved
@@ -67,9 +68,10 @@ private:
         PrefValues unsaved;         // written here, not yet in the file
         bool eraseUnsaved = false;  // deleteAll not yet in the file
     };
-    PrefStore(std::unique_ptr<PrefDatabase> database, std::filesystem::path file, PrefValues values);
-    static std::unique_ptr<PrefStore> setAside(const std::filesystem::path& file, const std::string& damage);
-    static std::unique_ptr<PrefStore> readWithoutWriting(const std::filesystem::path& file, const std::string& reason);
+    PrefStore(std::unique_ptr<PrefDatabase> database, std::filesystem::path file, PrefValues values, Log& log);
+    static std::unique_ptr<PrefStore> setAside(const std::filesystem::path& file, const std::string& damage, Log& log);
+    static std::unique_ptr<PrefStore> readWithoutWriting(const std::filesystem::path& file, const std::string& reason,
+                                                         Log& log);
     template <class T> const T* find(const std::string& key) const;
     void store(const std::string& key, PrefValue value);
     void save();
@@ -78,16 +80,12 @@ private:
 
     std::unique_ptr<PrefDatabase> database_;  // null until the file can be opened for writing
     std::filesystem::path file_;
+    Log& log_;
     Contents contents_;
     int transactionDepth_ = 0;
     std::function<void()> writeHook_;
     std::string lastFailure_;                        // repeats of one failure are logged once
     mutable std::set<std::string> wrongKindWarned_;  // keys read as the other kind
 };
-
-// The game's current store, installed by the engine (or a test). Until one is
-// installed, a temporary in-memory store stands in.
-PrefStore& prefs();
-void setCurrentPrefs(PrefStore* store);
 
 }  // namespace gs

@@ -14,21 +14,21 @@ constexpr const char* kDefaultFace = "DejaVuSans.ttf";
 const std::string kNoName;
 
 // A bare file name may name a system DejaVu face; anything else is an asset path.
-std::filesystem::path resolve(const std::string& name) {
-    const std::filesystem::path asset = assetPath(name);
+std::filesystem::path resolve(const Assets& assets, const std::string& name) {
+    const std::filesystem::path asset = assets.path(name);
     if (std::filesystem::exists(asset)) return asset;
     const std::filesystem::path system = std::filesystem::path(GAPSHOT_FONT_DIR) / name;
     if (name.find('/') == std::string::npos && std::filesystem::exists(system)) return system;
     return {};
 }
 
-std::shared_ptr<FontAsset> findFace(const std::string& name, std::string& problem) {
-    const std::filesystem::path file = resolve(name);
+std::shared_ptr<FontAsset> findFace(Assets& assets, const std::string& name, std::string& problem) {
+    const std::filesystem::path file = resolve(assets, name);
     if (file.empty()) {
         problem = "no font file '" + name + "' in the assets or in " + GAPSHOT_FONT_DIR;
         return nullptr;
     }
-    return std::make_shared<FontAsset>(name, file.string());
+    return std::make_shared<FontAsset>(name, file.string(), assets.log());
 }
 }  // namespace
 
@@ -42,13 +42,13 @@ TTF_Font* FontAsset::at(int pixelSize) {
     if (failed) return nullptr;
     if (auto it = sizes.find(pixelSize); it != sizes.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) {
-        log::error("RENDER: cannot start SDL_ttf: {}", TTF_GetError());
+        log_.error("RENDER: cannot start SDL_ttf: {}", TTF_GetError());
         failed = true;
         return nullptr;
     }
     TTF_Font* face = TTF_OpenFont(file.c_str(), pixelSize);
     if (!face) {
-        log::error("RENDER: cannot open the font '{}': {}", name, TTF_GetError());
+        log_.error("RENDER: cannot open the font '{}': {}", name, TTF_GetError());
         failed = true;
         return nullptr;
     }
@@ -56,11 +56,12 @@ TTF_Font* FontAsset::at(int pixelSize) {
     return face;
 }
 
-Font Font::load(const std::string& name, std::string* error) {
-    return Font(loadAsset<FontAsset>(name, error, "RENDER", findFace));
+Font Font::load(Assets& assets, const std::string& name, std::string* error) {
+    const auto find = [&assets](const std::string& n, std::string& problem) { return findFace(assets, n, problem); };
+    return Font(loadAsset<FontAsset>(assets, name, error, "RENDER", find));
 }
 
-Font Font::defaultFont() { return load(kDefaultFace); }
+Font Font::defaultFont(Assets& assets) { return load(assets, kDefaultFace); }
 
 const std::string& Font::name() const { return asset_ ? asset_->name : kNoName; }
 

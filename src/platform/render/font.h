@@ -12,7 +12,7 @@ namespace gs {
 
 // A TrueType face opened at the pixel sizes asked for.
 struct FontAsset {
-    explicit FontAsset(std::string name, std::string file) : name(std::move(name)), file(std::move(file)) {}
+    FontAsset(std::string name, std::string file, Log& log) : name(std::move(name)), file(std::move(file)), log_(log) {}
     ~FontAsset();
     FontAsset(const FontAsset&) = delete;
     FontAsset& operator=(const FontAsset&) = delete;
@@ -23,6 +23,10 @@ struct FontAsset {
     std::string file;  // resolved file
     std::map<int, TTF_Font*> sizes;
     bool failed = false;
+    Log& log() const { return log_; }
+
+private:
+    Log& log_;
 };
 
 // A font: a .ttf path relative to the assets folder, or the file name of a
@@ -32,8 +36,8 @@ public:
     Font() = default;
     explicit Font(std::shared_ptr<FontAsset> asset) : asset_(std::move(asset)) {}
     // On a missing file it returns an empty font and puts the reason in `error`, or logs it.
-    static Font load(const std::string& name, std::string* error = nullptr);
-    static Font defaultFont();
+    static Font load(Assets& assets, const std::string& name, std::string* error = nullptr);
+    static Font defaultFont(Assets& assets);
 
     explicit operator bool() const { return asset_ != nullptr; }
     bool operator==(const Font& other) const { return asset_ == other.asset_; }

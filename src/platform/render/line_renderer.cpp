@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/input/camera_view.h"
 #include "platform/render/painter.h"
 
@@ -24,7 +24,7 @@ glm::vec2 perpendicular(glm::vec2 a, glm::vec2 b) {
 
 void LineRenderer::setPosition(int index, glm::vec3 position) {
     if (index < 0 || index >= positionCount()) {
-        log::warning("RENDER: {}: line point {} is outside 0..{}", gameObject().path(), index, positionCount() - 1);
+        log().warning("RENDER: {}: line point {} is outside 0..{}", gameObject().path(), index, positionCount() - 1);
         return;
     }
     positions[static_cast<size_t>(index)] = position;

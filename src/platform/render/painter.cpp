@@ -1,19 +1,12 @@
 #include "platform/render/painter.h"
 
 #include <algorithm>
-#include <set>
 
 #include "platform/core/log.h"
 
 namespace gs {
 
 namespace {
-std::set<unsigned>& liveIds() {
-    static std::set<unsigned> ids;
-    return ids;
-}
-unsigned nextId = 1;
-
 Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Rect toRect(const PixelRect& r) {
     return {static_cast<int>(r.x + 0.5f), static_cast<int>(r.y + 0.5f), static_cast<int>(r.w + 0.5f), static_cast<int>(r.h + 0.5f)};
@@ -21,10 +14,7 @@ SDL_Rect toRect(const PixelRect& r) {
 SDL_FRect toFRect(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
 }  // namespace
 
-bool rendererAlive(unsigned id) { return liveIds().count(id) > 0; }
-
-Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), id_(nextId++) {
-    liveIds().insert(id_);
+Painter::Painter(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const Uint32 white = 0xFFFFFFFF;
     SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Uint32*>(&white), 1, 1, 32, 4, SDL_PIXELFORMAT_ARGB8888);
@@ -34,8 +24,7 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), id_(nextId++) {
 }
 
 Painter::~Painter() {
-    // The renderer frees its textures; sprites must not free them again.
-    liveIds().erase(id_);
+    // The renderer frees its textures; sprites must not free them again (alive_ expires).
     if (white_) SDL_DestroyTexture(white_);
 }
 
@@ -56,12 +45,13 @@ SDL_Color Painter::toSdl(glm::vec4 c) { return {channel(c.r), channel(c.g), chan
 SDL_Texture* Painter::texture(const Sprite& sprite) {
     SpriteAsset* asset = sprite.asset();
     if (!asset || !asset->surface) return nullptr;
-    if (asset->texture && asset->textureRenderer == id_) return asset->texture;
-    if (asset->texture && rendererAlive(asset->textureRenderer)) SDL_DestroyTexture(asset->texture);
+    const std::shared_ptr<void> madeBy = asset->textureRenderer.lock();
+    if (asset->texture && madeBy == alive_) return asset->texture;
+    if (asset->texture && madeBy) SDL_DestroyTexture(asset->texture);
     asset->texture = SDL_CreateTextureFromSurface(renderer_, asset->surface);
-    asset->textureRenderer = id_;
+    asset->textureRenderer = alive_;
     if (!asset->texture) {
-        log::error("RENDER: cannot make a texture of '{}': {}", asset->path, SDL_GetError());
+        log_.error("RENDER: cannot make a texture of '{}': {}", asset->path, SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(asset->texture, SDL_BLENDMODE_BLEND);

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include <SDL.h>
@@ -7,6 +8,8 @@
 #include "platform/render/sprite.h"
 
 namespace gs {
+
+class Log;
 
 // A rectangle in screen pixels, y down.
 struct PixelRect {
@@ -17,12 +20,13 @@ struct PixelRect {
 // Colours are linear 0..1 RGBA multipliers of the picture.
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* renderer);
+    Painter(SDL_Renderer* renderer, Log& log);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
     SDL_Renderer* sdl() const { return renderer_; }
+    Log& log() const { return log_; }
     int width() const;
     int height() const;
 
@@ -44,11 +48,10 @@ private:
     SDL_Texture* prepare(const Sprite& sprite, glm::vec4 color);
 
     SDL_Renderer* renderer_;
-    unsigned id_;
+    Log& log_;
+    // Sprites keep a weak copy: once it expires, their textures went with the renderer.
+    std::shared_ptr<void> alive_ = std::make_shared<char>();
     SDL_Texture* white_ = nullptr;
 };
-
-// Whether textures made for renderer `id` are still valid (its painter is alive).
-bool rendererAlive(unsigned id);
 
 }  // namespace gs

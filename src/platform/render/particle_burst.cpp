@@ -5,7 +5,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "platform/core/world.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/render/world_sprite.h"
 
 namespace gs {
@@ -13,12 +13,13 @@ namespace gs {
 GS_COMPONENT(ParticleBurst);
 
 namespace {
-// Effects draw from their own generator so they never shift the game's random sequence.
-std::minstd_rand& effectRandom() {
-    static std::minstd_rand generator(12345);
-    return generator;
+// Effects draw from their world's own generator so they never shift the game's random sequence.
+struct EffectRandom {
+    std::minstd_rand generator{12345};
+};
+float draw(const World& world, float a, float b) {
+    return std::uniform_real_distribution<float>(a, b)(world.local<EffectRandom>().generator);
 }
-float draw(float a, float b) { return std::uniform_real_distribution<float>(a, b)(effectRandom()); }
 }  // namespace
 
 void ParticleBurst::onEnable() {
@@ -29,9 +30,10 @@ void ParticleBurst::play() {
     particles_.clear();
     const glm::vec3 origin = transform().position();
     for (int i = 0; i < count; ++i) {
-        const float angle = draw(0.0f, glm::two_pi<float>());
-        const float pace = speed * draw(0.5f, 1.0f);
-        particles_.push_back({origin, glm::vec3(std::cos(angle), std::sin(angle), 0.0f) * pace, 0.0f, draw(-360.0f, 360.0f)});
+        const float angle = draw(world(), 0.0f, glm::two_pi<float>());
+        const float pace = speed * draw(world(), 0.5f, 1.0f);
+        particles_.push_back(
+            {origin, glm::vec3(std::cos(angle), std::sin(angle), 0.0f) * pace, 0.0f, draw(world(), -360.0f, 360.0f)});
     }
     alive = static_cast<int>(particles_.size());
 }

@@ -12,8 +12,8 @@ namespace {
 const std::string kNoPath;
 
 // The picture file at `path` in one pixel layout, or nullptr with the reason in `problem`.
-std::shared_ptr<SpriteAsset> readPicture(const std::string& path, std::string& problem) {
-    const std::string file = assetPath(path).string();
+std::shared_ptr<SpriteAsset> readPicture(const Assets& assets, const std::string& path, std::string& problem) {
+    const std::string file = assets.path(path).string();
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         problem = "cannot load the picture '" + path + "': " + IMG_GetError();
@@ -33,12 +33,13 @@ std::shared_ptr<SpriteAsset> readPicture(const std::string& path, std::string& p
 SpriteAsset::SpriteAsset(std::string p, SDL_Surface* pixels) : path(std::move(p)), surface(pixels) {}
 
 SpriteAsset::~SpriteAsset() {
-    if (texture && rendererAlive(textureRenderer)) SDL_DestroyTexture(texture);
+    if (texture && !textureRenderer.expired()) SDL_DestroyTexture(texture);
     if (surface) SDL_FreeSurface(surface);
 }
 
-Sprite Sprite::load(const std::string& path, std::string* error) {
-    return Sprite(loadAsset<SpriteAsset>(path, error, "RENDER", readPicture));
+Sprite Sprite::load(Assets& assets, const std::string& path, std::string* error) {
+    const auto read = [&assets](const std::string& p, std::string& problem) { return readPicture(assets, p, problem); };
+    return Sprite(loadAsset<SpriteAsset>(assets, path, error, "RENDER", read));
 }
 
 Sprite Sprite::fromSurface(SDL_Surface* surface) {

@@ -21,9 +21,10 @@ struct SpriteAsset {
 
     std::string path;  // as written in data; empty for pictures made at run time (text)
     SDL_Surface* surface = nullptr;
-    // The texture of this picture on the live renderer (see textureOf in painter.h).
+    // The texture of this picture on the renderer that made it (Painter::texture);
+    // it went with that renderer once `textureRenderer` has expired.
     SDL_Texture* texture = nullptr;
-    unsigned textureRenderer = 0;
+    std::weak_ptr<void> textureRenderer;
 };
 
 // A picture from the assets folder ("sprites/pucks/puck_00.png"), loaded once
@@ -36,7 +37,7 @@ public:
     explicit Sprite(std::shared_ptr<SpriteAsset> asset) : asset_(std::move(asset)) {}
     // Loads (once) the picture at a path relative to the assets folder. On
     // failure it returns an empty sprite and puts the reason in `error`, or logs it.
-    static Sprite load(const std::string& path, std::string* error = nullptr);
+    static Sprite load(Assets& assets, const std::string& path, std::string* error = nullptr);
     // Takes ownership of a surface made at run time.
     static Sprite fromSurface(SDL_Surface* surface);
 

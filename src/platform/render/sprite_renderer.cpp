@@ -1,6 +1,6 @@
 #include "platform/render/sprite_renderer.h"
 
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/render/world_sprite.h"
 
 namespace gs {

@@ -1,48 +1,60 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include <SDL.h>
 
-#include "platform/app/engine_system.h"
+#include "platform/core/engine_system.h"
 #include "platform/render/painter.h"
 
 namespace gs {
 
-class Engine;
+class InputSystem;
+class Log;
+struct Screen;
 
-// The window, its events and the drawing of each frame: the world through
-// the main camera, then the UI canvases. Headless runs have no window and
-// draw into an off-screen software renderer only on frames that a screenshot needs.
+// The window and its events, and the surface each frame is drawn on: the
+// window's renderer, or an off-screen software renderer that headless runs
+// make only when a screenshot needs it. What is drawn is the engine's draw step.
 class WindowSystem : public EngineSystem {
 public:
-    explicit WindowSystem(Engine& engine);
+    struct Settings {
+        bool headless = true;
+        int width = 720;  // asked-for window size; the screen follows the drawable size
+        int height = 1280;
+    };
+    // Keeps `screen` at the drawable size, calls `onClose` when the window
+    // closes and hands pointer, key and text events to `input`.
+    WindowSystem(Settings settings, Screen& screen, std::function<void()> onClose, InputSystem& input, Log& log);
     ~WindowSystem() override;
 
     const char* name() const override { return "window"; }
     void processInput() override;
-    void draw() override;
 
-    // Draws the current state at once (also headless); returns the painter used, or nullptr without a renderer.
-    Painter* renderNow();
-    // Draws the current state and writes it as a PNG; false (logged) on failure.
-    bool saveScreenshot(const std::filesystem::path& file);
+    bool hasWindow() const { return window_ != nullptr; }
+    // The painter to draw this frame with (the off-screen one when there is no
+    // window); nullptr without a renderer.
+    Painter* beginFrame();
+    void finishFrame();
+    void present();
+    // Writes what the last frame drew as a PNG; false (logged) on failure.
+    bool saveFrame(const std::filesystem::path& file);
 
 private:
     void openWindow();
     void openOffscreen();
-    void handleEvent(SDL_Event& event);
     void updateScreenSize();
-    bool screenshotDue(std::vector<std::filesystem::path>& files);
 
-    Engine& engine_;
+    Settings settings_;
+    Screen& screen_;
+    std::function<void()> onClose_;
+    InputSystem& input_;
+    Log& log_;
     SDL_Window* window_ = nullptr;
     SDL_Surface* offscreen_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Painter> painter_;
-    size_t nextScreenshot_ = 0;
 };
 
 }  // namespace gs

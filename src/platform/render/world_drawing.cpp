@@ -6,7 +6,6 @@
 #include "platform/input/camera.h"
 #include "platform/render/painter.h"
 #include "platform/render/world_graphic.h"
-#include "platform/ui/canvas.h"
 
 namespace gs {
 
@@ -15,7 +14,7 @@ void collect(const GameObject& object, std::vector<WorldGraphic*>& out) {
     if (object.destroyed() || !object.activeInHierarchy()) return;
     for (const auto& c : object.components()) {
         if (c->destroyed() || !c->enabled()) continue;
-        if (dynamic_cast<const Canvas*>(c.get())) return;
+        if (dynamic_cast<const ScreenSpaceRoot*>(c.get())) return;
         if (auto* g = dynamic_cast<WorldGraphic*>(c.get())) out.push_back(g);
     }
     for (const GameObject* child : object.children()) collect(*child, out);
@@ -31,7 +30,7 @@ std::vector<WorldGraphic*> worldGraphicsInDrawOrder(const World& world) {
 }
 
 void drawWorld(Painter& painter, const World& world) {
-    Camera* camera = Camera::main();
+    Camera* camera = Camera::main(world);
     painter.clear(camera ? camera->backgroundColor : glm::vec4(0, 0, 0, 1));
     if (!camera) return;
     CameraView view = camera->view();

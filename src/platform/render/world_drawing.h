@@ -9,7 +9,7 @@ class WorldGraphic;
 struct CameraView;
 
 // Active world graphics in drawing order: sortingOrder, ties in hierarchy order.
-// Objects under a UI canvas belong to the canvas and are left out.
+// Trees under a screen-space root (a UI canvas) have a pass of their own and are left out.
 std::vector<WorldGraphic*> worldGraphicsInDrawOrder(const World& world);
 // Clears to the main camera's background and draws the world through it
 // (only the clear when the scene has no camera).

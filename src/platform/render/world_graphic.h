@@ -15,4 +15,8 @@ public:
     virtual void drawWorld(Painter& painter, const CameraView& view) = 0;
 };
 
+// Marks the root of a tree drawn in screen space by a pass of its own (the
+// UI's canvases): the world pass leaves the whole tree out.
+class ScreenSpaceRoot : public Behaviour {};
+
 }  // namespace gs

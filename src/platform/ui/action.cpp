@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 namespace gs {
 
@@ -23,11 +23,9 @@ Action Action::to(Behaviour& component, std::string operation, Json argument) {
     return a;
 }
 
-void Action::run() { run(nullptr); }
-
-void Action::run(const Json& value) {
-    auto failOnce = [this](const std::string& why) {
-        if (!reported) log::warning("UI: action {}.{} not run: {}", component, operation, why);
+void Action::run(Log& log, const Json& value) {
+    auto failOnce = [this, &log](const std::string& why) {
+        if (!reported) log.warning("UI: action {}.{} not run: {}", component, operation, why);
         reported = true;
     };
     GameObject* object = target.get();
@@ -44,9 +42,9 @@ void Action::run(const Json& value) {
     }
 }
 
-void runActions(std::vector<Action>& actions, const Json& value) {
+void runActions(Log& log, std::vector<Action>& actions, const Json& value) {
     // Indexing stays safe when an action changes the list (a panel rewiring its button).
-    for (size_t i = 0; i < actions.size(); ++i) actions[i].run(value);
+    for (size_t i = 0; i < actions.size(); ++i) actions[i].run(log, value);
 }
 
 void Codec<Action>::load(const Json& j, Action& value, LoadContext& ctx) {

@@ -8,6 +8,7 @@
 namespace gs {
 
 class Behaviour;
+class Log;
 
 // A call wired in data: the named operation of a component (by type name) on
 // a target object, with an optional argument.
@@ -19,17 +20,16 @@ struct Action {
     std::string operation;
     Json argument;  // null: none
 
-    // Runs it; a missing target, component or operation is logged once per action.
-    void run();
-    // Runs it with a value of the control (a toggle's state) when the data gives no argument.
-    void run(const Json& value);
+    // Runs it, with a value of the control (a toggle's state) when the data
+    // gives no argument; a missing target, component or operation is logged once per action.
+    void run(Log& log, const Json& value = nullptr);
     // An action that calls `operation` of this component.
     static Action to(Behaviour& component, std::string operation, Json argument = nullptr);
 
     bool reported = false;  // the failure was logged already (run-time)
 };
 
-void runActions(std::vector<Action>& actions, const Json& value = nullptr);
+void runActions(Log& log, std::vector<Action>& actions, const Json& value = nullptr);
 
 template <>
 struct Codec<Action> {

@@ -1,6 +1,6 @@
 #include "platform/ui/button.h"
 
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 namespace gs {
 
@@ -43,7 +43,7 @@ void Button::onPointerClick(const PointerEvent&) { click(); }
 
 void Button::click() {
     if (!interactable || !isActiveAndEnabled()) return;
-    runActions(onClick);
+    runActions(log(), onClick);
     // A listener may destroy this button's object; walk a copy.
     const std::vector<std::function<void()>> listeners = listeners_;
     for (const auto& listener : listeners) listener();

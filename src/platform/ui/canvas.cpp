@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/app/screen.h"
-#include "platform/data/component_registry.h"
+#include "platform/core/screen.h"
+#include "platform/data/component_table.h"
 
 namespace gs {
 
@@ -17,9 +17,13 @@ float Canvas::scaleFactorFor(glm::vec2 screenPixels, glm::vec2 reference, float 
 }
 
 float Canvas::scaleFactor() const {
-    return scaleFactorFor(glm::vec2(screen().width, screen().height), referenceResolution, matchWidthOrHeight);
+    const Screen& screen = screenOf(world());
+    return scaleFactorFor(glm::vec2(screen.width, screen.height), referenceResolution, matchWidthOrHeight);
 }
 
-glm::vec2 Canvas::size() const { return glm::vec2(screen().width, screen().height) / scaleFactor(); }
+glm::vec2 Canvas::size() const {
+    const Screen& screen = screenOf(world());
+    return glm::vec2(screen.width, screen.height) / scaleFactor();
+}
 
 }  // namespace gs

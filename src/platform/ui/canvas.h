@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/game_object.h"
+#include "platform/render/world_graphic.h"
 
 namespace gs {
 
@@ -9,7 +10,7 @@ namespace gs {
 // the scale blends (in log space) the width ratio and the height ratio of
 // the screen to referenceResolution by matchWidthOrHeight (0 width, 1 height).
 // Higher sortingOrder draws on top and is hit first.
-class Canvas : public Behaviour {
+class Canvas : public ScreenSpaceRoot {
 public:
     glm::vec2 referenceResolution{720.0f, 1280.0f};
     float matchWidthOrHeight = 0.5f;

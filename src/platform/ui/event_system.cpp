@@ -3,28 +3,32 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/data/component_registry.h"
+#include "platform/core/world.h"
+#include "platform/data/component_table.h"
 
 namespace gs {
 
 GS_COMPONENT(EventSystem);
 
 namespace {
-std::vector<EventSystem*>& enabledSystems() {
-    static std::vector<EventSystem*> systems;
-    return systems;
-}
+struct EnabledEventSystems {
+    std::vector<EventSystem*> list;
+};
+std::vector<EventSystem*>& enabledSystems(const World& world) { return world.local<EnabledEventSystems>().list; }
 constexpr int kDefaultDragThreshold = 10;
 }  // namespace
 
-EventSystem* EventSystem::current() { return enabledSystems().empty() ? nullptr : enabledSystems().back(); }
+EventSystem* EventSystem::current(const World& world) {
+    const auto& systems = enabledSystems(world);
+    return systems.empty() ? nullptr : systems.back();
+}
 
-void EventSystem::onEnable() { enabledSystems().push_back(this); }
+void EventSystem::onEnable() { enabledSystems(world()).push_back(this); }
 
-void EventSystem::onDisable() { std::erase(enabledSystems(), this); }
+void EventSystem::onDisable() { std::erase(enabledSystems(world()), this); }
 
-int dragThreshold() {
-    const EventSystem* e = EventSystem::current();
+int dragThreshold(const World& world) {
+    const EventSystem* e = EventSystem::current(world);
     return e ? e->pixelDragThreshold : kDefaultDragThreshold;
 }
 

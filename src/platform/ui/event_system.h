@@ -12,8 +12,8 @@ class EventSystem : public Behaviour {
 public:
     int pixelDragThreshold = 10;  // screen pixels a pointer moves before a drag begins
 
-    // The most recently enabled event system that is still enabled.
-    static EventSystem* current();
+    // The world's most recently enabled event system that is still enabled.
+    static EventSystem* current(const World& world);
 
     void onEnable() override;
     void onDisable() override;
@@ -23,7 +23,7 @@ public:
     }
 };
 
-// The drag threshold in effect: the current event system's, else 10.
-int dragThreshold();
+// The drag threshold in effect in the world: its current event system's, else 10.
+int dragThreshold(const World& world);
 
 }  // namespace gs

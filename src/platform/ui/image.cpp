@@ -5,7 +5,7 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_quad.h"
 

@@ -2,14 +2,18 @@
 
 #include <SDL.h>
 
-#include "platform/data/component_registry.h"
+#include "platform/core/world.h"
+#include "platform/data/component_table.h"
 
 namespace gs {
 
 GS_COMPONENT(InputField);
 
 namespace {
-Ref<InputField> gFocused;
+struct Focus {
+    Ref<InputField> field;
+};
+Ref<InputField>& focusOf(const World& world) { return world.local<Focus>().field; }
 
 bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -35,7 +39,7 @@ std::string utf8Prefix(const std::string& text, size_t count) {
     return text;
 }
 
-InputField* InputField::focusedField() { return gFocused.get(); }
+InputField* InputField::focusedField(const World& world) { return focusOf(world).get(); }
 
 void InputField::start() { refreshDisplay(); }
 
@@ -53,7 +57,7 @@ void InputField::setText(const std::string& value) {
     if (cut == text) return;
     text = cut;
     refreshDisplay();
-    runActions(onValueChanged, Json(text));
+    runActions(log(), onValueChanged, Json(text));
 }
 
 void InputField::setPlaceholderText(const std::string& value) {
@@ -62,18 +66,19 @@ void InputField::setPlaceholderText(const std::string& value) {
 
 void InputField::focus() {
     if (!interactable || focused) return;
-    if (InputField* other = gFocused.get(); other && other != this) other->endEdit();
+    Ref<InputField>& focus = focusOf(world());
+    if (InputField* other = focus.get(); other && other != this) other->endEdit();
     focused = true;
-    gFocused = this;
+    focus = this;
     textInputEnabled(true);
 }
 
 void InputField::endEdit() {
     if (!focused) return;
     focused = false;
-    if (gFocused == this) gFocused = nullptr;
+    if (Ref<InputField>& focus = focusOf(world()); focus == this) focus = nullptr;
     textInputEnabled(false);
-    runActions(onEndEdit, Json(text));
+    runActions(log(), onEndEdit, Json(text));
 }
 
 void InputField::typeText(const std::string& utf8) {

@@ -26,8 +26,8 @@ public:
     void setText(const std::string& value);
     void setPlaceholderText(const std::string& value);
     void focus();
-    // The field that has the focus, or nullptr.
-    static InputField* focusedField();
+    // The field of the world that has the focus, or nullptr.
+    static InputField* focusedField(const World& world);
     // Ends the edit: runs onEndEdit with the text.
     void endEdit();
     void typeText(const std::string& utf8);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_quad.h"
 

@@ -1,6 +1,6 @@
 #include "platform/ui/rect_mask.h"
 
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 namespace gs {
 

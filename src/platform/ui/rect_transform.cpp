@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/app/screen.h"
-#include "platform/data/component_registry.h"
+#include "platform/core/screen.h"
+#include "platform/data/component_table.h"
 #include "platform/ui/canvas.h"
 
 namespace gs {
@@ -33,7 +33,8 @@ Canvas* RectTransform::canvas() const { return gameObject().getComponentInParent
 // The whole canvas, or the screen for a rectangle outside any canvas.
 glm::vec4 RectTransform::containerRect() const {
     if (const Canvas* c = canvas()) return {0.0f, 0.0f, c->size()};
-    return {0.0f, 0.0f, static_cast<float>(screen().width), static_cast<float>(screen().height)};
+    const Screen& screen = screenOf(world());
+    return {0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }
 
 glm::vec4 RectTransform::rect() const {
@@ -82,7 +83,7 @@ glm::mat3 RectTransform::canvasMatrix() const {
     glm::mat3 toScreen(1.0f);
     toScreen[0] = glm::vec3(scale, 0.0f, 0.0f);
     toScreen[1] = glm::vec3(0.0f, -scale, 0.0f);
-    toScreen[2] = glm::vec3(0.0f, static_cast<float>(screen().height), 1.0f);
+    toScreen[2] = glm::vec3(0.0f, static_cast<float>(screenOf(world()).height), 1.0f);
     return toScreen * local;
 }
 

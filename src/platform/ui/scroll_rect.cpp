@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/core/world.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 namespace gs {
 

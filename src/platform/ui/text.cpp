@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/data/component_registry.h"
+#include "platform/core/world.h"
+#include "platform/data/assets.h"
+#include "platform/data/component_table.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_cache.h"
@@ -18,15 +20,15 @@ void Text::drawUi(Painter& painter, const RectTransform& rect) {
     if (text.empty() || c.a <= 0.0f || fontSize <= 0) return;
     const Canvas* canvas = rect.canvas();
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
-    static const Font fallback = Font::defaultFont();
-    FontAsset* face = (font ? font : fallback).asset();
+    const Font face0 = font ? font : Font::defaultFont(assetsOf(world()));
+    FontAsset* face = face0.asset();
     if (!face) return;
     const glm::vec4 area = rect.rect();
     const int column = static_cast<int>(alignment) % 3;
     const int row = static_cast<int>(alignment) / 3;  // 0 upper, 1 middle, 2 lower
     const TextCache::Key key{face, std::max(1, static_cast<int>(std::lround(fontSize * scale))), bold,
                              std::max(1, static_cast<int>(std::lround(area.z * scale))), column, text};
-    const Sprite rendered = textCache().get(*face, key);
+    const Sprite rendered = textCacheOf(world()).get(*face, key);
     if (!rendered) return;
     // The rendered pixels back in canvas units, placed by the alignment.
     const float w = rendered.width() / scale, h = rendered.height() / scale;

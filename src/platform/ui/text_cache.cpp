@@ -3,13 +3,11 @@
 #include <SDL_ttf.h>
 
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 
 namespace gs {
 
-TextCache& textCache() {
-    static TextCache cache;
-    return cache;
-}
+TextCache& textCacheOf(const World& world) { return world.local<TextCache>(); }
 
 void TextCache::clear() {
     entries_.clear();
@@ -31,7 +29,7 @@ Sprite TextCache::get(FontAsset& font, const Key& key) {
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(face, key.text.c_str(), white, static_cast<Uint32>(key.wrapWidth));
     if (!surface) {
-        log::warning("RENDER: cannot render the text '{}': {}", key.text, TTF_GetError());
+        font.log().warning("RENDER: cannot render the text '{}': {}", key.text, TTF_GetError());
         return {};
     }
     Sprite sprite = Sprite::fromSurface(surface);

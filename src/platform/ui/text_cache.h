@@ -9,6 +9,8 @@
 
 namespace gs {
 
+class World;
+
 // Rendered strings, by font, pixel size, style, wrap width, alignment and
 // text. Strings are rendered white and tinted when drawn, so a colour change
 // costs nothing. The least recently used entries go beyond `capacity`.
@@ -47,7 +49,7 @@ private:
     long renders_ = 0;
 };
 
-// The cache the UI's texts draw through.
-TextCache& textCache();
+// The cache the UI's texts of a world draw through.
+TextCache& textCacheOf(const World& world);
 
 }  // namespace gs

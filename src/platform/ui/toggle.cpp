@@ -1,6 +1,6 @@
 #include "platform/ui/toggle.h"
 
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 namespace gs {
 
@@ -17,7 +17,7 @@ void Toggle::setIsOn(bool value, bool notify) {
     isOn = value;
     showGraphic();
     if (!notify) return;
-    runActions(onValueChanged, Json(isOn));
+    runActions(log(), onValueChanged, Json(isOn));
     const std::vector<std::function<void(bool)>> listeners = listeners_;
     for (const auto& listener : listeners) listener(isOn);
 }

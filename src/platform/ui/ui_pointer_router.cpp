@@ -39,7 +39,7 @@ bool UiPointerRouter::pointerDown(int id, glm::vec2 position) {
     GameObject* target = hit(position);
     GameObject* clickTarget = target ? uiEventHandler(target, UiEvent::pointerClick) : nullptr;
     // Pressing anywhere but the focused field ends its edit.
-    if (InputField* field = InputField::focusedField(); field && &field->gameObject() != clickTarget) field->endEdit();
+    if (InputField* field = InputField::focusedField(world_); field && &field->gameObject() != clickTarget) field->endEdit();
     if (!target) return false;
     Pointer& p = pointers_[id];
     p.pressPosition = p.lastPosition = position;
@@ -55,7 +55,7 @@ void UiPointerRouter::pointerMove(int id, glm::vec2 position) {
     if (it == pointers_.end()) return;
     Pointer& p = it->second;
     GameObject* drag = p.drag.get();
-    if (drag && !p.dragging && glm::length(position - p.pressPosition) >= static_cast<float>(dragThreshold())) {
+    if (drag && !p.dragging && glm::length(position - p.pressPosition) >= static_cast<float>(dragThreshold(world_))) {
         p.dragging = true;
         p.click = nullptr;  // a drag is never a click
         sendUiEvent(*drag, UiEvent::beginDrag, event(id, p, position));
@@ -82,11 +82,11 @@ void UiPointerRouter::pointerUp(int id, glm::vec2 position) {
 }
 
 void UiPointerRouter::textInput(const std::string& utf8) {
-    if (InputField* field = InputField::focusedField()) field->typeText(utf8);
+    if (InputField* field = InputField::focusedField(world_)) field->typeText(utf8);
 }
 
 void UiPointerRouter::keyDown(int key) {
-    InputField* field = InputField::focusedField();
+    InputField* field = InputField::focusedField(world_);
     if (!field) return;
     if (key == SDLK_BACKSPACE) field->backspace();
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) field->endEdit();

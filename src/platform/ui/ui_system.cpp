@@ -1,10 +1,10 @@
 #include "platform/ui/ui_system.h"
 
-#include "platform/app/engine.h"
 #include "platform/core/log.h"
-#include "platform/input/camera.h"
-#include "platform/input/pointer_router.h"
-#include "platform/physics/physics.h"
+#include "platform/core/world.h"
+#include "platform/input/input_system.h"
+#include "platform/input/ui_pointer_handler.h"
+#include "platform/physics/picking.h"
 #include "platform/physics/physics_shape.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
@@ -13,12 +13,6 @@ namespace gs {
 
 namespace {
 constexpr int kScriptPointer = 0;  // scripted clicks are mouse clicks
-
-GameObject* pickWorld(glm::vec2 pixels) {
-    const glm::vec3 world = mainCameraView().screenToWorld(glm::vec3(pixels, 0.0f));
-    PhysicsShape* shape = Physics::pickTopmost(glm::vec2(world));
-    return shape ? &shape->gameObject() : nullptr;
-}
 }  // namespace
 
 // Adapts the router to the contract input calls.
@@ -35,27 +29,29 @@ private:
     UiPointerRouter& router_;
 };
 
-UiSystem::UiSystem(Engine& engine) : engine_(engine), router_(engine.world()), handler_(std::make_unique<Handler>(router_)) {
-    router_.setWorldPicker(pickWorld);
-    setUiPointerHandler(handler_.get());
+UiSystem::UiSystem(World& world, InputSystem& input)
+    : world_(world), input_(input), router_(world), handler_(std::make_unique<Handler>(router_)) {
+    router_.setWorldPicker([&world](glm::vec2 pixels) {
+        PhysicsShape* shape = pickShape(world, pixels);
+        return shape ? &shape->gameObject() : nullptr;
+    });
+    input_.setUiHandler(handler_.get());
 }
 
-UiSystem::~UiSystem() {
-    if (uiPointerHandler() == handler_.get()) setUiPointerHandler(nullptr);
-}
+UiSystem::~UiSystem() { input_.setUiHandler(nullptr); }
 
 void UiSystem::sceneLoaded() { router_.reset(); }
 
 bool UiSystem::click(const std::string& path) {
-    GameObject* object = engine_.world().find(path);
+    GameObject* object = world_.find(path);
     RectTransform* rect = object ? object->getComponent<RectTransform>() : nullptr;
     if (!rect || !object->activeInHierarchy()) {
-        log::warning("UI: scripted click: no active UI object at '{}'", path);
+        world_.log().warning("UI: scripted click: no active UI object at '{}'", path);
         return false;
     }
     const glm::vec2 centre = rect->screenCentre();
     if (!router_.pointerDown(kScriptPointer, centre)) {
-        log::warning("UI: scripted click: nothing of the UI under '{}'", path);
+        world_.log().warning("UI: scripted click: nothing of the UI under '{}'", path);
         return false;
     }
     router_.pointerUp(kScriptPointer, centre);
@@ -63,10 +59,10 @@ bool UiSystem::click(const std::string& path) {
 }
 
 bool UiSystem::typeInto(const std::string& path, const std::string& value) {
-    GameObject* object = engine_.world().find(path);
+    GameObject* object = world_.find(path);
     InputField* field = object ? object->getComponent<InputField>() : nullptr;
     if (!field || !field->isActiveAndEnabled() || !field->interactable) {
-        log::warning("UI: scripted text: no active input field at '{}'", path);
+        world_.log().warning("UI: scripted text: no active input field at '{}'", path);
         return false;
     }
     field->focus();
@@ -85,7 +81,7 @@ bool UiSystem::scriptEvent(const Json& event) {
         if (value.is_string())
             typeInto(event["text"].get<std::string>(), value.get<std::string>());
         else
-            log::warning("UI: scripted text: \"value\" must be a text in {}", event.dump());
+            world_.log().warning("UI: scripted text: \"value\" must be a text in {}", event.dump());
         return true;
     }
     return false;

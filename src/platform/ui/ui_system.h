@@ -1,12 +1,13 @@
 #pragma once
 #include <memory>
 
-#include "platform/app/engine_system.h"
+#include "platform/core/engine_system.h"
 #include "platform/ui/ui_pointer_router.h"
 
 namespace gs {
 
-class Engine;
+class InputSystem;
+class World;
 
 // The UI's part in the frame: it routes the pointers that input hands to it
 // and plays the scripted UI lines:
@@ -14,7 +15,7 @@ class Engine;
 //   {"t":4,"text":"Canvas/Names/P1","value":"Ann"}   replace an input field's text, ending its edit
 class UiSystem : public EngineSystem {
 public:
-    explicit UiSystem(Engine& engine);
+    UiSystem(World& world, InputSystem& input);
     ~UiSystem() override;
 
     const char* name() const override { return "ui"; }
@@ -28,7 +29,8 @@ public:
 
 private:
     class Handler;
-    Engine& engine_;
+    World& world_;
+    InputSystem& input_;
     UiPointerRouter router_;
     std::unique_ptr<Handler> handler_;
 };

@@ -23,7 +23,6 @@ public:
     using Prefs = std::vector<std::pair<std::string, int>>;
     // The preferences are written before the start scene loads; one frame runs after it.
     explicit AdRun(const Prefs& prefs = {}, EngineOptions options = TestGame::defaults()) : game(std::move(options)) {
-        log::clearLines();
         for (const auto& [key, value] : prefs) game.prefs().setInt(key, value);
         game.load("start");
         game.frames(1);

@@ -63,15 +63,15 @@ TEST(Placements, TheExitAndMoreGamesButtonsOpenTheirPopupWithAnInterstitial) {
 
 TEST(Placements, TheLinkPopupsOpenTheManagersLinksFromTheSettings) {
     MenuRun run;
-    AdsManager& ads = *AdsManager::Instance();
+    AdsManager& ads = *AdsManager::Instance(run.game.world());
     EXPECT_EQ(ads.PrivacyPolicyLink, "https://gapshot.example/privacy");
     EXPECT_EQ(ads.moreGamesLink, "https://play.google.com/store/apps/developer?id=Gapshot");
     ads.PrivacyPolicyLink = "https://gapshot.example/other-privacy";
-    app::clearOpenedLinks();
+    run.game.engine().app().clearOpenedLinks();
     run.game.get("Canvas/PrivacyPopup").setActive(true);
     run.click("Canvas/PrivacyPopup/Dialog/Card/Yes");
-    ASSERT_EQ(app::openedLinks().size(), 1u);
-    EXPECT_EQ(app::openedLinks()[0], "https://gapshot.example/other-privacy");
+    ASSERT_EQ(run.game.engine().app().openedLinks().size(), 1u);
+    EXPECT_EQ(run.game.engine().app().openedLinks()[0], "https://gapshot.example/other-privacy");
 }
 
 TEST(Placements, TheLoadingScreenShowsItsInterstitialByNumberAndByName) {

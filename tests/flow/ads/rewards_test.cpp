@@ -80,8 +80,8 @@ TEST(RewardedVideo, AVideoCreditsItsRewardOnceEvenIfFinishedTwice) {
     ASSERT_EQ(run.pref(PrefKey::totalCoins, 0), 150);
     run.manager().HandleRewardVideoEvent(ad_event::finished, "");
     EXPECT_EQ(run.pref(PrefKey::totalCoins, 0), 150);
-    EXPECT_TRUE(log::contains(log::Level::Warning, "no reward waiting"));
-    EXPECT_TRUE(log::contains(log::Level::Info, "The ad was successfully shown."));
+    EXPECT_TRUE(run.game.log().contains(Log::Level::Warning, "no reward waiting"));
+    EXPECT_TRUE(run.game.log().contains(Log::Level::Info, "The ad was successfully shown."));
 }
 
 TEST(RewardedVideo, ARefusedRequestStillLeavesItsRewardForTheNextFinishedVideo) {
@@ -99,7 +99,7 @@ TEST(RewardedVideo, OneFinishedInTheFirstSecondsOfAStartSceneCreditsWithoutAPopu
     run.game.frames(2);
     AdsManager* newest = run.game.world().findObjectsOfType<AdsManager>().back();
     ASSERT_TRUE(newest->dontShowDB);
-    ASSERT_TRUE(AdsManager::Instance()->ShowRewardedAd("coinsmain", 100));
+    ASSERT_TRUE(AdsManager::Instance(run.game.world())->ShowRewardedAd("coinsmain", 100));
     run.ad("finish");
     EXPECT_EQ(run.pref(PrefKey::totalCoins, 0), 150);
     EXPECT_FALSE(run.shown(kComplete)) << "the newest manager's handler keeps quiet";
@@ -107,18 +107,18 @@ TEST(RewardedVideo, OneFinishedInTheFirstSecondsOfAStartSceneCreditsWithoutAPopu
 
 TEST(RewardedVideo, KindsOutsideTheTableCreditNothing) {
     MenuRun run({{PrefKey::totalCoins, 50}, {PrefKey::Cash, 100}, {PrefKey::Coins, 10}});
-    AdsManager::Instance()->ShowRewardedAd("continue", 40);
+    AdsManager::Instance(run.game.world())->ShowRewardedAd("continue", 40);
     run.ad("finish");
     EXPECT_EQ(run.pref(PrefKey::totalCoins, 0), 50);
     EXPECT_EQ(run.pref(PrefKey::Cash, 0), 100);
     EXPECT_EQ(run.pref(PrefKey::Coins, 0), 10);
     EXPECT_FALSE(run.shown(kComplete));
-    EXPECT_TRUE(log::contains(log::Level::Info, "The ad was successfully shown."));
+    EXPECT_TRUE(run.game.log().contains(Log::Level::Info, "The ad was successfully shown."));
 }
 
 TEST(RewardedVideo, CashAndGoldCreditsBothBalancesWithoutAPopup) {
     MenuRun run({{PrefKey::Cash, 100}});
-    AdsManager::Instance()->ShowRewardedAd("cashandgold", 0);
+    AdsManager::Instance(run.game.world())->ShowRewardedAd("cashandgold", 0);
     run.ad("finish");
     EXPECT_EQ(run.pref(PrefKey::Coins, -1), 50) << "a missing Coins counts as 0 here";
     EXPECT_EQ(run.pref(PrefKey::Cash, 0), 400);

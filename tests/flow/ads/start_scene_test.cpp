@@ -30,7 +30,7 @@ TEST(StartScene, TheFirstRunWaitsForTheAnswerWithoutAdverts) {
     EXPECT_FALSE(run.ads().userConsent().has_value());
     EXPECT_FALSE(run.ads().bannerShown());
     EXPECT_EQ(run.scene(), "start");
-    EXPECT_EQ(AdsManager::Instance(), nullptr) << "an inactive manager is not found";
+    EXPECT_EQ(AdsManager::Instance(run.game.world()), nullptr) << "an inactive manager is not found";
     EXPECT_FALSE(run.manager().dontShowDB) << "the quiet spell ends after 3 s even while the object waits";
 }
 
@@ -53,7 +53,7 @@ TEST_P(ConsentAnswer, StartsTheServiceWithItsFlagsShowsTheBannerAndMovesOnASecon
     EXPECT_TRUE(run.ads().logging());
     expectFlags(run.ads(), c.flags);
     EXPECT_EQ(run.ads().bannerAlignment(), 34);
-    EXPECT_EQ(AdsManager::Instance(), &run.manager());
+    EXPECT_EQ(AdsManager::Instance(run.game.world()), &run.manager());
     run.game.seconds(0.9);
     EXPECT_EQ(run.scene(), "start");
     EXPECT_TRUE(run.shown("Canvas/ConsentPopup")) << "the popup goes with the start scene";
@@ -103,12 +103,12 @@ INSTANTIATE_TEST_SUITE_P(Stored, LaterRun,
 TEST(StartScene, AReopenedStartSceneMakesAnotherManagerThatMovesOnByItself) {
     AdRun run({{PrefKey::isConsentYes, 1}});
     run.game.seconds(3.1);
-    AdsManager* first = AdsManager::Instance();
+    AdsManager* first = AdsManager::Instance(run.game.world());
     ASSERT_NE(first, nullptr);
     run.game.engine().scenes().load("start");
     run.game.seconds(0.1);
     EXPECT_EQ(run.game.world().findObjectsOfType<AdsManager>().size(), 2u);
-    EXPECT_EQ(AdsManager::Instance(), first) << "the first manager keeps answering";
+    EXPECT_EQ(AdsManager::Instance(run.game.world()), first) << "the first manager keeps answering";
     run.game.seconds(3.0);
     EXPECT_EQ(run.scene(), "menu");
 }
@@ -116,16 +116,16 @@ TEST(StartScene, AReopenedStartSceneMakesAnotherManagerThatMovesOnByItself) {
 TEST(StartScene, NoRewardedVideoReadyRefusesButKeepsTheRewardPending) {
     AdRun run({{PrefKey::isConsentYes, 1}}, withFill(AdFill::None));
     run.game.seconds(5.0);
-    AdsManager* ads = AdsManager::Instance();
+    AdsManager* ads = AdsManager::Instance(run.game.world());
     ASSERT_NE(ads, nullptr);
     EXPECT_FALSE(ads->checkRewardedVideo());
     EXPECT_FALSE(ads->ShowRewardedAd("coinsmain", 100));
     EXPECT_EQ(AdsManager::_rewardType, "coinsmain");
     EXPECT_EQ(AdsManager::_reward, 100);
     EXPECT_EQ(run.ads().showing(), SimulatedAdService::Showing::None);
-    EXPECT_TRUE(log::contains(log::Level::Info, "the rewarded video has not been cached"));
+    EXPECT_TRUE(run.game.log().contains(Log::Level::Info, "the rewarded video has not been cached"));
     ads->ShowAdds();
-    EXPECT_TRUE(log::contains(log::Level::Info, "the interstitial has not been cached"));
+    EXPECT_TRUE(run.game.log().contains(Log::Level::Info, "the interstitial has not been cached"));
     EXPECT_FALSE(run.ads().bannerShown());
 }
 
@@ -141,8 +141,8 @@ TEST_P(LogEventName, ReportsSpacesAndLengthsOfThirtyOrMore) {
     const EventNameCase& c = GetParam();
     AdRun run({{PrefKey::isConsentYes, 1}});
     run.manager().LogEvent(c.information);
-    EXPECT_EQ(log::contains(log::Level::Error, "There is space in information string remove it/n " + c.information), c.spaceError);
-    EXPECT_EQ(log::contains(log::Level::Error, "Length of information string is heigh short it down to 29 characters./n " + c.information),
+    EXPECT_EQ(run.game.log().contains(Log::Level::Error, "There is space in information string remove it/n " + c.information), c.spaceError);
+    EXPECT_EQ(run.game.log().contains(Log::Level::Error, "Length of information string is heigh short it down to 29 characters./n " + c.information),
               c.lengthError);
 }
 
@@ -166,14 +166,14 @@ TEST_P(EventWithoutReaction, OnlyLogsItsFirstLine) {
     const OddEventCase& c = GetParam();
     AdRun run({{PrefKey::isConsentYes, 1}});
     AdsManager::_rewardType = "coinsmain";
-    log::clearLines();
+    run.game.log().clearLines();
     c.handle(run.manager(), c.adEvent);
-    ASSERT_EQ(log::lines().size(), 1u);
-    EXPECT_EQ(log::lines()[0].text.back(), '\n') << "the channel, the event, a line break and the (empty) error";
+    ASSERT_EQ(run.game.log().lines().size(), 1u);
+    EXPECT_EQ(run.game.log().lines()[0].text.back(), '\n') << "the channel, the event, a line break and the (empty) error";
 }
 
-void banner(AdsManager&, int e) { AdsManager::HandleBannerEvent(e, ""); }
-void interstitial(AdsManager&, int e) { AdsManager::HandleInterstitialEvent(e, ""); }
+void banner(AdsManager& m, int e) { m.HandleBannerEvent(e, ""); }
+void interstitial(AdsManager& m, int e) { m.HandleInterstitialEvent(e, ""); }
 void rewarded(AdsManager& m, int e) { m.HandleRewardVideoEvent(e, ""); }
 
 INSTANTIATE_TEST_SUITE_P(Values, EventWithoutReaction,

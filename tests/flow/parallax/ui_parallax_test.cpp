@@ -34,14 +34,13 @@ const char* const kBothLayers = R"(,"ParallaxLayers":[{"Image":"#far/RawImage","
 
 struct Fixture {
     Fixture(const std::string& component, const std::string& fields) : game(quarterSecondFrames()) {
-        log::clearLines();
         game.loadJson(scene(component, fields));
     }
     glm::vec4 uv(const char* name) { return game.component<RawImage>(std::string("Canvas/") + name).uvRect; }
     void setUv(const char* name, glm::vec4 uv) { game.component<RawImage>(std::string("Canvas/") + name).uvRect = uv; }
     int errors() {
         int n = 0;
-        for (const log::Line& line : log::lines()) n += line.level == log::Level::Error ? 1 : 0;
+        for (const Log::Line& line : game.log().lines()) n += line.level == Log::Level::Error ? 1 : 0;
         return n;
     }
     TestGame game;
@@ -85,7 +84,7 @@ TEST(ConstantParallax, ScrollsEachLayerAtItsRateAHundredthOfATextureASecond) {
 TEST(ConstantParallax, WithoutLayersWarnsOnceAndThenStaysQuiet) {
     Fixture f("ConstantParallax", "");
     f.game.frames(10);
-    EXPECT_TRUE(log::contains(log::Level::Warning, " The problem of UI Parallax initialization. Parallax layers are not found."));
+    EXPECT_TRUE(f.game.log().contains(Log::Level::Warning, " The problem of UI Parallax initialization. Parallax layers are not found."));
     EXPECT_FALSE(f.game.component<ConstantParallax>("Parallax")._isInitialize);
     EXPECT_EQ(f.errors(), 0);
 }
@@ -95,7 +94,7 @@ TEST(ConstantParallax, ALayerWithoutImageIsReportedByIdWhileTheOthersScroll) {
     f.game.frames(4);
     EXPECT_NEAR(f.uv("Far").x, 0.01f, 1e-6f);
     EXPECT_NEAR(f.uv("Near").x, 0.01f, 1e-6f);
-    EXPECT_TRUE(log::contains(log::Level::Error, "ParallaxElement with id : 1 error! Not found Image!"));
+    EXPECT_TRUE(f.game.log().contains(Log::Level::Error, "ParallaxElement with id : 1 error! Not found Image!"));
     EXPECT_EQ(f.errors(), 4) << "once a frame";
 }
 
@@ -132,7 +131,7 @@ TEST(FollowParallax, ACreepingTargetCountsOnceItsMovementAddsUpPastTheBound) {
 TEST(FollowParallax, WithoutATargetItWarnsAndStaysStill) {
     Fixture f("FollowParallax", R"(,"ParallaxLayers":[{"Image":"#far/RawImage"}])");
     f.game.frames(3);
-    EXPECT_TRUE(log::contains(log::Level::Warning, "Warning. Parallax will be static. Target object not found."));
+    EXPECT_TRUE(f.game.log().contains(Log::Level::Warning, "Warning. Parallax will be static. Target object not found."));
     EXPECT_EQ(f.uv("Far"), glm::vec4(0, 0, 1, 1));
 }
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/game_setup.h"
+#include "app/game_setup.h"
 #include "match/autoplayer.h"
 #include "match/manager.h"
 #include "platform/app/engine.h"
@@ -27,7 +27,6 @@ protected:
     // A fresh store every time; returns the engine after 400 s of play.
     std::unique_ptr<gs::Engine> play() {
         std::filesystem::remove_all(dir / "prefs");
-        gs::log::clearLines();
         gs::EngineOptions options;
         options.headless = true;
         options.logToStderr = false;

@@ -12,7 +12,6 @@ namespace {
 
 using gs::test::ArcadeTable;
 using gs::test::PrefInts;
-using gs::test::timesHeard;
 
 constexpr double kSearchSeconds = 8.0;
 constexpr double kPanelDelay = 2.0;
@@ -105,7 +104,7 @@ TEST(ArcadeFlow, EachLevelKindIsWonThroughItsOwnSteps) {
         table.game().seconds(0.2);
         EXPECT_TRUE(table.shown(c.panel));
         EXPECT_EQ(panelsShown(table), 1);
-        EXPECT_EQ(timesHeard("complete"), 1);
+        EXPECT_EQ(table.game().timesHeard("complete"), 1);
         for (const auto& [key, value] : c.after) EXPECT_EQ(table.pref(key.c_str()), value) << key;
 
         table.click(c.leaveBy);
@@ -205,7 +204,7 @@ TEST(ArcadeFlow, ALossOrTimeOverKeepsTheLevelAndOpensItsPanel) {
         EXPECT_EQ(panelsShown(table), 1);
         const char* lineLabel = c.panel == kBonusPanel ? "Canvas/BonusPanel/Card/Collected" : "Canvas/LossPanel/Card/Status";
         EXPECT_EQ(table.text(lineLabel), c.line);
-        EXPECT_EQ(timesHeard(c.sound), 1);
+        EXPECT_EQ(table.game().timesHeard(c.sound), 1);
         EXPECT_EQ(table.pref("levelNum"), c.levelNum);
         EXPECT_EQ(table.pref("matchNum"), 0);
     }
@@ -217,7 +216,7 @@ TEST(ArcadeFlow, TheWarningSoundsOnceFromTenSecondsLeftAndStopsAtTimeOver) {
     gs::AudioSource& warning = table.game().component<gs::AudioSource>("Manager/TimerSound");
     table.game().seconds(49.9);
     EXPECT_FALSE(warning.isPlaying());
-    EXPECT_EQ(timesHeard("warning"), 0);
+    EXPECT_EQ(table.game().timesHeard("warning"), 0);
     while (manager.time > 10.0f) table.game().frames(1);
     EXPECT_TRUE(warning.isPlaying()) << "started on the first frame at or below ten seconds";
     EXPECT_TRUE(manager.playTimeSound);
@@ -226,7 +225,7 @@ TEST(ArcadeFlow, TheWarningSoundsOnceFromTenSecondsLeftAndStopsAtTimeOver) {
     EXPECT_TRUE(manager.timeOver);
     EXPECT_FALSE(warning.isPlaying());
     EXPECT_EQ(warning.volume, 0.0f);
-    EXPECT_EQ(timesHeard("warning"), 1);
+    EXPECT_EQ(table.game().timesHeard("warning"), 1);
     EXPECT_EQ(table.text("Canvas/TopGameplay/Clock/Timer"), "0");
 }
 

@@ -14,7 +14,6 @@ TEST(ShippedLevels, DressEveryPuckAndWireThemToTheLevelsOpponent) {
     const size_t count = ArcadeTable().manager().levels.size();
     ASSERT_GE(count, 5u);
     for (int index = 0; index < static_cast<int>(count); ++index) {
-        gs::log::clearLines();
         ArcadeTable table({{"levelNum", index}});
         const LevelInfo& level = *table.manager().currentLevelInfo;
         SCOPED_TRACE(level.gameObject().name());
@@ -30,7 +29,7 @@ TEST(ShippedLevels, DressEveryPuckAndWireThemToTheLevelsOpponent) {
                 EXPECT_EQ(puck->enemyShootDelay, level.enemyShootDelay);
             }
         }
-        EXPECT_FALSE(gs::log::contains(gs::log::Level::Warning, "MATCH:")) << "loads without a warning";
+        EXPECT_FALSE(table.game().log().contains(gs::Log::Level::Warning, "MATCH:")) << "loads without a warning";
     }
 }
 

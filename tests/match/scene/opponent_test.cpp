@@ -50,7 +50,7 @@ TEST(ArcadeSearch, RevealsTheOpponentAfterSixSecondsAndStartsTheClockTwoLater) {
 TEST(ArcadeSearch, WithEffectsOffTheWheelIsNeverHeard) {
     ArcadeTable table({{"levelNum", kFirstNormalLevel}, {"sfx", 1}});
     table.game().seconds(8.1);
-    EXPECT_EQ(gs::test::timesHeard("wheel"), 0);
+    EXPECT_EQ(table.game().timesHeard("wheel"), 0);
     EXPECT_TRUE(table.manager().runTime);
 }
 

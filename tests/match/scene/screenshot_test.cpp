@@ -52,7 +52,7 @@ protected:
 
     Picture shoot(ArcadeTable& table, const std::string& name) {
         const std::filesystem::path file = dir / (name + ".png");
-        EXPECT_TRUE(table.game().engine().system<gs::WindowSystem>()->saveScreenshot(file)) << name;
+        EXPECT_TRUE(table.game().engine().saveScreenshot(file)) << name;
         return read(file);
     }
 };

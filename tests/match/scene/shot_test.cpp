@@ -9,7 +9,6 @@
 namespace {
 
 using gs::test::ArcadeTable;
-using gs::test::timesHeard;
 
 constexpr float kWallY = -0.85f;
 constexpr float kPuckRadius = 0.42f;
@@ -25,7 +24,7 @@ TEST(ArcadeShot, APullAndReleaseFliesThroughTheGapAndScoresOnce) {
         SCOPED_TRACE(puck);
         ArcadeTable table({{"levelNum", kSecondTutorial}});
         table.shoot(puck);
-        EXPECT_EQ(timesHeard("whoosh"), 1);
+        EXPECT_EQ(table.game().timesHeard("whoosh"), 1);
         int highest = 0;
         for (int frame = 0; frame < 180; ++frame) {
             table.game().frames(1);
@@ -36,7 +35,7 @@ TEST(ArcadeShot, APullAndReleaseFliesThroughTheGapAndScoresOnce) {
         EXPECT_EQ(table.manager().currentScorePlayer, 1);
         EXPECT_EQ(table.text("Canvas/TopGameplay/PlayerSide/ScoreNumber"), "1");
         EXPECT_FLOAT_EQ(fill(table, "Canvas/TopGameplay/PlayerSide/ScoreBack/Fill"), 0.5f);
-        EXPECT_EQ(timesHeard("opponentside"), 1);
+        EXPECT_EQ(table.game().timesHeard("opponentside"), 1);
         EXPECT_FALSE(table.puck(puck).dragAble) << "the far half is the opponent's to play";
         EXPECT_TRUE(table.manager().runTime) << "one piece of two does not end the match";
     }
@@ -69,7 +68,7 @@ TEST(ArcadeShot, AReleaseWithoutTheBandPutsThePuckBackUnshot) {
         EXPECT_NEAR(table.position("PlayerPuck1").y, start.y, 1e-4f);
         table.game().seconds(1.0);
         EXPECT_NEAR(table.position("PlayerPuck1").y, start.y, 1e-3f) << "no impulse was given";
-        EXPECT_EQ(timesHeard("whoosh"), 0);
+        EXPECT_EQ(table.game().timesHeard("whoosh"), 0);
         EXPECT_EQ(table.manager().currentScorePlayer, 0);
     }
 }
@@ -134,7 +133,7 @@ TEST(ArcadeShot, EachCoinIsCreditedTheMomentItIsPickedUp) {
         const int taken = onTable - coinsLeft();
         ASSERT_EQ(table.pref("totalCoins"), 100 + taken) << "credited in the frame of the pickup";
         ASSERT_EQ(table.manager().coinsCollected, taken);
-        ASSERT_EQ(timesHeard("coin"), taken);
+        ASSERT_EQ(table.game().timesHeard("coin"), taken);
     }
     const int taken = onTable - coinsLeft();
     EXPECT_GE(taken, 1) << "the shot up the middle crosses coins";

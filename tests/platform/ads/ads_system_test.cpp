@@ -7,8 +7,8 @@
 
 #include "platform/ads/ad_layout.h"
 #include "platform/core/log.h"
-#include "platform/data/component_registry.h"
-#include "platform/input/input.h"
+#include "platform/data/component_table.h"
+#include "platform/input/input_system.h"
 #include "platform/render/frame_pixels.h"
 #include "platform/ui/ui_fixture.h"
 
@@ -20,7 +20,7 @@ public:
     int presses = 0;
     int backKeys = 0;
     void onPointerDown(const PointerEvent&) override { ++presses; }
-    void update() override { backKeys += Input::getKeyDown(Key::Escape) ? 1 : 0; }
+    void update() override { backKeys += input().getKeyDown(Key::Escape) ? 1 : 0; }
     template <class T> static void describe(T&) {}
 };
 
@@ -41,7 +41,6 @@ const std::string kScene = canvasScene(
 
 struct AdsGame {
     explicit AdsGame(EngineOptions options = TestGame::defaults()) : game(std::move(options)) {
-        log::clearLines();
         game.loadJson(kScene);
         game.frames(1);
     }
@@ -53,13 +52,13 @@ struct AdsGame {
         game.seconds(2.1);  // the load delay of assets/settings.json
     }
     void tap(glm::vec2 at) {
-        input().injectPointer(0, PointerPhase::Down, at);
-        input().injectPointer(0, PointerPhase::Up, at);
+        game.input().injectPointer(0, PointerPhase::Down, at);
+        game.input().injectPointer(0, PointerPhase::Up, at);
         game.frames(1);
     }
     void key(Key k) {
-        input().injectKey(k, true);
-        input().injectKey(k, false);
+        game.input().injectKey(k, true);
+        game.input().injectKey(k, false);
         game.frames(2);
     }
     glm::vec2 closeButton() const {
@@ -154,9 +153,9 @@ TEST(AdsSystem, ScriptedLinesActOnTheAdvertAndInspectShowsTheRecord) {
                             {"", ad_event::loaded}, {"", ad_event::shown}, {"", ad_event::clicked}, {"", ad_event::closed},
                             {"", ad_event::loaded}}))
         << "the finish after the skip finds no advert";
-    EXPECT_TRUE(log::contains(log::Level::Warning, "no full-screen advert shows"));
-    EXPECT_TRUE(log::contains(log::Level::Error, "needs \"ad\": finish, skip, fail or click"));
-    EXPECT_TRUE(log::contains(log::Level::Info, "ADS: rewarded shown"));
+    EXPECT_TRUE(g.game.log().contains(Log::Level::Warning, "no full-screen advert shows"));
+    EXPECT_TRUE(g.game.log().contains(Log::Level::Error, "needs \"ad\": finish, skip, fail or click"));
+    EXPECT_TRUE(g.game.log().contains(Log::Level::Info, "ADS: rewarded shown"));
 }
 
 TEST(AdsSystem, BannerAndFullScreenAdvertsAreDrawnOverTheGame) {
@@ -180,9 +179,8 @@ TEST(AdsSystem, BannerAndFullScreenAdvertsAreDrawnOverTheGame) {
 }
 
 TEST(AdsSystem, TheGameSettingsCarryAValidAdsSection) {
-    log::clearLines();
     TestGame game;
-    EXPECT_FALSE(log::contains(log::Level::Error, "ADS:"));
+    EXPECT_FALSE(game.log().contains(Log::Level::Error, "ADS:"));
     EXPECT_DOUBLE_EQ(game.engine().system<AdsSystem>()->simulation().settings().loadDelay, 2.0);
 }
 

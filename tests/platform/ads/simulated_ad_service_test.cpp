@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/core/log.h"
+
 namespace gs {
 namespace {
 
@@ -20,7 +22,7 @@ AdSettings quickSettings() {
 
 // A service with a recorder on each channel; `at` moves its clock and delivers.
 struct Harness {
-    explicit Harness(AdFill fill = AdFill::Ready, uint32_t seed = 1) : ads(quickSettings(), fill, seed) {
+    explicit Harness(AdFill fill = AdFill::Ready, uint32_t seed = 1) : ads(quickSettings(), fill, seed, log) {
         for (AdChannel c : {AdChannel::Banner, AdChannel::Interstitial, AdChannel::RewardedVideo})
             ads.setHandler(c, [this, c](int event, const std::string& error) { heard.push_back({0.0, c, event, error}); });
     }
@@ -34,6 +36,7 @@ struct Harness {
             if (r.channel == channel) values.push_back(r.event);
         return values;
     }
+    Log log;
     SimulatedAdService ads;
     std::vector<AdEventRecord> heard;
 };

@@ -51,7 +51,8 @@ TEST(AnimationClip, BadClipsAreRejectedWithTheReason) {
         }
     }
     std::string error;
-    EXPECT_FALSE(gs::AnimationClip::load("anims/none.json", &error));
+    gs::test::TestGame game;
+    EXPECT_FALSE(gs::AnimationClip::load(game.assets(), "anims/none.json", &error));
     EXPECT_NE(error.find("anims/none.json"), std::string::npos) << error;
 }
 
@@ -120,7 +121,7 @@ TEST(Animator, PlaysANamedStateFromItsStart) {
     EXPECT_FLOAT_EQ(x(), 4.0f) << "playing the running state again restarts it";
     animator.play("sideways");
     EXPECT_EQ(animator.state, "Back");
-    EXPECT_TRUE(gs::log::contains(gs::log::Level::Warning, "no state 'sideways'"));
+    EXPECT_TRUE(game.log().contains(gs::Log::Level::Warning, "no state 'sideways'"));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "platform/core/probe.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/data/fields.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/prefs/temp_folder.h"
@@ -99,7 +99,8 @@ TEST_F(CommandLine, PreferenceOptionsAreStoredBeforeTheFirstScene) {
     EXPECT_EQ(stored["coreTestName"], "Ann Lee");
     EXPECT_EQ(stored["coreTestEmpty"], "");
 
-    const auto reopened = PrefStore::openFile(folder / "prefs.db");
+    Log log;
+    const auto reopened = PrefStore::openFile(folder / "prefs.db", log);
     EXPECT_EQ(reopened->getInt("coreTestCoins"), 250);
     EXPECT_EQ(reopened->getString("coreTestName"), "Ann Lee");
 }

@@ -7,6 +7,8 @@
 #include <set>
 
 #include "platform/core/probe.h"
+#include "platform/render/world_graphic.h"
+#include "platform/ui/graphic.h"
 #include "platform/data/fields.h"
 #include "support/test_game.h"
 
@@ -24,8 +26,18 @@ public:
     void physicsStep(float) override { calls().push_back("system.physicsStep"); }
     void endFrame() override { calls().push_back("system.endFrame"); }
     void sceneLoaded() override { calls().push_back("system.sceneLoaded"); }
-    void draw() override { calls().push_back("system.draw"); }
 };
+
+// Write down the engine's draw step: the world pass, then the UI pass.
+struct WorldMark : WorldGraphic {
+    void drawWorld(Painter&, const CameraView&) override { calls().push_back(gameObject().name() + ".drawWorld"); }
+    template <class T> static void describe(T&) {}
+};
+struct UiMark : Graphic {
+    void drawUi(Painter&, const RectTransform&) override { calls().push_back(gameObject().name() + ".drawUi"); }
+    template <class T> static void describe(T&) {}
+};
+const bool kMarksRegistered = registerComponent<WorldMark>("WorldMark") && registerComponent<UiMark>("UiMark");
 
 Routine noteEachFrame(Probe& owner) {
     for (;;) {
@@ -37,15 +49,23 @@ Routine noteEachFrame(Probe& owner) {
 // One frame with something in every step: a physics step (0.02 s frames), a
 // due call and routine, an object destroyed and a scene change asked for.
 TEST(FrameOrder, OneFrameRunsItsStepsInTheWrittenOrder) {
-    TestGame game(atFrameTime(0.02f));
+    const std::filesystem::path shot = testing::TempDir() + "gapshot_frame_order.png";
+    EngineOptions options = atFrameTime(0.02f);
+    options.screenshotsAt = {{0.02, shot}};  // headless runs draw for it
+    TestGame game(options);
     game.engine().addSystem(std::make_unique<SpySystem>());
+    game.loadJson(R"({"version":1,"objects":[{"name":"Camera","components":[{"type":"Camera"}]},
+        {"name":"Canvas","components":[{"type":"Canvas"},{"type":"RectTransform"}],
+         "children":[{"name":"Label","components":[{"type":"RectTransform"},{"type":"UiMark"}]}]},
+        {"name":"Table","components":[{"type":"WorldMark"}]}]})");
+    for (const char* drawn : {"Camera", "Canvas", "Table"}) game.world().keepAcrossScenes(game.find(drawn));
     Probe& a = addProbe(game.world(), "A");
     Probe& b = addProbe(game.world(), "B");
     a.invoke("ping", 0.0f);
     a.startRoutine(noteEachFrame(a));
     a.on["update"] = [&] {
         game.world().destroy(&b.gameObject());
-        scenes().load(fixtures("good/scenes/extra.json").string());
+        game.engine().scenes().load(fixtures("good/scenes/extra.json").string());
         a.on.erase("update");
     };
     calls().clear();
@@ -55,17 +75,18 @@ TEST(FrameOrder, OneFrameRunsItsStepsInTheWrittenOrder) {
         "system.processInput", "A.start",        "B.start",        "system.physicsStep", "A.fixedUpdate",
         "B.fixedUpdate",       "A.update",       "A.ping",         "A.routine",          "A.lateUpdate",
         "system.endFrame",     "B.onDisable",    "B.onDestroy",    "A.onDisable",        "A.onDestroy",
-        "system.sceneLoaded",  "system.draw",
+        "system.sceneLoaded",  "Table.drawWorld", "Label.drawUi",
     };
     EXPECT_EQ(calls(), expected);
     EXPECT_NE(game.find("Extra"), nullptr);
+    std::filesystem::remove(shot);
 
     // The same calls, as steps of frame.h.
     const std::map<std::string, std::string_view> stepOf = {
         {"processInput", "input"}, {"start", "starts"},      {"physicsStep", "physics"}, {"fixedUpdate", "physics"},
         {"update", "update"},      {"ping", "scheduled"},    {"routine", "scheduled"},   {"lateUpdate", "late"},
         {"endFrame", "late"},      {"onDisable", "late"},    {"onDestroy", "late"},      {"sceneLoaded", "late"},
-        {"draw", "draw"},
+        {"drawWorld", "draw"},     {"drawUi", "draw"},
     };
     std::vector<size_t> steps;
     for (const std::string& call : calls()) {

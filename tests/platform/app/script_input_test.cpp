@@ -17,7 +17,7 @@ std::vector<std::string> keysOf(const std::vector<Json>& events) {
 }
 
 TEST(ScriptInput, ReadsLinesInTimeOrderAndReportsBadOnesByLineNumber) {
-    log::clearLines();
+    Log log;
     TempFolder folder;
     std::ofstream(folder / "input.jsonl") << R"({"t":2,"key":"c"}
 {"t":0.5,"key":"a"}
@@ -29,10 +29,10 @@ not json
 {"t":1,"key":"b"}
 )";
     ScriptInput script;
-    script.load(folder / "input.jsonl");
-    EXPECT_TRUE(log::contains(log::Level::Error, "input.jsonl:5: bad JSON"));
-    EXPECT_TRUE(log::contains(log::Level::Error, "input.jsonl:6: a line needs a number \"t\""));
-    EXPECT_TRUE(log::contains(log::Level::Error, "input.jsonl:7: a line needs a number \"t\""));
+    script.load(folder / "input.jsonl", log);
+    EXPECT_TRUE(log.contains(Log::Level::Error, "input.jsonl:5: bad JSON"));
+    EXPECT_TRUE(log.contains(Log::Level::Error, "input.jsonl:6: a line needs a number \"t\""));
+    EXPECT_TRUE(log.contains(Log::Level::Error, "input.jsonl:7: a line needs a number \"t\""));
 
     EXPECT_TRUE(script.takeDue(0.4).empty());
     EXPECT_EQ(keysOf(script.takeDue(1.5)), (std::vector<std::string>{"a", "b"}));
@@ -55,10 +55,10 @@ TEST(ScriptInput, ALineFiresOnTheFrameThatReachesItsTime) {
 }
 
 TEST(ScriptInput, AMissingFileIsLogged) {
-    log::clearLines();
+    Log log;
     ScriptInput script;
-    script.load("/nonexistent/input.jsonl");
-    EXPECT_TRUE(log::contains(log::Level::Error, "cannot open the input script"));
+    script.load("/nonexistent/input.jsonl", log);
+    EXPECT_TRUE(log.contains(Log::Level::Error, "cannot open the input script"));
     EXPECT_TRUE(script.empty());
 }
 

@@ -20,13 +20,10 @@ struct Validation {
 };
 
 Validation validate(const std::filesystem::path& root) {
-    const std::filesystem::path saved = assetsRoot();
-    setAssetsRoot(root);
-    TestGame game;
+    TestGame game(TestGame::withAssets(root));
     std::ostringstream out;
     const int errors = validateAssets(game.world(), out);
     const size_t objects = game.world().objectCount();
-    setAssetsRoot(saved);
     EXPECT_EQ(objects, 0u) << "validation leaves objects behind";
     return {errors, out.str()};
 }

@@ -18,10 +18,10 @@ TEST(AudioRecording, EveryPlayIsRecordedWithItsTimeClipAndSource) {
     game.loadJson(kScene);
     game.seconds(1);
     auto& sfx = game.component<gs::AudioSource>("Menu/Sfx");
-    sfx.playOneShot(gs::AudioClip::load("sounds/whoosh.wav"), 0.5f);
+    sfx.playOneShot(gs::AudioClip::load(game.assets(), "sounds/whoosh.wav"), 0.5f);
     game.seconds(0.5);
     sfx.play();
-    const std::vector<gs::RecordedPlay>& plays = gs::recordedSounds();
+    const std::vector<gs::RecordedPlay>& plays = game.sounds();
     ASSERT_EQ(plays.size(), 3u);
     EXPECT_EQ(plays[0].time, 0.0);
     EXPECT_EQ(plays[0].clip, "music_menu");
@@ -63,12 +63,13 @@ TEST(AudioRecording, APlayLastsItsClipUnlessItLoopsOrStops) {
 }
 
 TEST(AudioRecording, AClipIsNamedByItsFileAndKnowsItsLength) {
-    const gs::AudioClip tap = gs::AudioClip::load("sounds/tap.wav");
+    TestGame game;
+    const gs::AudioClip tap = gs::AudioClip::load(game.assets(), "sounds/tap.wav");
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap.name(), "tap");
     EXPECT_GT(tap.length(), 0.01);
     EXPECT_LT(tap.length(), 1.0);
-    EXPECT_EQ(gs::AudioClip::load("sounds/tap.wav"), tap) << "loaded once";
+    EXPECT_EQ(gs::AudioClip::load(game.assets(), "sounds/tap.wav"), tap) << "loaded once";
 }
 
 }  // namespace

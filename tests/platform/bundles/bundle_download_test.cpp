@@ -10,6 +10,7 @@
 
 #include "platform/bundles/bundle_service.h"
 #include "platform/bundles/pack_writer.h"
+#include "platform/core/log.h"
 #include "platform/prefs/temp_folder.h"
 #include "support/pack_server.h"
 #include "support/test_pack.h"
@@ -28,6 +29,7 @@ protected:
         return p;
     }();
 
+    Log log;
     BundleSettings settings() const {
         BundleSettings s;
         s.cacheFolder = folder / "cache";
@@ -111,7 +113,7 @@ TEST_F(BundleDownloads, AFailedDownloadLeavesNothingInTheCacheAndARetrySucceedsO
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(folder / "cache");
-        BundleService service(settings());
+        BundleService service(settings(), log);
         server.serve("/crates.zip", c.body.empty() ? pack.bytes() : c.body);
         server.setFault(c.fault);
         auto failed = fetch(service, "crates.zip");
@@ -134,12 +136,12 @@ TEST_F(BundleDownloads, AFailedDownloadLeavesNothingInTheCacheAndARetrySucceedsO
 TEST_F(BundleDownloads, TheSameAddressAndVersionComeFromTheCacheAtOnceAndANewVersionIsFetched) {
     server.serve("/crates.zip", pack.bytes());
     {
-        BundleService first(settings());
+        BundleService first(settings(), log);
         EXPECT_FALSE(fetch(first, "crates.zip", 5)->fromCache());
     }
     EXPECT_EQ(server.requests(), 1);
 
-    BundleService second(settings());
+    BundleService second(settings(), log);
     auto again = second.loadFromCacheOrDownload("crates.zip", 5);
     EXPECT_TRUE(again->isDone()) << "no frame passes";
     EXPECT_TRUE(again->fromCache());
@@ -159,7 +161,7 @@ TEST_F(BundleDownloads, ADownloadStoppedHalfWayLeavesNoCacheEntry) {
     patient.stallTimeoutSeconds = 30;
     {
         // The game quits, or the scene that wanted it goes, half-way through.
-        BundleService service(patient);
+        BundleService service(patient, log);
         auto download = service.loadFromCacheOrDownload("crates.zip", 0);
         while (server.requests() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -171,7 +173,7 @@ TEST_F(BundleDownloads, ADownloadStoppedHalfWayLeavesNoCacheEntry) {
     }
     EXPECT_EQ(cacheFiles(), std::vector<std::string>{});
     server.setFault(Fault::None);
-    BundleService later(settings());
+    BundleService later(settings(), log);
     EXPECT_FALSE(fetch(later, "crates.zip")->fromCache());
 }
 
@@ -182,7 +184,7 @@ TEST_F(BundleDownloads, ARunKilledMidDownloadLeavesNoCacheEntry) {
     if (child == 0) {
         BundleSettings patient = settings();
         patient.stallTimeoutSeconds = 30;
-        BundleService service(patient);
+        BundleService service(patient, log);
         auto download = service.loadFromCacheOrDownload("crates.zip", 0);
         for (;;) {
             service.deliver();
@@ -205,14 +207,14 @@ TEST_F(BundleDownloads, ARunKilledMidDownloadLeavesNoCacheEntry) {
     EXPECT_EQ(cacheFiles().size(), 1u) << "no pack, no address";
 
     server.setFault(Fault::None);
-    BundleService next(settings());
+    BundleService next(settings(), log);
     auto download = fetch(next, "crates.zip");
     EXPECT_FALSE(download->fromCache());
     EXPECT_TRUE(download->assetBundle());
 }
 
 TEST_F(BundleDownloads, OnlyHttpAndHttpsAddressesAreFetched) {
-    BundleService service(settings());
+    BundleService service(settings(), log);
     for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/crates.zip", "gopher://x/", "http://has space/x.zip"}) {
         auto refused = service.loadFromCacheOrDownload(url, 0);
         EXPECT_TRUE(refused->isDone()) << url;
@@ -225,7 +227,7 @@ TEST_F(BundleDownloads, OnlyHttpAndHttpsAddressesAreFetched) {
 
 TEST_F(BundleDownloads, ADamagedCacheEntryIsFetchedAgain) {
     server.serve("/crates.zip", pack.bytes());
-    BundleService service(settings());
+    BundleService service(settings(), log);
     fetch(service, "crates.zip");
     for (const auto& f : std::filesystem::recursive_directory_iterator(folder / "cache"))
         if (f.path().filename() == "manifest.json") std::ofstream(f.path(), std::ios::trunc) << "garbage";

@@ -154,7 +154,7 @@ TEST_F(Lifecycle, ActivityChangesDuringASceneLoadReachAwakeObjects) {
 }
 
 TEST_F(Lifecycle, AThrowingCallbackIsLoggedOnceAndTheGameGoesOn) {
-    log::clearLines();
+    game.log().clearLines();
     Probe& a = addProbe(world, "A");
     addProbe(world, "B");
     a.on["update"] = [] { throw std::out_of_range("no such puck"); };
@@ -163,10 +163,10 @@ TEST_F(Lifecycle, AThrowingCallbackIsLoggedOnceAndTheGameGoesOn) {
     EXPECT_EQ(callsOf("update"), (Lines{"A", "B", "A", "B", "A", "B"}));
     EXPECT_EQ(callsOf("lateUpdate").size(), 6u);
     size_t failures = 0;
-    for (const log::Line& line : log::lines()) failures += line.text.find("failed") != std::string::npos;
+    for (const Log::Line& line : game.log().lines()) failures += line.text.find("failed") != std::string::npos;
     EXPECT_EQ(failures, 2u);
-    EXPECT_TRUE(log::contains(log::Level::Error, "CORE: Probe.update of 'A' failed: no such puck"));
-    EXPECT_TRUE(log::contains(log::Level::Error, "CORE: Probe.fixedUpdate of 'A' failed: an unknown exception"));
+    EXPECT_TRUE(game.log().contains(Log::Level::Error, "CORE: Probe.update of 'A' failed: no such puck"));
+    EXPECT_TRUE(game.log().contains(Log::Level::Error, "CORE: Probe.fixedUpdate of 'A' failed: an unknown exception"));
 }
 
 // Whatever joins a destroyed object before the frame ends goes with it, and

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/world.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "support/test_game.h"
 
 namespace gs::test {

@@ -19,10 +19,7 @@ Routine repeat(int& steps, WaitAwaitable each) {
 
 class Routines : public ::testing::Test {
 protected:
-    void SetUp() override {
-        calls().clear();
-        log::clearLines();
-    }
+    void SetUp() override { calls().clear(); }
     TestGame game;
     World& world = game.world();
     Probe& probe = addProbe(world, "A", world.createObject("Parent"));
@@ -145,7 +142,7 @@ TEST_F(Routines, TheTenthStepLoopRunsTenTimesInOneSecond) {
         Probe& owner = addProbe(fresh.world(), "A");
         int count = 0;
         long endFrame = 0;
-        auto glide = [](int& count, long& endFrame) -> Routine {
+        auto glide = [](int& count, long& endFrame, const Time& clock) -> Routine {
             float distanceCoverd = 0;
             const float speed = 1.0f / 10.0f;
             while (distanceCoverd < 1) {
@@ -153,11 +150,11 @@ TEST_F(Routines, TheTenthStepLoopRunsTenTimesInOneSecond) {
                 distanceCoverd += speed;
                 co_await Behaviour::wait(0.1f);
             }
-            endFrame = clock().frameCount;
+            endFrame = clock.frameCount;
         };
         fresh.frames(3);
-        const long startFrame = clock().frameCount;
-        owner.startRoutine(glide(count, endFrame));
+        const long startFrame = fresh.world().time().frameCount;
+        owner.startRoutine(glide(count, endFrame, fresh.world().time()));
         fresh.frames(200);
         EXPECT_EQ(count, 10) << frameTime;
         EXPECT_EQ(endFrame - startFrame, frames) << frameTime;
@@ -173,7 +170,7 @@ TEST_F(Routines, AFailingRoutineIsLoggedAndEnded) {
     probe.startRoutine(failing(steps));
     game.frames(3);
     EXPECT_EQ(steps, 1);
-    EXPECT_TRUE(log::contains(log::Level::Error, "the puck is gone"));
+    EXPECT_TRUE(game.log().contains(Log::Level::Error, "the puck is gone"));
     EXPECT_EQ(world.scheduler().runningRoutines(), 0u);
 }
 

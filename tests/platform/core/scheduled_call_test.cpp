@@ -11,10 +11,7 @@ using Lines = std::vector<std::string>;
 
 class ScheduledCalls : public ::testing::Test {
 protected:
-    void SetUp() override {
-        calls().clear();
-        log::clearLines();
-    }
+    void SetUp() override { calls().clear(); }
 };
 
 // Frames until the probe's first ping, or -1 when none came within `limit`.
@@ -103,8 +100,8 @@ TEST_F(ScheduledCalls, RunWhateverTheStateUnlessTheComponentIsGone) {
         game.seconds(1);
         EXPECT_EQ(callsOf("ping").size(), c.runs ? 1u : 0u) << c.state;
         EXPECT_EQ(game.world().scheduler().pendingCalls(), 0u) << c.state;
+        EXPECT_FALSE(game.log().contains(Log::Level::Warning, "SCHEDULER")) << c.state;
     }
-    EXPECT_FALSE(log::contains(log::Level::Warning, "SCHEDULER"));
 }
 
 TEST_F(ScheduledCalls, AnUnknownOperationIsLoggedAndSkipped) {
@@ -113,7 +110,7 @@ TEST_F(ScheduledCalls, AnUnknownOperationIsLoggedAndSkipped) {
     probe.invoke("explode", 0.0f);
     probe.invoke("ping", 0.0f);
     game.frames(1);
-    EXPECT_TRUE(log::contains(log::Level::Warning, "Probe has no operation 'explode'"));
+    EXPECT_TRUE(game.log().contains(Log::Level::Warning, "Probe has no operation 'explode'"));
     EXPECT_EQ(probe.pings, 1);
 }
 

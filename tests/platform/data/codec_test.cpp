@@ -13,8 +13,7 @@ namespace {
 
 class Codecs : public ::testing::Test {
 protected:
-    FixtureAssets assets{"good"};
-    TestGame game;
+    TestGame game{onFixtures("good")};
     World& world = game.world();
 
     // One object "Holder" with a Fields component built from `fields`.

@@ -11,18 +11,16 @@ glm::quat aboutZ(float degrees) { return glm::angleAxis(glm::radians(degrees), g
 
 class Copies : public ::testing::Test {
 protected:
-    void SetUp() override { log::clearLines(); }
-    FixtureAssets assets{"good"};
-    TestGame game;
+    TestGame game{onFixtures("good")};
     World& world = game.world();
 };
 
 TEST_F(Copies, ATemplateCopyIsPlacedAndPointsIntoItself) {
     GameObject* table = world.createObject("Table");
     table->transform().setPosition({10, 0, 0});
-    const Template holder = Template::load("templates/holder.json");
-    GameObject* first = instantiate(holder, {1, 2, 3}, aboutZ(90), table);
-    GameObject* second = instantiate(holder, {-1, 0, 0}, aboutZ(0), table);
+    const Template holder = Template::load(game.assets(), "templates/holder.json");
+    GameObject* first = instantiate(world, holder, {1, 2, 3}, aboutZ(90), table);
+    GameObject* second = instantiate(world, holder, {-1, 0, 0}, aboutZ(0), table);
     ASSERT_TRUE(first && second);
 
     EXPECT_EQ(first->parent(), table);
@@ -65,7 +63,7 @@ TEST_F(Copies, ALiveCopyRemapsReferencesInsideAndKeepsThoseOutside) {
     EXPECT_FALSE(copy->find("Sleeping")->activeSelf());
     EXPECT_EQ(copy->transform().position(), glm::vec3(5, 0, 0));
     EXPECT_EQ(copy->getComponent<Unregistered>(), nullptr);
-    EXPECT_TRUE(log::contains(log::Level::Warning, "the copy of 'Original' goes without its"));
+    EXPECT_TRUE(game.log().contains(Log::Level::Warning, "the copy of 'Original' goes without its"));
     // The original is untouched.
     EXPECT_EQ(original.getComponent<Fields>()->target.get(), original.find("Arm"));
 }
@@ -75,12 +73,12 @@ TEST_F(Copies, ABrokenTemplateGivesNothingAndSaysWhere) {
     const int woken = Fields::woken();
     const Template broken(std::make_shared<TemplateAsset>(TemplateAsset{
         "templates/broken.json", Json::parse(R"({"name":"Broken","components":[{"type":"Fields","target":"#ghost"}]})")}));
-    EXPECT_EQ(instantiate(broken, {0, 0, 0}, aboutZ(0)), nullptr);
-    EXPECT_TRUE(log::contains(log::Level::Error, "templates/broken.json: object 'Broken', field 'Fields.target'"));
+    EXPECT_EQ(instantiate(world, broken, {0, 0, 0}, aboutZ(0)), nullptr);
+    EXPECT_TRUE(game.log().contains(Log::Level::Error, "templates/broken.json: object 'Broken', field 'Fields.target'"));
     game.frames(1);
     EXPECT_EQ(world.objectCount(), objects);
     EXPECT_EQ(Fields::woken(), woken);
-    EXPECT_EQ(instantiate(Template(), {0, 0, 0}, aboutZ(0)), nullptr);
+    EXPECT_EQ(instantiate(world, Template(), {0, 0, 0}, aboutZ(0)), nullptr);
 }
 
 // A component may spawn a broken template in the middle of a frame: the
@@ -93,11 +91,11 @@ TEST_F(Copies, ABrokenTemplateMidFrameLeavesTheFrameAlone) {
             TemplateAsset{"templates/broken.json", Json::parse(R"({"name":"Broken","components":[{"type":"Nope"}]})")})};
         bool endedMidFrame = false;
         void update() override {
-            GameObject* doomed = gs::world().find("C");
+            GameObject* doomed = world().find("C");
             if (!doomed) return;
             const int ended = Marker::destroyed();
-            gs::world().destroy(doomed);
-            instantiate(broken, {0, 0, 0}, glm::quat(1, 0, 0, 0));
+            world().destroy(doomed);
+            instantiate(world(), broken, {0, 0, 0}, glm::quat(1, 0, 0, 0));
             endedMidFrame = Marker::destroyed() != ended;
         }
     };

@@ -6,9 +6,10 @@
 
 #include "platform/core/world.h"
 #include "platform/data/assets.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/data/scene_loader.h"
 #include "platform/data/template.h"
+#include "support/test_game.h"
 
 namespace gs::test {
 
@@ -87,14 +88,7 @@ inline LoadResult build(World& world, const std::string& sceneText) {
 // The folder of the data tests' scenes and templates.
 inline std::filesystem::path fixtures(const std::string& sub) { return std::filesystem::path(GAPSHOT_TEST_DATA) / "core" / sub; }
 
-// Points data paths at a fixture folder for the life of a test.
-class FixtureAssets {
-public:
-    explicit FixtureAssets(const std::string& sub) : saved_(assetsRoot()) { setAssetsRoot(fixtures(sub)); }
-    ~FixtureAssets() { setAssetsRoot(saved_); }
-
-private:
-    std::filesystem::path saved_;
-};
+// A headless game whose data paths lead into a fixture folder.
+inline EngineOptions onFixtures(const std::string& sub) { return TestGame::withAssets(fixtures(sub)); }
 
 }  // namespace gs::test

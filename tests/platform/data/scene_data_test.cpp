@@ -8,8 +8,7 @@ namespace {
 
 class SceneData : public ::testing::Test {
 protected:
-    FixtureAssets assets{"good"};
-    TestGame game;
+    TestGame game{onFixtures("good")};
     World& world = game.world();
 
     const Fields& fieldsOf(const std::string& path) { return game.component<Fields>(path); }

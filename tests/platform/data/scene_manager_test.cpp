@@ -11,8 +11,7 @@ namespace {
 // A game whose build list is good/settings.json: 0 alpha, 1 beta.
 class Scenes : public ::testing::Test {
 protected:
-    FixtureAssets assets{"good"};
-    TestGame game;
+    TestGame game{onFixtures("good")};
     World& world = game.world();
     SceneManager& scenes = game.engine().scenes();
 };
@@ -44,7 +43,7 @@ TEST_F(Scenes, LoadByNumberNameOrFile) {
 TEST_F(Scenes, ALoadAskedForInAFrameHappensAtItsEnd) {
     game.load("alpha");
     struct Asker : Behaviour {
-        void update() override { gs::scenes().load(1); }
+        void update() override { scenes().load(1); }
     };
     game.get("Alpha").addComponent<Asker>();
     bool alphaSawItsLateUpdate = false;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/app/screen.h"
+#include "platform/core/screen.h"
 #include "platform/input/camera.h"
 #include "support/test_game.h"
 
@@ -46,17 +46,16 @@ TEST(Camera, MainPrefersTheTaggedActiveCameraAndFollowsTheScreen) {
     game.loadJson(R"({"version":1,"objects":[
       {"name":"Side","position":[5,0,-10],"components":[{"type":"Camera"}]},
       {"name":"Main","tag":"MainCamera","position":[0,0,-10],"components":[{"type":"Camera","orthographicSize":6}]}]})");
-    EXPECT_EQ(gs::Camera::main(), &game.component<gs::Camera>("Main"));
-    gs::screen().width = 1080;
-    gs::screen().height = 1920;
-    EXPECT_FLOAT_EQ(gs::Camera::main()->aspect(), 0.5625f);
-    EXPECT_EQ(gs::Camera::main()->screenToWorld({1080, 0, 10}), glm::vec3(6 * 0.5625f, 6, 0));
+    EXPECT_EQ(gs::Camera::main(game.world()), &game.component<gs::Camera>("Main"));
+    game.engine().screen().width = 1080;
+    game.engine().screen().height = 1920;
+    EXPECT_FLOAT_EQ(gs::Camera::main(game.world())->aspect(), 0.5625f);
+    EXPECT_EQ(gs::Camera::main(game.world())->screenToWorld({1080, 0, 10}), glm::vec3(6 * 0.5625f, 6, 0));
     game.get("Main").setActive(false);
-    EXPECT_EQ(gs::Camera::main(), &game.component<gs::Camera>("Side"));
+    EXPECT_EQ(gs::Camera::main(game.world()), &game.component<gs::Camera>("Side"));
     game.get("Side").setActive(false);
-    EXPECT_EQ(gs::Camera::main(), nullptr);
-    EXPECT_EQ(gs::mainCameraView().position, glm::vec3(0, 0, -10)) << "without a camera the default view";
-    gs::screen() = gs::Screen{};
+    EXPECT_EQ(gs::Camera::main(game.world()), nullptr);
+    EXPECT_EQ(gs::mainCameraView(game.world()).position, glm::vec3(0, 0, -10)) << "without a camera the default view";
 }
 
 }  // namespace

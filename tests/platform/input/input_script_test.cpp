@@ -1,10 +1,10 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "platform/core/log.h"
-#include "platform/input/input.h"
 #include "platform/input/input_system.h"
 #include "support/test_game.h"
 
@@ -27,14 +27,14 @@ TEST(ScriptedInput, WorldAndWindowPointsDriveTheSamePressAsRealEvents) {
     game.loadJson(kPuckUnderCamera);
     script(game, R"({"t":0,"pointer":"down","wx":1,"wy":-2,"id":3})");
     game.frames(1);
-    EXPECT_EQ(gs::Input::pointerPosition(), glm::vec2(440, 800));
-    EXPECT_EQ(gs::Input::currentPointerId(), 3);
+    EXPECT_EQ(game.input().pointerPosition(), glm::vec2(440, 800));
+    EXPECT_EQ(game.input().currentPointerId(), 3);
     script(game, R"({"t":0,"pointer":"move","x":460,"y":790,"id":3})");
     game.frames(1);
-    EXPECT_FLOAT_EQ(gs::Input::getAxis("Mouse X"), 2.0f);
-    EXPECT_FLOAT_EQ(gs::Input::getAxis("Mouse Y"), 1.0f) << "upward movement reads positive";
+    EXPECT_FLOAT_EQ(game.input().getAxis("Mouse X"), 2.0f);
+    EXPECT_FLOAT_EQ(game.input().getAxis("Mouse Y"), 1.0f) << "upward movement reads positive";
     game.frames(1);
-    EXPECT_FLOAT_EQ(gs::Input::getAxis("Mouse X"), 0.0f);
+    EXPECT_FLOAT_EQ(game.input().getAxis("Mouse X"), 0.0f);
 }
 
 TEST(ScriptedInput, AKeyLineTapsTheKeyAndPhasesHoldIt) {
@@ -42,65 +42,94 @@ TEST(ScriptedInput, AKeyLineTapsTheKeyAndPhasesHoldIt) {
     game.loadJson(kPuckUnderCamera);
     script(game, R"({"t":0,"key":"escape"})");
     game.frames(1);
-    EXPECT_TRUE(gs::Input::getKeyDown(Key::Escape));
-    EXPECT_TRUE(gs::Input::getKeyUp(Key::Escape));
-    EXPECT_FALSE(gs::Input::getKey(Key::Escape));
+    EXPECT_TRUE(game.input().getKeyDown(Key::Escape));
+    EXPECT_TRUE(game.input().getKeyUp(Key::Escape));
+    EXPECT_FALSE(game.input().getKey(Key::Escape));
     script(game, R"({"t":0,"key":"d","phase":"down"})");
     script(game, R"({"t":0,"key":"up","phase":"down"})");
     game.frames(2);
-    EXPECT_FALSE(gs::Input::getKeyDown(Key::D)) << "only the frame it went down";
-    EXPECT_EQ(gs::Input::getAxis("Horizontal"), 1.0f);
-    EXPECT_EQ(gs::Input::getAxis("Vertical"), 1.0f);
-    gs::input().injectKey(Key::Left, true);
+    EXPECT_FALSE(game.input().getKeyDown(Key::D)) << "only the frame it went down";
+    EXPECT_EQ(game.input().getAxis("Horizontal"), 1.0f);
+    EXPECT_EQ(game.input().getAxis("Vertical"), 1.0f);
+    game.input().injectKey(Key::Left, true);
     game.frames(1);
-    EXPECT_EQ(gs::Input::getAxis("Horizontal"), 0.0f) << "left and D cancel";
+    EXPECT_EQ(game.input().getAxis("Horizontal"), 0.0f) << "left and D cancel";
 }
 
 TEST(ScriptedInput, BadLinesAndUnknownAxesAreLoggedOnce) {
     TestGame game;
     game.loadJson(kPuckUnderCamera);
-    gs::log::clearLines();
+    game.log().clearLines();
     script(game, R"({"t":0,"pointer":"press","x":1,"y":2})");
     script(game, R"({"t":0,"key":"hyperspace"})");
     EXPECT_FALSE(game.engine().system<gs::InputSystem>()->scriptEvent(Json::parse(R"({"t":0,"click":"Menu"})")));
-    EXPECT_EQ(gs::Input::getAxis("Jump"), 0.0f);
-    EXPECT_EQ(gs::Input::getAxis("Jump"), 0.0f);
+    EXPECT_EQ(game.input().getAxis("Jump"), 0.0f);
+    EXPECT_EQ(game.input().getAxis("Jump"), 0.0f);
     int errors = 0;
     int warnings = 0;
-    for (const auto& line : gs::log::lines()) {
-        errors += line.level == gs::log::Level::Error && line.text.rfind("INPUT:", 0) == 0;
-        warnings += line.level == gs::log::Level::Warning && line.text.find("'Jump'") != std::string::npos;
+    for (const auto& line : game.log().lines()) {
+        errors += line.level == gs::Log::Level::Error && line.text.rfind("INPUT:", 0) == 0;
+        warnings += line.level == gs::Log::Level::Warning && line.text.find("'Jump'") != std::string::npos;
     }
     EXPECT_EQ(errors, 2);
     EXPECT_EQ(warnings, 1);
 }
 
-TEST(ScriptedInput, RecordedRealEventsReplayAsAScript) {
+SDL_Event mouseDown(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event fingerDown(SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event escape(bool repeat) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+
+TEST(ScriptedInput, RecordedWindowEventsReplayAsAScript) {
     const auto file = std::filesystem::temp_directory_path() / "gapshot_record_test.jsonl";
     {
-        gs::InputSystem recorder(file);
-        recorder.realPointer(0, gs::PointerPhase::Down, {440, 800});
-        recorder.realPointer(2, gs::PointerPhase::Up, {10, 20});
-        recorder.realKey(27 /* SDLK_ESCAPE */, true, false);
-        recorder.realKey(27, true, true);  // repeats are not recorded
+        TestGame recording;
+        gs::InputSystem recorder(recording.world(), file);
+        for (const SDL_Event& e : {mouseDown(440, 800), fingerDown(70, 0.5f, 0.5f), fingerDown(71, 0.25f, 0.5f),
+                                   escape(false), escape(true) /* repeats are not recorded */})
+            recorder.handleWindowEvent(e);
     }
     std::ifstream in(file);
     std::vector<Json> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(Json::parse(line));
     std::filesystem::remove(file);
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0]["pointer"], "down");
     EXPECT_EQ(lines[0]["x"], 440);
-    EXPECT_FALSE(lines[0].contains("id"));
-    EXPECT_EQ(lines[1]["id"], 2);
-    EXPECT_EQ(lines[2]["key"], "escape");
-    EXPECT_EQ(lines[2]["phase"], "down");
+    EXPECT_FALSE(lines[0].contains("id")) << "the mouse is pointer 0";
+    EXPECT_EQ(lines[1]["id"], 1) << "fingers take the lowest free pointer from 1";
+    EXPECT_EQ(lines[2]["id"], 2);
+    EXPECT_EQ(lines[2]["x"], 180) << "finger positions are fractions of the screen";
+    EXPECT_EQ(lines[2]["y"], 640);
+    EXPECT_EQ(lines[3]["key"], "escape");
+    EXPECT_EQ(lines[3]["phase"], "down");
 
     TestGame game;
     game.loadJson(kPuckUnderCamera);
     for (const Json& line : lines) EXPECT_TRUE(game.engine().system<gs::InputSystem>()->scriptEvent(line));
     game.frames(1);
-    EXPECT_TRUE(gs::Input::getKey(Key::Escape));
+    EXPECT_TRUE(game.input().getKey(Key::Escape));
 }
 
 }  // namespace

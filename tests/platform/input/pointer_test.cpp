@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "platform/data/component_registry.h"
-#include "platform/input/input.h"
+#include "platform/data/component_table.h"
 #include "platform/input/input_system.h"
-#include "platform/input/pointer_router.h"
+#include "platform/input/ui_pointer_handler.h"
 #include "support/test_game.h"
 
 namespace {
@@ -26,7 +25,7 @@ public:
 
 private:
     void add(const char* what) {
-        calls.push_back(fmt::format("{} {} {:.1f}", what, gs::Input::currentPointerId(), gs::Input::getAxis("Mouse X")));
+        calls.push_back(fmt::format("{} {} {:.1f}", what, input().currentPointerId(), input().getAxis("Mouse X")));
     }
 };
 const bool kRegistered = gs::registerComponent<PointerProbe>("PointerProbe");
@@ -45,7 +44,7 @@ Lines& calls(TestGame& game, const std::string& path) { return game.component<Po
 TEST(Pointers, APressOnAShapeStartsAPressHoldReleaseSequenceOnThatObject) {
     TestGame game;
     game.loadJson(kTable);
-    auto& in = gs::input();
+    auto& in = game.input();
     in.injectPointer(0, PointerPhase::Down, pixels(-2, 0));
     game.frames(1);
     in.injectPointer(0, PointerPhase::Move, pixels(-2, 0) + glm::vec2(30, 0));
@@ -60,7 +59,7 @@ TEST(Pointers, APressOnAShapeStartsAPressHoldReleaseSequenceOnThatObject) {
 TEST(Pointers, TwoFingersDragTwoObjectsAtOnceEachReadingItsOwnMovement) {
     TestGame game;
     game.loadJson(kTable);
-    auto& in = gs::input();
+    auto& in = game.input();
     in.injectPointer(1, PointerPhase::Down, pixels(-2, 0));
     in.injectPointer(2, PointerPhase::Down, pixels(2, 0));
     game.frames(1);
@@ -80,7 +79,7 @@ TEST(Pointers, ABodyOnTheParentHearsThePressOfItsChildsShape) {
     TestGame game;
     game.loadJson(R"({"version":1,"objects":[{"name":"Puck","components":[{"type":"Rigidbody"},{"type":"PointerProbe"}],
         "children":[{"name":"Rim","components":[{"type":"SphereCollider"},{"type":"PointerProbe"}]}]}]})");
-    gs::input().injectPointer(0, PointerPhase::Down, pixels(0, 0));
+    game.input().injectPointer(0, PointerPhase::Down, pixels(0, 0));
     game.frames(1);
     EXPECT_EQ(calls(game, "Puck"), (Lines{"down 0 0.0"}));
     EXPECT_EQ(calls(game, "Puck/Rim"), (Lines{"down 0 0.0"}));
@@ -104,9 +103,9 @@ TEST(Pointers, TheUiSeesPressesFirstAndKeepsThoseItTakes) {
     TestGame game;
     game.loadJson(kTable);
     TakeEverything ui;
-    gs::UiPointerHandler* installed = gs::uiPointerHandler();
-    gs::setUiPointerHandler(&ui);
-    auto& in = gs::input();
+    auto& in = game.input();
+    gs::UiPointerHandler* installed = in.uiHandler();
+    in.setUiHandler(&ui);
     in.injectPointer(0, PointerPhase::Down, pixels(-2, 0));
     in.injectPointer(0, PointerPhase::Move, pixels(-1, 0));
     in.injectPointer(0, PointerPhase::Up, pixels(-1, 0));
@@ -117,7 +116,7 @@ TEST(Pointers, TheUiSeesPressesFirstAndKeepsThoseItTakes) {
     in.injectText("é");
     in.injectKey(gs::Key::Backspace, true);
     game.frames(1);
-    gs::setUiPointerHandler(installed);
+    in.setUiHandler(installed);
     EXPECT_EQ(ui.seen, (Lines{"down 0", "move 0", "up 0", "down 1", "text é", "key"}));
     EXPECT_EQ(calls(game, "Left"), (Lines{"down 1 0.0"}));
 }
@@ -125,18 +124,18 @@ TEST(Pointers, TheUiSeesPressesFirstAndKeepsThoseItTakes) {
 TEST(Pointers, ADestroyedTargetHearsNothingAndMissesGoNowhere) {
     TestGame game;
     game.loadJson(kTable);
-    auto& in = gs::input();
+    auto& in = game.input();
     in.injectPointer(0, PointerPhase::Down, pixels(0, 3));
     in.injectPointer(1, PointerPhase::Down, pixels(-2, 0));
     game.frames(1);
-    EXPECT_TRUE(gs::Input::getMouseButton(0));
+    EXPECT_TRUE(game.input().getMouseButton(0));
     game.world().destroy(&game.get("Left"));
     game.frames(1);
     in.injectPointer(1, PointerPhase::Up, pixels(-2, 0));
     in.injectPointer(0, PointerPhase::Up, pixels(0, 3));
     game.frames(1);
-    EXPECT_TRUE(gs::Input::getMouseButtonUp(0));
-    EXPECT_FALSE(gs::Input::getMouseButton(0));
+    EXPECT_TRUE(game.input().getMouseButtonUp(0));
+    EXPECT_FALSE(game.input().getMouseButton(0));
     EXPECT_TRUE(calls(game, "Right/Cap").empty());
 }
 

@@ -25,9 +25,9 @@ std::string table() {
 std::string run() {
     gs::test::TestGame game;
     game.loadJson(table());
-    gs::input().injectPointer(0, gs::PointerPhase::Down, {360, 960});
+    game.input().injectPointer(0, gs::PointerPhase::Down, {360, 960});
     game.seconds(1.5);
-    gs::input().injectPointer(0, gs::PointerPhase::Up, {400, 900});
+    game.input().injectPointer(0, gs::PointerPhase::Up, {400, 900});
     game.seconds(1.5);
     return game.engine().inspect().dump();
 }

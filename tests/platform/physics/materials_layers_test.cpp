@@ -69,24 +69,25 @@ TEST(Layers, ChangingAnObjectsLayerRefiltersItsShapes) {
 
 TEST(Layers, NamesComeFromTheSettingsAndIgnoredPairsAreSymmetric) {
     TestGame game;
-    EXPECT_EQ(gs::Physics::nameToLayer("UI"), gs::kUiLayer);
-    EXPECT_EQ(gs::Physics::layerToName(8), "PulledPuck");
-    EXPECT_EQ(gs::Physics::nameToLayer("Nothing"), -1);
-    EXPECT_FALSE(gs::Physics::layersCollide(8, 5));
-    gs::Physics::ignoreLayerCollision(0, 4);
-    EXPECT_FALSE(gs::Physics::layersCollide(4, 0));
-    gs::Physics::ignoreLayerCollision(4, 0, false);
-    EXPECT_TRUE(gs::Physics::layersCollide(0, 4));
+    EXPECT_EQ(gs::Physics::nameToLayer(game.world(), "UI"), gs::kUiLayer);
+    EXPECT_EQ(gs::Physics::layerToName(game.world(), 8), "PulledPuck");
+    EXPECT_EQ(gs::Physics::nameToLayer(game.world(), "Nothing"), -1);
+    EXPECT_FALSE(gs::Physics::layersCollide(game.world(), 8, 5));
+    gs::Physics::ignoreLayerCollision(game.world(), 0, 4);
+    EXPECT_FALSE(gs::Physics::layersCollide(game.world(), 4, 0));
+    gs::Physics::ignoreLayerCollision(game.world(), 4, 0, false);
+    EXPECT_TRUE(gs::Physics::layersCollide(game.world(), 0, 4));
 }
 
 TEST(Layers, BadSettingsAreReportedWithTheirKey) {
-    gs::log::clearLines();
+    gs::Log log;
     gs::PhysicsLayers layers;
     layers.load(gs::Json::parse(R"({"layers":{"Puck":8,"Odd":40},
-                                    "collisionMatrix":{"ignore":[["Puck","Nope"],["Puck"],[0,"Puck"]]}})"));
-    EXPECT_TRUE(gs::log::contains(gs::log::Level::Error, "layers.Odd"));
-    EXPECT_TRUE(gs::log::contains(gs::log::Level::Error, "collisionMatrix.ignore[0]: unknown layer 'Nope'"));
-    EXPECT_TRUE(gs::log::contains(gs::log::Level::Error, "collisionMatrix.ignore[1]: expected a pair"));
+                                    "collisionMatrix":{"ignore":[["Puck","Nope"],["Puck"],[0,"Puck"]]}})"),
+                log);
+    EXPECT_TRUE(log.contains(gs::Log::Level::Error, "layers.Odd"));
+    EXPECT_TRUE(log.contains(gs::Log::Level::Error, "collisionMatrix.ignore[0]: unknown layer 'Nope'"));
+    EXPECT_TRUE(log.contains(gs::Log::Level::Error, "collisionMatrix.ignore[1]: expected a pair"));
     EXPECT_FALSE(layers.collide(0, 8)) << "the good pair still applies";
     EXPECT_TRUE(layers.collide(8, 8));
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 
 // Records the physics and pointer events its object hears, as "kind Other" lines.
 class PhysicsProbe : public gs::Behaviour {

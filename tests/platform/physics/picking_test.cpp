@@ -3,7 +3,8 @@
 #include <fmt/format.h>
 
 #include "platform/physics/collider.h"
-#include "platform/physics/physics.h"
+#include "platform/input/camera.h"
+#include "platform/physics/picking.h"
 #include "platform/physics/physics_shape.h"
 #include "support/test_game.h"
 
@@ -11,8 +12,10 @@ namespace {
 
 using gs::test::TestGame;
 
+// Picks at a table point, through the main camera.
 std::string picked(TestGame& game, glm::vec2 at) {
-    gs::PhysicsShape* shape = gs::Physics::pickTopmost(at);
+    const glm::vec3 screen = gs::mainCameraView(game.world()).worldToScreen(glm::vec3(at, 0.0f));
+    gs::PhysicsShape* shape = gs::pickShape(game.world(), glm::vec2(screen));
     return shape ? shape->gameObject().name() : "";
 }
 

@@ -17,8 +17,8 @@ namespace {
 
 // Child side: counts up from `start`, acknowledging each returned write on the pipe.
 [[noreturn]] void writeCounter(const std::filesystem::path& file, int32_t start, int ackPipe) {
-    log::init(false);
-    auto store = PrefStore::openFile(file);
+    Log log;
+    auto store = PrefStore::openFile(file, log);
     for (int32_t value = start; value < start + 1'000'000; ++value) {
         store->setInt("counter", value);
         if (write(ackPipe, &value, sizeof value) != sizeof value) break;
@@ -54,11 +54,12 @@ std::string integrityOf(const std::filesystem::path& file) {
 // Kills a writing process at random moments: every acknowledged write must be
 // on disk afterwards, in a file that passes its integrity check.
 TEST(PrefDurability, AcknowledgedWritesSurviveAKilledProcess) {
+    Log log;
     TempFolder folder;
     const auto file = folder / "prefs.db";
     Random random(20240611);
     int32_t stored = 0;
-    log::clearLines();
+    log.clearLines();
     for (int round = 0; round < 50; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         int ack[2];
@@ -89,12 +90,12 @@ TEST(PrefDurability, AcknowledgedWritesSurviveAKilledProcess) {
             continue;
         }
         ASSERT_EQ(integrityOf(file), "ok");
-        auto store = PrefStore::openFile(file);
+        auto store = PrefStore::openFile(file, log);
         stored = store->getInt("counter");
         ASSERT_GE(stored, lastAck);
         ASSERT_FALSE(store->file().empty());
     }
-    EXPECT_TRUE(log::lines().empty());  // never needed a recovery
+    EXPECT_TRUE(log.lines().empty());  // never needed a recovery
     EXPECT_GT(stored, 50);
 }
 

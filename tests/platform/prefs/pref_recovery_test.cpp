@@ -26,14 +26,16 @@ std::string garbage(size_t size) {
 
 // A store big enough to span many pages, then cut in half.
 void truncatedDatabase(const fs::path& file) {
+    Log log;
     {
-        auto store = PrefStore::openFile(file);
+        auto store = PrefStore::openFile(file, log);
         for (int i = 0; i < 400; ++i) store->setString("key" + std::to_string(i), std::string(200, 'a' + i % 26));
     }
     fs::resize_file(file, fs::file_size(file) / 2);
 }
 
 TEST(PrefRecovery, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
+    Log log;
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> damage;
@@ -51,36 +53,37 @@ TEST(PrefRecovery, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
         const fs::path file = folder / "prefs.db";
         c.damage(file);
         const std::string damagedBytes = readBytes(file);
-        log::clearLines();
+        log.clearLines();
 
-        auto store = PrefStore::openFile(file);
+        auto store = PrefStore::openFile(file, log);
 
         ASSERT_EQ(store->file(), file);
         const std::vector<fs::path> aside = asideFiles(folder.path());
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(readBytes(aside[0]), damagedBytes);
-        ASSERT_EQ(log::lines().size(), 1u);
-        EXPECT_EQ(log::lines()[0].level, log::Level::Error);
-        EXPECT_TRUE(log::contains(log::Level::Error, "PREFS: " + file.string()));
-        EXPECT_TRUE(log::contains(log::Level::Error, aside[0].string()));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].level, Log::Level::Error);
+        EXPECT_TRUE(log.contains(Log::Level::Error, "PREFS: " + file.string()));
+        EXPECT_TRUE(log.contains(Log::Level::Error, aside[0].string()));
 
         EXPECT_FALSE(store->hasKey("key1"));
         store->setInt("totalCoins", 210);
         store.reset();
-        EXPECT_EQ(PrefStore::openFile(file)->getInt("totalCoins"), 210);
-        EXPECT_EQ(log::lines().size(), 1u);  // the fresh file opens cleanly
+        EXPECT_EQ(PrefStore::openFile(file, log)->getInt("totalCoins"), 210);
+        EXPECT_EQ(log.lines().size(), 1u);  // the fresh file opens cleanly
     }
 }
 
 // A WAL left beside the damaged file would be replayed into the fresh one.
 TEST(PrefRecovery, CompanionFilesMoveWithTheDamagedFile) {
+    Log log;
     TempFolder folder;
     const fs::path file = folder / "prefs.db";
     writeBytes(file, garbage(4096));
     writeBytes(folder / "prefs.db-wal", garbage(4096));
     writeBytes(folder / "prefs.db-shm", garbage(4096));
 
-    auto store = PrefStore::openFile(file);
+    auto store = PrefStore::openFile(file, log);
     store->setInt("a", 1);
 
     std::vector<std::string> names;
@@ -92,11 +95,12 @@ TEST(PrefRecovery, CompanionFilesMoveWithTheDamagedFile) {
 }
 
 TEST(PrefRecovery, SecondDamageOnTheSameSecondGetsItsOwnName) {
+    Log log;
     TempFolder folder;
     const fs::path file = folder / "prefs.db";
     for (int round = 0; round < 2; ++round) {
         writeBytes(file, garbage(4096));
-        PrefStore::openFile(file);
+        PrefStore::openFile(file, log);
     }
     EXPECT_EQ(asideFiles(folder.path()).size(), 2u);
 }

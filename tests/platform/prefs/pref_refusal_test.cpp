@@ -30,6 +30,7 @@ std::string lookOf(const fs::path& path, const fs::path& folder) {
 }
 
 TEST(PrefRefusal, WhatIsNotAPreferenceFileIsLeftAsItIs) {
+    Log log;
     struct Case {
         const char* name;
         std::function<fs::path(const TempFolder&)> make;
@@ -68,7 +69,8 @@ TEST(PrefRefusal, WhatIsNotAPreferenceFileIsLeftAsItIs) {
          "its prefs table has other columns"},
         {"our table beside another program's",
          [](const TempFolder& f) {
-             PrefStore::openFile(f / "prefs.db")->setInt("totalCoins", 300);
+             Log setup;
+             PrefStore::openFile(f / "prefs.db", setup)->setInt("totalCoins", 300);
              runSql(f / "prefs.db", "CREATE VIEW rich AS SELECT * FROM prefs");
              return f / "prefs.db";
          },
@@ -79,39 +81,40 @@ TEST(PrefRefusal, WhatIsNotAPreferenceFileIsLeftAsItIs) {
         TempFolder folder;
         const fs::path path = c.make(folder);
         const std::string before = lookOf(path, folder.path());
-        log::clearLines();
+        log.clearLines();
         {
-            auto store = PrefStore::openFile(path);
+            auto store = PrefStore::openFile(path, log);
             EXPECT_TRUE(store->file().empty());
             EXPECT_FALSE(store->hasKey("totalCoins"));
             store->setInt("totalCoins", 210);
             EXPECT_EQ(store->getInt("totalCoins"), 210);
         }
         EXPECT_EQ(lookOf(path, folder.path()), before);
-        ASSERT_EQ(log::lines().size(), 1u);
-        EXPECT_TRUE(log::contains(log::Level::Error, "PREFS: cannot use " + path.string() + " ("));
-        EXPECT_TRUE(log::contains(log::Level::Error, c.because));
-        EXPECT_TRUE(log::contains(log::Level::Error, "left as it is, and progress is kept in memory"));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains(Log::Level::Error, "PREFS: cannot use " + path.string() + " ("));
+        EXPECT_TRUE(log.contains(Log::Level::Error, c.because));
+        EXPECT_TRUE(log.contains(Log::Level::Error, "left as it is, and progress is kept in memory"));
     }
 }
 
 // A program that keeps the file locked even against readers: nothing can be
 // read, so nothing may be written over its progress later either.
 TEST(PrefRefusal, AFileLockedAgainstReadingIsLeftToItsHolder) {
+    Log log;
     TempFolder folder;
     const fs::path file = folder / "prefs.db";
-    PrefStore::openFile(file)->setInt("totalCoins", 300);
+    PrefStore::openFile(file, log)->setInt("totalCoins", 300);
     {
         OtherConnection holder(file);
         holder.run("PRAGMA locking_mode = EXCLUSIVE; UPDATE prefs SET value = 301 WHERE key = 'totalCoins'");
-        log::clearLines();
-        auto store = PrefStore::openFile(file);
+        log.clearLines();
+        auto store = PrefStore::openFile(file, log);
         EXPECT_TRUE(store->file().empty());
-        EXPECT_TRUE(log::contains(log::Level::Error, "PREFS: cannot use " + file.string() + " (database is locked"));
+        EXPECT_TRUE(log.contains(Log::Level::Error, "PREFS: cannot use " + file.string() + " (database is locked"));
         store->setInt("totalCoins", 50);
         EXPECT_EQ(store->getInt("totalCoins"), 50);
     }
-    EXPECT_EQ(PrefStore::openFile(file)->getInt("totalCoins"), 301);
+    EXPECT_EQ(PrefStore::openFile(file, log)->getInt("totalCoins"), 301);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace gs {
 namespace {
 
 TEST(PrefStore, MissingKeysReadAsTheCallersDefault) {
-    auto store = PrefStore::inMemory();
+    Log log;
+    auto store = PrefStore::inMemory(log);
     EXPECT_FALSE(store->hasKey("totalCoins"));
     EXPECT_EQ(store->getInt("totalCoins"), 0);
     EXPECT_EQ(store->getInt("Cash", 100), 100);
@@ -23,7 +24,8 @@ TEST(PrefStore, MissingKeysReadAsTheCallersDefault) {
 }
 
 TEST(PrefStore, StoresBothKindsAndTheirLimits) {
-    auto store = PrefStore::inMemory();
+    Log log;
+    auto store = PrefStore::inMemory(log);
     store->setInt("low", INT32_MIN);
     store->setInt("high", INT32_MAX);
     store->setString("empty", "");
@@ -37,8 +39,9 @@ TEST(PrefStore, StoresBothKindsAndTheirLimits) {
 
 // A write replaces the other kind, and a read of the wrong kind sees the default.
 TEST(PrefStore, WritesReplaceTheOtherKind) {
-    auto store = PrefStore::inMemory();
-    log::clearLines();
+    Log log;
+    auto store = PrefStore::inMemory(log);
+    log.clearLines();
     store->setString("key", "text");
     EXPECT_EQ(store->getInt("key", 7), 7);
     store->setInt("key", 5);
@@ -48,25 +51,27 @@ TEST(PrefStore, WritesReplaceTheOtherKind) {
     EXPECT_EQ(store->getString("key"), "again");
     EXPECT_EQ(store->getInt("key", -1), -1);
     EXPECT_EQ(store->all().size(), 1u);
-    EXPECT_TRUE(log::contains(log::Level::Warning, "PREFS: \"key\" holds text where a number belongs"));
-    EXPECT_EQ(log::lines().size(), 1u) << "once a key";
+    EXPECT_TRUE(log.contains(Log::Level::Warning, "PREFS: \"key\" holds text where a number belongs"));
+    EXPECT_EQ(log.lines().size(), 1u) << "once a key";
 }
 
 // Keys and values are bound, never pasted into SQL.
 TEST(PrefStore, KeysThatLookLikeSqlAreJustKeys) {
+    Log log;
     TempFolder folder;
     const std::string key = "x'); DELETE FROM prefs; --";
     {
-        auto store = PrefStore::openFile(folder / "prefs.db");
+        auto store = PrefStore::openFile(folder / "prefs.db", log);
         store->setInt("other", 1);
         store->setString(key, "'; DROP TABLE prefs; --");
     }
-    auto store = PrefStore::openFile(folder / "prefs.db");
+    auto store = PrefStore::openFile(folder / "prefs.db", log);
     EXPECT_EQ(store->getString(key), "'; DROP TABLE prefs; --");
     EXPECT_EQ(store->getInt("other"), 1);
 }
 
 TEST(PrefStore, AddingStopsAtThe32BitLimits) {
+    Log log;
     struct Case {
         const char* name;
         std::optional<int32_t> stored;
@@ -83,7 +88,7 @@ TEST(PrefStore, AddingStopsAtThe32BitLimits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto store = PrefStore::inMemory();
+        auto store = PrefStore::inMemory(log);
         if (c.stored) store->setInt("totalCoins", *c.stored);
         EXPECT_EQ(store->addInt("totalCoins", c.amount), c.want);
         EXPECT_EQ(store->getInt("totalCoins"), c.want);
@@ -91,9 +96,10 @@ TEST(PrefStore, AddingStopsAtThe32BitLimits) {
 }
 
 TEST(PrefStore, ATransactionCommitsOnceAndAThrowUndoesIt) {
+    Log log;
     TempFolder folder;
     const auto file = folder / "prefs.db";
-    auto store = PrefStore::openFile(file);
+    auto store = PrefStore::openFile(file, log);
     store->setInt("levelNum", 2);
     int steps = 0;
     store->setWriteHook([&] { ++steps; });
@@ -123,7 +129,7 @@ TEST(PrefStore, ATransactionCommitsOnceAndAThrowUndoesIt) {
                  std::runtime_error);
     EXPECT_EQ(store->getInt("levelNum"), 3);
     store.reset();
-    store = PrefStore::openFile(file);
+    store = PrefStore::openFile(file, log);
     EXPECT_EQ(store->getInt("levelNum"), 3);
     EXPECT_EQ(store->getInt("matchNum"), 1);
     EXPECT_FALSE(store->hasKey("totalCoins"));
@@ -131,16 +137,17 @@ TEST(PrefStore, ATransactionCommitsOnceAndAThrowUndoesIt) {
 
 // Rows written behind the store's back (by hand, another tool, an old bug).
 TEST(PrefStore, AStoredValueOfTheWrongKindReadsAsTheDefaultWithAWarning) {
+    Log log;
     TempFolder folder;
     const auto file = folder / "prefs.db";
-    PrefStore::openFile(file)->setInt("levelNum", 4);
+    PrefStore::openFile(file, log)->setInt("levelNum", 4);
     prefs_test::runSql(file,
                        "INSERT INTO prefs VALUES ('totalCoins', 0, 'lots'), ('matchNum', 0, 5000000000),"
                        " ('levelScore', 0, 2.5), ('P1name', 1, 42), ('currentLevel', 7, 1)");
     const std::string bytes = prefs_test::readBytes(file);
-    log::clearLines();
+    log.clearLines();
     {
-        auto store = PrefStore::openFile(file);
+        auto store = PrefStore::openFile(file, log);
         EXPECT_EQ(store->getInt("levelNum"), 4);
         EXPECT_EQ(store->getInt("totalCoins", 200), 200);
         EXPECT_EQ(store->getInt("matchNum"), 0);
@@ -155,17 +162,18 @@ TEST(PrefStore, AStoredValueOfTheWrongKindReadsAsTheDefaultWithAWarning) {
         "\"levelScore\" holds a fraction where a number belongs", "\"P1name\" holds a number where text belongs",
         "\"currentLevel\" holds a value of unknown kind",
     };
-    for (const char* warning : warnings) EXPECT_TRUE(log::contains(log::Level::Warning, warning)) << warning;
-    EXPECT_EQ(log::lines().size(), std::size(warnings));
+    for (const char* warning : warnings) EXPECT_TRUE(log.contains(Log::Level::Warning, warning)) << warning;
+    EXPECT_EQ(log.lines().size(), std::size(warnings));
 
-    auto store = PrefStore::openFile(file);
+    auto store = PrefStore::openFile(file, log);
     store->setInt("totalCoins", 250);  // a write replaces the bad row
     store.reset();
-    EXPECT_EQ(PrefStore::openFile(file)->getInt("totalCoins"), 250);
+    EXPECT_EQ(PrefStore::openFile(file, log)->getInt("totalCoins"), 250);
 }
 
 TEST(PrefStore, ListsAllSortedAndErasesAll) {
-    auto store = PrefStore::inMemory();
+    Log log;
+    auto store = PrefStore::inMemory(log);
     store->setInt("b", 2);
     store->setString("a", "one");
     store->setInt("0puckUnlocked", 1);
@@ -180,34 +188,23 @@ TEST(PrefStore, ListsAllSortedAndErasesAll) {
 }
 
 TEST(PrefStore, FileKeepsValuesAcrossReopening) {
+    Log log;
     TempFolder folder;
     const auto file = folder / "nested/deeper/prefs.db";
-    log::clearLines();
+    log.clearLines();
     {
-        auto store = PrefStore::openFile(file);
+        auto store = PrefStore::openFile(file, log);
         EXPECT_EQ(store->file(), file);
         store->setInt("totalCoins", 250);
         store->setString("P1name", "Ann");
         store->setInt("P1name", 4);
         store->setString("P2name", "Bob");
     }
-    auto store = PrefStore::openFile(file);
+    auto store = PrefStore::openFile(file, log);
     EXPECT_EQ(store->getInt("totalCoins"), 250);
     EXPECT_EQ(store->getInt("P1name"), 4);
     EXPECT_EQ(store->getString("P2name"), "Bob");
-    EXPECT_TRUE(log::lines().empty());
-}
-
-TEST(PrefStore, CurrentStoreIsTheInstalledOneElseAStandIn) {
-    auto mine = PrefStore::inMemory();
-    setCurrentPrefs(mine.get());
-    prefs().setInt("matchNum", 3);
-    EXPECT_EQ(mine->getInt("matchNum"), 3);
-    setCurrentPrefs(nullptr);
-    EXPECT_NE(&prefs(), mine.get());
-    prefs().setInt("matchNum", 1);  // the stand-in works too
-    EXPECT_EQ(prefs().getInt("matchNum"), 1);
-    EXPECT_EQ(mine->getInt("matchNum"), 3);
+    EXPECT_TRUE(log.lines().empty());
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ const Condition writeLockOfAnotherProgram = [](const fs::path& file) {
 };
 
 void saveProgress(const fs::path& file) {
-    auto store = PrefStore::openFile(file);
+    Log log;
+    auto store = PrefStore::openFile(file, log);
     store->setInt("totalCoins", 300);
     store->setString("P1name", "Ann");
 }
@@ -58,7 +59,8 @@ void winALevel(PrefStore& store) {
 }
 
 void expectProgressAfterTheWin(const fs::path& file) {
-    auto store = PrefStore::openFile(file);
+    Log log;
+    auto store = PrefStore::openFile(file, log);
     EXPECT_EQ(store->getInt("totalCoins"), 350);
     EXPECT_EQ(store->getInt("matchNum"), 1);
     EXPECT_EQ(store->getInt("sfx"), 1);
@@ -66,6 +68,7 @@ void expectProgressAfterTheWin(const fs::path& file) {
 }
 
 TEST(PrefUnwritable, AtStartTheProgressIsReadAndSavedOnceTheFileCanBeWritten) {
+    Log log;
     const std::pair<const char*, Condition> cases[] = {
         {"a read-only file", readOnlyFile},
         {"a read-only folder", readOnlyFolder},
@@ -79,8 +82,8 @@ TEST(PrefUnwritable, AtStartTheProgressIsReadAndSavedOnceTheFileCanBeWritten) {
         const std::string bytes = readBytes(file);
         prefs_test::withoutPermissionOverride([&] {
             const std::function<void()> makeWritable = makeUnwritable(file);
-            log::clearLines();
-            auto store = PrefStore::openFile(file);
+            log.clearLines();
+            auto store = PrefStore::openFile(file, log);
             EXPECT_EQ(store->file(), file);
             EXPECT_EQ(store->getInt("totalCoins"), 300);
             EXPECT_EQ(store->getString("P1name"), "Ann");
@@ -90,12 +93,12 @@ TEST(PrefUnwritable, AtStartTheProgressIsReadAndSavedOnceTheFileCanBeWritten) {
             EXPECT_EQ(store->getInt("totalCoins"), 350);
             EXPECT_FALSE(store->saveUnsaved());
             EXPECT_EQ(readBytes(file), bytes);
-            ASSERT_EQ(log::lines().size(), 1u) << "logged once";
-            EXPECT_TRUE(log::contains(log::Level::Error, "PREFS: cannot write to " + file.string()));
+            ASSERT_EQ(log.lines().size(), 1u) << "logged once";
+            EXPECT_TRUE(log.contains(Log::Level::Error, "PREFS: cannot write to " + file.string()));
 
             makeWritable();
             EXPECT_TRUE(store->saveUnsaved());
-            EXPECT_TRUE(log::contains(log::Level::Info, "PREFS: saved the changes kept in memory"));
+            EXPECT_TRUE(log.contains(Log::Level::Info, "PREFS: saved the changes kept in memory"));
         });
         expectProgressAfterTheWin(file);
         EXPECT_TRUE(prefs_test::asideFiles(folder.path()).empty());
@@ -103,6 +106,7 @@ TEST(PrefUnwritable, AtStartTheProgressIsReadAndSavedOnceTheFileCanBeWritten) {
 }
 
 TEST(PrefUnwritable, DuringPlayAFailedWriteWaitsInMemoryForTheNext) {
+    Log log;
     const std::pair<const char*, Condition> cases[] = {
         {"the disk fills", fullDisk},
         {"another program holds the write lock", writeLockOfAnotherProgram},
@@ -112,19 +116,19 @@ TEST(PrefUnwritable, DuringPlayAFailedWriteWaitsInMemoryForTheNext) {
         TempFolder folder;
         const fs::path file = folder / "prefs.db";
         saveProgress(file);
-        auto store = PrefStore::openFile(file);
-        log::clearLines();
+        auto store = PrefStore::openFile(file, log);
+        log.clearLines();
         std::function<void()> makeWritable = makeUnwritable(file);
 
         winALevel(*store);
         store->setInt("sfx", 1);
         EXPECT_EQ(store->getInt("totalCoins"), 350);
-        ASSERT_EQ(log::lines().size(), 1u) << "logged once";
-        EXPECT_TRUE(log::contains(log::Level::Error, "PREFS: cannot save to " + file.string()));
-        EXPECT_TRUE(log::contains(log::Level::Error, "kept in memory"));
+        ASSERT_EQ(log.lines().size(), 1u) << "logged once";
+        EXPECT_TRUE(log.contains(Log::Level::Error, "PREFS: cannot save to " + file.string()));
+        EXPECT_TRUE(log.contains(Log::Level::Error, "kept in memory"));
 
         makeWritable();
-        EXPECT_EQ(PrefStore::openFile(file)->getInt("totalCoins"), 300) << "the file kept the old progress whole";
+        EXPECT_EQ(PrefStore::openFile(file, log)->getInt("totalCoins"), 300) << "the file kept the old progress whole";
         EXPECT_TRUE(store->saveUnsaved());
         store.reset();
         expectProgressAfterTheWin(file);
@@ -133,10 +137,11 @@ TEST(PrefUnwritable, DuringPlayAFailedWriteWaitsInMemoryForTheNext) {
 
 // Closing is not a frame: the last save waits out a lock that ends soon after.
 TEST(PrefUnwritable, TheLastSaveOutwaitsAShortLock) {
+    Log log;
     TempFolder folder;
     const fs::path file = folder / "prefs.db";
     saveProgress(file);
-    auto store = PrefStore::openFile(file);
+    auto store = PrefStore::openFile(file, log);
     OtherConnection other(file);
     other.run("BEGIN IMMEDIATE");
     winALevel(*store);
@@ -147,20 +152,21 @@ TEST(PrefUnwritable, TheLastSaveOutwaitsAShortLock) {
     });
     store.reset();
     release.join();
-    EXPECT_EQ(PrefStore::openFile(file)->getInt("totalCoins"), 350);
+    EXPECT_EQ(PrefStore::openFile(file, log)->getInt("totalCoins"), 350);
 }
 
 // Where no file can be made at all, there is nothing to lose: play goes on from memory.
 TEST(PrefUnwritable, AFolderThatTakesNoFileKeepsEverythingInMemory) {
+    Log log;
     const fs::path file = "/proc/gapshot-prefs-test.db";  // refused even to root
-    log::clearLines();
-    auto store = PrefStore::openFile(file);
+    log.clearLines();
+    auto store = PrefStore::openFile(file, log);
     store->setString("P1name", "Ann");
     EXPECT_EQ(store->getString("P1name"), "Ann");
     EXPECT_FALSE(store->saveUnsaved());
     EXPECT_FALSE(fs::exists(file));
-    EXPECT_EQ(log::lines().size(), 1u);
-    EXPECT_TRUE(log::contains(log::Level::Error, "PREFS: cannot write to " + file.string()));
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains(Log::Level::Error, "PREFS: cannot write to " + file.string()));
 }
 
 }  // namespace

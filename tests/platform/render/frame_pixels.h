@@ -23,7 +23,7 @@ struct Frame {
 
 inline Frame renderFrame(TestGame& game) {
     Frame frame;
-    Painter* painter = game.engine().system<WindowSystem>()->renderNow();
+    Painter* painter = game.engine().drawFrame();
     if (!painter) return frame;
     frame.width = painter->width();
     frame.height = painter->height();

@@ -40,7 +40,7 @@ TEST(Screenshot, HeadlessDemoSceneIsDrawnIntoAPng) {
     game.load(std::string(GAPSHOT_TEST_DATA) + "/render/demo.json");
     game.seconds(1);
     const auto file = scratch("demo.png");
-    ASSERT_TRUE(game.engine().system<gs::WindowSystem>()->saveScreenshot(file));
+    ASSERT_TRUE(game.engine().saveScreenshot(file));
     EXPECT_GT(distinctColours(file), 500u) << "pictures, text and gradients, not a blank frame";
 }
 

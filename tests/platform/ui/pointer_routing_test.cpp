@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "event_recorder.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_raycast.h"
@@ -72,8 +72,8 @@ TEST(UiHits, UiCatchesThePointerBeforeWorldShapes) {
         {"name":"Button","components":[{"type":"RectTransform","anchoredPosition":[-60,0]},{"type":"Image"},{"type":"EventRecorder"}]}]}]})");
     game.frames(1);
     auto press = [&](glm::vec2 at) {
-        gs::input().injectPointer(0, gs::PointerPhase::Down, at);
-        gs::input().injectPointer(0, gs::PointerPhase::Up, at);
+        game.input().injectPointer(0, gs::PointerPhase::Down, at);
+        game.input().injectPointer(0, gs::PointerPhase::Up, at);
         game.frames(1);
     };
     press(kCentre + glm::vec2(-30, 0));  // over both
@@ -90,9 +90,9 @@ TEST(UiHits, WorldShapesWithUiDragHandlersAreDraggedThroughTheUi) {
       {"name":"Camera","tag":"MainCamera","position":[0,0,-10],"components":[{"type":"Camera"}]},
       {"name":"Puck","layer":5,"components":[{"type":"CircleCollider2D","radius":1},{"type":"EventRecorder"}]}]})");
     game.frames(1);
-    gs::input().injectPointer(3, gs::PointerPhase::Down, kCentre);
-    gs::input().injectPointer(3, gs::PointerPhase::Move, kCentre + glm::vec2(0, 30));
-    gs::input().injectPointer(3, gs::PointerPhase::Up, kCentre + glm::vec2(0, 30));
+    game.input().injectPointer(3, gs::PointerPhase::Down, kCentre);
+    game.input().injectPointer(3, gs::PointerPhase::Move, kCentre + glm::vec2(0, 30));
+    game.input().injectPointer(3, gs::PointerPhase::Up, kCentre + glm::vec2(0, 30));
     game.frames(1);
     EXPECT_EQ(eventsOf(game, "Puck"), (Events{"down3", "begin3", "drag3", "up3", "end3"}));
 }

@@ -12,27 +12,28 @@ using namespace gs::test;
 TEST(TextCache, RendersAStringOnceAndReusesItWhateverItsColour) {
     TestGame game;
     game.loadJson(canvasScene(uiObject("Label", R"("sizeDelta":[400,80])", R"({"type":"Text","text":"Score 3","color":[1,1,1,1]})")));
-    gs::textCache().clear();
-    const long before = gs::textCache().renders();
+    gs::textCacheOf(game.world()).clear();
+    const long before = gs::textCacheOf(game.world()).renders();
     renderFrame(game);
     renderFrame(game);
-    EXPECT_EQ(gs::textCache().renders(), before + 1);
+    EXPECT_EQ(gs::textCacheOf(game.world()).renders(), before + 1);
     auto& label = game.component<gs::Text>("Canvas/Label");
     label.color = {1, 0, 0, 1};
     renderFrame(game);
-    EXPECT_EQ(gs::textCache().renders(), before + 1) << "colour is a tint, not a new rendering";
+    EXPECT_EQ(gs::textCacheOf(game.world()).renders(), before + 1) << "colour is a tint, not a new rendering";
     label.text = "Score 4";
     renderFrame(game);
     label.bold = true;
     renderFrame(game);
     label.fontSize = 40;
     renderFrame(game);
-    EXPECT_EQ(gs::textCache().renders(), before + 4) << "new text, style and size each render once";
+    EXPECT_EQ(gs::textCacheOf(game.world()).renders(), before + 4) << "new text, style and size each render once";
 }
 
 TEST(TextCache, DropsTheLeastRecentlyUsedBeyondItsCapacity) {
     gs::TextCache cache(2);
-    gs::Font font = gs::Font::defaultFont();
+    TestGame game;
+    gs::Font font = gs::Font::defaultFont(game.assets());
     auto key = [&](const char* text) { return gs::TextCache::Key{font.asset(), 20, false, 200, 0, text}; };
     cache.get(*font.asset(), key("a"));
     cache.get(*font.asset(), key("b"));

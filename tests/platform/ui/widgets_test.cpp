@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
-#include "platform/data/component_registry.h"
+#include "platform/data/component_table.h"
 #include "platform/data/scene_loader.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
@@ -108,11 +108,11 @@ TEST(Action, AMissingTargetIsLoggedOnceAndSkipped) {
     game.frames(1);
     game.world().destroy(game.find("Tally"));
     game.frames(1);
-    gs::log::clearLines();
+    game.log().clearLines();
     ui(game).click("Canvas/Go");
     ui(game).click("Canvas/Go");
     int warnings = 0;
-    for (const auto& line : gs::log::lines()) warnings += line.text.find("Tally.bump not run") != std::string::npos;
+    for (const auto& line : game.log().lines()) warnings += line.text.find("Tally.bump not run") != std::string::npos;
     EXPECT_EQ(warnings, 1);
 }
 
@@ -195,7 +195,7 @@ TEST(ScriptedClick, AMissingOrHiddenObjectIsLoggedAndNothingHappens) {
     game.get("Canvas/Go").setActive(false);
     EXPECT_FALSE(ui(game).click("Canvas/Go"));
     EXPECT_FALSE(ui(game).click("Canvas/Nowhere"));
-    EXPECT_TRUE(gs::log::contains(gs::log::Level::Warning, "no active UI object at 'Canvas/Nowhere'"));
+    EXPECT_TRUE(game.log().contains(gs::Log::Level::Warning, "no active UI object at 'Canvas/Nowhere'"));
     EXPECT_EQ(game.component<Tally>("Tally").bumps, 0);
 }
 

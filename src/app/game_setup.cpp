@@ -1,4 +1,4 @@
-#include "flow/game_setup.h"
+#include "app/game_setup.h"
 
 #include <iostream>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/data/contexts.h"
+#include "platform/core/json.h"
 
 namespace gs {
 
@@ -17,9 +17,7 @@ public:
     virtual void physicsStep(float seconds) {}
     // Step 5, after late updates: mirror state that components changed this frame.
     virtual void endFrame() {}
-    // Step 6: draw.
-    virtual void draw() {}
-    // After the UI pass: what is shown over the game (adverts).
+    // Step 7, after the world and UI passes the engine draws: what is shown over the game (adverts).
     virtual void drawOverlay(Painter& painter) {}
     // True while the overlay hides the whole game, which is then not drawn.
     virtual bool coversScreen() const { return false; }

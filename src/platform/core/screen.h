@@ -2,8 +2,11 @@
 
 namespace gs {
 
+class World;
+
 // The screen the game draws on: the window's drawable size in pixels, or the
-// headless screen of --size. The window system updates it on resize.
+// headless screen of --size. The engine owns it and the window system keeps
+// it up to date on resize.
 struct Screen {
     int width = 720;
     int height = 1280;
@@ -11,6 +14,8 @@ struct Screen {
     float aspect() const { return static_cast<float>(width) / static_cast<float>(height); }
 };
 
-Screen& screen();
+// The screen of the engine that runs `world`; a world without one sees the
+// default 720 x 1280 screen.
+const Screen& screenOf(const World& world);
 
 }  // namespace gs

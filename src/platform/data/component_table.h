@@ -3,34 +3,23 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/component_registry.h"
 #include "platform/data/codec.h"
 
+// A component declares its data once, in a static `describe` table:
+//
+//   template <class T> static void describe(T& t) {
+//       t.field("applyingForce", &DragObject::applyingForce);  // set by data, copied, shown
+//       t.state("draggingg", &DragObject::draggingg);          // run-time: copied and shown, never set by data
+//       t.operation("resetPosition", &DragObject::resetPosition);
+//   }
+//
+// The one table serves loading from data, copying, --inspect, scheduled
+// calls by name and actions wired in data.
 namespace gs {
-
-// Everything the engine knows about one component type, generated from the
-// type's single `describe` table of fields and operations.
-struct ComponentType {
-    std::string name;
-    std::type_index type = typeid(void);
-    std::unique_ptr<Behaviour> (*create)() = nullptr;
-    void (*load)(Behaviour&, const Json&, LoadContext&) = nullptr;
-    OrderedJson (*dump)(const Behaviour&, DumpContext&) = nullptr;
-    void (*copy)(Behaviour&, const Behaviour&, CopyContext&) = nullptr;
-    bool (*invoke)(Behaviour&, std::string_view operation, const Json& argument) = nullptr;
-    std::vector<std::string> (*operations)() = nullptr;
-};
-
-void registerComponentType(ComponentType type);
-const ComponentType* findComponentType(std::string_view name);
-const ComponentType* componentTypeOf(const Behaviour& component);
-std::string componentTypeName(const Behaviour& component);
-std::vector<const ComponentType*> allComponentTypes();
-// Runs a named operation (with an optional argument from data); false when there is none.
-bool invokeOperation(Behaviour& component, std::string_view operation, const Json& argument = {});
 
 namespace describe_detail {
 
@@ -57,6 +46,12 @@ struct Loader {
         }
         ctx.field = saved;
     }
+    template <class B, class M>
+    void state(const char* name, M B::*) {
+        if (!data.contains(name)) return;
+        seen.insert(name);
+        ctx.report(DataError(ctx.file, ctx.objectPath, ctx.field + name, "is run-time state; data cannot set it"));
+    }
     template <class F> void operation(const char*, F) {}
 };
 
@@ -69,6 +64,10 @@ struct Dumper {
     void field(const char* name, M B::*member) {
         out[name] = Codec<M>::dump(static_cast<const B&>(object).*member, ctx);
     }
+    template <class B, class M>
+    void state(const char* name, M B::*member) {
+        field(name, member);
+    }
     template <class F> void operation(const char*, F) {}
 };
 
@@ -80,6 +79,10 @@ struct Copier {
     template <class B, class M>
     void field(const char*, M B::*member) {
         Codec<M>::copy(static_cast<B&>(dst).*member, static_cast<const B&>(src).*member, ctx);
+    }
+    template <class B, class M>
+    void state(const char* name, M B::*member) {
+        field(name, member);
     }
     template <class F> void operation(const char*, F) {}
 };
@@ -109,6 +112,7 @@ struct Invoker {
     const Json& argument;
     bool found = false;
     template <class B, class M> void field(const char*, M B::*) {}
+    template <class B, class M> void state(const char*, M B::*) {}
     template <class B, class R>
     void operation(const char* name, R (B::*fn)()) {
         if (found || wanted != name || !(argument.is_null() || (argument.is_array() && argument.empty()))) return;
@@ -142,6 +146,7 @@ struct Invoker {
 struct Lister {
     std::vector<std::string>& names;
     template <class B, class M> void field(const char*, M B::*) {}
+    template <class B, class M> void state(const char*, M B::*) {}
     template <class F> void operation(const char* name, F) { names.push_back(name); }
 };
 
