@@ -57,19 +57,19 @@ public:
         t.field("applyingForce", &DragEnemy::applyingForce);
         t.field("time", &DragEnemy::time);
 
-        t.field("hittedForce", &DragEnemy::hittedForce);
-        t.field("renderer", &DragEnemy::renderer);
-        t.field("selfCollider", &DragEnemy::selfCollider);
-        t.field("rb2d", &DragEnemy::rb2d);
-        t.field("layerNum", &DragEnemy::layerNum);
-        t.field("slingBound", &DragEnemy::slingBound);
-        t.field("rotationSet", &DragEnemy::rotationSet);
-        t.field("distanceCoverd", &DragEnemy::distanceCoverd);
-        t.field("speed", &DragEnemy::speed);
-        t.field("initialPosition", &DragEnemy::initialPosition);
-        t.field("curPosition", &DragEnemy::curPosition);
-        t.field("screenPoint", &DragEnemy::screenPoint);
-        t.field("scanPos", &DragEnemy::scanPos);
+        t.state("hittedForce", &DragEnemy::hittedForce);
+        t.state("renderer", &DragEnemy::renderer);
+        t.state("selfCollider", &DragEnemy::selfCollider);
+        t.state("rb2d", &DragEnemy::rb2d);
+        t.state("layerNum", &DragEnemy::layerNum);
+        t.state("slingBound", &DragEnemy::slingBound);
+        t.state("rotationSet", &DragEnemy::rotationSet);
+        t.state("distanceCoverd", &DragEnemy::distanceCoverd);
+        t.state("speed", &DragEnemy::speed);
+        t.state("initialPosition", &DragEnemy::initialPosition);
+        t.state("curPosition", &DragEnemy::curPosition);
+        t.state("screenPoint", &DragEnemy::screenPoint);
+        t.state("scanPos", &DragEnemy::scanPos);
 
         t.operation("ResetDirection", &DragEnemy::ResetDirection);
         t.operation("MoveBackToInitialPosition", &DragEnemy::MoveBackToInitialPosition);

@@ -60,20 +60,20 @@ public:
         t.field("dragAble", &oneOnOneDrag::dragAble);
         t.field("enemy", &oneOnOneDrag::enemy);
 
-        t.field("hittedForce", &oneOnOneDrag::hittedForce);
-        t.field("slingBound", &oneOnOneDrag::slingBound);
-        t.field("rotationSet", &oneOnOneDrag::rotationSet);
+        t.state("hittedForce", &oneOnOneDrag::hittedForce);
+        t.state("slingBound", &oneOnOneDrag::slingBound);
+        t.state("rotationSet", &oneOnOneDrag::rotationSet);
         t.field("inEnemy", &oneOnOneDrag::inEnemy);
         t.field("inPlayer", &oneOnOneDrag::inPlayer);
         t.field("insideEnemy", &oneOnOneDrag::insideEnemy);
         t.field("insidePlayer", &oneOnOneDrag::insidePlayer);
         t.field("playerScoreAdded", &oneOnOneDrag::playerScoreAdded);
         t.field("enemyScoreAdded", &oneOnOneDrag::enemyScoreAdded);
-        t.field("rb2d", &oneOnOneDrag::rb2d);
-        t.field("curPosition", &oneOnOneDrag::curPosition);
-        t.field("initialPosition", &oneOnOneDrag::initialPosition);
-        t.field("screenPoint", &oneOnOneDrag::screenPoint);
-        t.field("scanPos", &oneOnOneDrag::scanPos);
+        t.state("rb2d", &oneOnOneDrag::rb2d);
+        t.state("curPosition", &oneOnOneDrag::curPosition);
+        t.state("initialPosition", &oneOnOneDrag::initialPosition);
+        t.state("screenPoint", &oneOnOneDrag::screenPoint);
+        t.state("scanPos", &oneOnOneDrag::scanPos);
 
         t.operation("ResetDirection", &oneOnOneDrag::ResetDirection);
     }

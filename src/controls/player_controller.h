@@ -17,7 +17,7 @@ public:
 
     template <class T> static void describe(T& t) {
         t.field("Speed", &PlayerController::Speed);
-        t.field("_rigidbody", &PlayerController::_rigidbody);
+        t.state("_rigidbody", &PlayerController::_rigidbody);
     }
 
 private:

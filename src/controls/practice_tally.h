@@ -26,7 +26,7 @@ public:
         t.field("target", &PracticeTally::target);
         t.field("label", &PracticeTally::label);
         t.field("panel", &PracticeTally::panel);
-        t.field("count", &PracticeTally::count);
+        t.state("count", &PracticeTally::count);
     }
 
 private:

@@ -49,12 +49,12 @@ public:
         t.field("playerPlaying", &PuckMovement::playerPlaying);
         t.field("time", &PuckMovement::time);
 
-        t.field("hittedForce", &PuckMovement::hittedForce);
-        t.field("held", &PuckMovement::held);
-        t.field("rb2d", &PuckMovement::rb2d);
-        t.field("initialPosition", &PuckMovement::initialPosition);
-        t.field("distanceCoverd", &PuckMovement::distanceCoverd);
-        t.field("speed", &PuckMovement::speed);
+        t.state("hittedForce", &PuckMovement::hittedForce);
+        t.state("held", &PuckMovement::held);
+        t.state("rb2d", &PuckMovement::rb2d);
+        t.state("initialPosition", &PuckMovement::initialPosition);
+        t.state("distanceCoverd", &PuckMovement::distanceCoverd);
+        t.state("speed", &PuckMovement::speed);
 
         t.operation("MoveBackToInitialPosition", &PuckMovement::MoveBackToInitialPosition);
     }

@@ -13,7 +13,7 @@ public:
 
     void awake() override;
 
-    template <class T> static void describe(T& t) { t.field("segmentCount", &RopeBuilder::segmentCount); }
+    template <class T> static void describe(T& t) { t.state("segmentCount", &RopeBuilder::segmentCount); }
 
 private:
     void link(const Rope& rope, gs::GameObject& segment, gs::GameObject* previous, float step, bool first, bool last);

@@ -17,7 +17,7 @@ public:
 
     template <class T> static void describe(T& t) {
         t.field("rope", &RopeMover::rope);
-        t.field("firstSegment", &RopeMover::firstSegment);
+        t.state("firstSegment", &RopeMover::firstSegment);
     }
 
 protected:

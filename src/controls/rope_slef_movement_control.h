@@ -11,6 +11,6 @@ public:
 
     template <class T> static void describe(T& t) {
         RopeMover::describe(t);
-        t.field("elapsedTime", &RopeSlefMovementControl::elapsedTime);
+        t.state("elapsedTime", &RopeSlefMovementControl::elapsedTime);
     }
 };

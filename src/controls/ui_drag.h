@@ -61,18 +61,18 @@ public:
         t.field("dragAble", &UIDrag::dragAble);
         t.field("enemy", &UIDrag::enemy);
 
-        t.field("hittedForce", &UIDrag::hittedForce);
-        t.field("slingBound", &UIDrag::slingBound);
-        t.field("rotationSet", &UIDrag::rotationSet);
+        t.state("hittedForce", &UIDrag::hittedForce);
+        t.state("slingBound", &UIDrag::slingBound);
+        t.state("rotationSet", &UIDrag::rotationSet);
         t.field("inEnemy", &UIDrag::inEnemy);
         t.field("inPlayer", &UIDrag::inPlayer);
         t.field("playerScoreAdded", &UIDrag::playerScoreAdded);
         t.field("enemyScoreAdded", &UIDrag::enemyScoreAdded);
-        t.field("rb2d", &UIDrag::rb2d);
-        t.field("curPosition", &UIDrag::curPosition);
-        t.field("initialPosition", &UIDrag::initialPosition);
-        t.field("screenPoint", &UIDrag::screenPoint);
-        t.field("scanPos", &UIDrag::scanPos);
+        t.state("rb2d", &UIDrag::rb2d);
+        t.state("curPosition", &UIDrag::curPosition);
+        t.state("initialPosition", &UIDrag::initialPosition);
+        t.state("screenPoint", &UIDrag::screenPoint);
+        t.state("scanPos", &UIDrag::scanPos);
 
         t.operation("ResetDirection", &UIDrag::ResetDirection);
     }

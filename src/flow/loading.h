@@ -27,7 +27,7 @@ public:
     template <class T> static void describe(T& t) {
         t.field("loadingBar", &Loading::loadingBar);
         t.field("LoadingCounter", &Loading::LoadingCounter);
-        t.field("a", &Loading::a);
+        t.state("a", &Loading::a);
         t.operation("LoadLevel", static_cast<void (Loading::*)(int, float)>(&Loading::LoadLevel));
         t.operation("LoadLevel", static_cast<void (Loading::*)(std::string, float)>(&Loading::LoadLevel));
     }

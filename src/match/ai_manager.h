@@ -22,10 +22,10 @@ public:
     void playerNotSelected() { puckSeleted = false; }
 
     template <class T> static void describe(T& t) {
-        t.field("EnemySidePucks", &AIManager::EnemySidePucks);
+        t.state("EnemySidePucks", &AIManager::EnemySidePucks);
         t.field("gameDelay", &AIManager::gameDelay);
-        t.field("puckSeleted", &AIManager::puckSeleted);
-        t.field("invoked", &AIManager::invoked);
+        t.state("puckSeleted", &AIManager::puckSeleted);
+        t.state("invoked", &AIManager::invoked);
         t.operation("playerNotSelected", &AIManager::playerNotSelected);
     }
 

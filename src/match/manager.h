@@ -168,21 +168,21 @@ public:
         t.field("NextLevelScore", &Manager::NextLevelScore);
         t.field("time", &Manager::time);
 
-        t.field("sfxPlayer", &Manager::sfxPlayer);
-        t.field("currentLevelInfo", &Manager::currentLevelInfo);
+        t.state("sfxPlayer", &Manager::sfxPlayer);
+        t.state("currentLevelInfo", &Manager::currentLevelInfo);
         t.field("requriedToWin", &Manager::requriedToWin);
         t.field("currentScorePlayer", &Manager::currentScorePlayer);
         t.field("currentEnemyScore", &Manager::currentEnemyScore);
-        t.field("coinsCollected", &Manager::coinsCollected);
-        t.field("playerLevel", &Manager::playerLevel);
-        t.field("EnemyLevel", &Manager::EnemyLevel);
-        t.field("runTime", &Manager::runTime);
-        t.field("bonus", &Manager::bonus);
-        t.field("gameOver", &Manager::gameOver);
-        t.field("timeOver", &Manager::timeOver);
-        t.field("playTimeSound", &Manager::playTimeSound);
-        t.field("screAdded", &Manager::screAdded);
-        t.field("result", &Manager::result);
+        t.state("coinsCollected", &Manager::coinsCollected);
+        t.state("playerLevel", &Manager::playerLevel);
+        t.state("EnemyLevel", &Manager::EnemyLevel);
+        t.state("runTime", &Manager::runTime);
+        t.state("bonus", &Manager::bonus);
+        t.state("gameOver", &Manager::gameOver);
+        t.state("timeOver", &Manager::timeOver);
+        t.state("playTimeSound", &Manager::playTimeSound);
+        t.state("screAdded", &Manager::screAdded);
+        t.state("result", &Manager::result);
 
         t.operation("addCurrentScore", &Manager::addCurrentScore);
         t.operation("removeCurrentScore", &Manager::removeCurrentScore);

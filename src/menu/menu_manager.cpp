@@ -12,7 +12,6 @@
 GS_COMPONENT(MenuManager);
 
 namespace {
-constexpr int kTwoPlayerScene = 3;
 constexpr float kNameScreenDelay = 1.5f;
 
 void setSprite(const gs::Ref<gs::Image>& image, const gs::Sprite& sprite) {
@@ -74,7 +73,7 @@ void MenuManager::onclickMusic() {
     prefs().setInt(PrefKey::music, tune == 1 ? 0 : 1);
 }
 
-void MenuManager::onClickArcade() { scenes().load(static_cast<int>(Constants::Scene::Gameplay)); }
+void MenuManager::onClickArcade() { scenes().load(Constants::Scene::Gameplay); }
 
 void MenuManager::onClick1vs1() {
     singlePlay = false;
@@ -175,7 +174,7 @@ void MenuManager::onClickPlayer2Name() {
 void MenuManager::NextScene() {
     onClickPlayer1Name();
     onClickPlayer2Name();
-    if (moveTonext) scenes().load(kTwoPlayerScene);
+    if (moveTonext) scenes().load(Constants::TwoPlayerMatch);
 }
 
 void MenuManager::onTap() {

@@ -49,9 +49,9 @@ public:
         t.field("collectSound", &ChestByTime::collectSound);
         t.field("time", &ChestByTime::time);
         t.field("clearPrefs", &ChestByTime::clearPrefs);
-        t.field("currentDate", &ChestByTime::currentDate);
-        t.field("targetDate", &ChestByTime::targetDate);
-        t.field("isOpen", &ChestByTime::isOpen);
+        t.state("currentDate", &ChestByTime::currentDate);
+        t.state("targetDate", &ChestByTime::targetDate);
+        t.state("isOpen", &ChestByTime::isOpen);
         t.operation("CompairTime", &ChestByTime::CompairTime);
         t.operation("GetReward", &ChestByTime::GetReward);
     }

@@ -55,7 +55,7 @@ protected:
         t.field("itemLockedPanel", &ItemPanel::itemLockedPanel);
         t.field("extraCoinsPanel", &ItemPanel::extraCoinsPanel);
         t.field("RandomUnlockPanel", &ItemPanel::RandomUnlockPanel);
-        t.field("lastIndex", &ItemPanel::lastIndex);
+        t.state("lastIndex", &ItemPanel::lastIndex);
         t.operation("onClickBallBtn", &ItemPanel::onClickBallBtn);
         t.operation("onclickYes", &ItemPanel::onclickYes);
         t.operation("randomUnlock", &ItemPanel::randomUnlock);

@@ -18,7 +18,7 @@ public:
 
     template <class T> static void describe(T& t) {
         t.field("clip", &Animation::clip);
-        t.field("time", &Animation::time);
+        t.state("time", &Animation::time);
         t.operation("play", &Animation::play);
     }
 };

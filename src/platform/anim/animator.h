@@ -32,8 +32,8 @@ public:
     template <class T> static void describe(T& t) {
         t.field("states", &Animator::states);
         t.field("defaultState", &Animator::defaultState);
-        t.field("state", &Animator::state);
-        t.field("stateTime", &Animator::stateTime);
+        t.state("state", &Animator::state);
+        t.state("stateTime", &Animator::stateTime);
         t.operation("play", &Animator::playState);
     }
 

@@ -73,13 +73,9 @@ private:
     long loadCount_ = 0;
 };
 
-// --inspect shows a load in progress as its progress; data can only leave it empty.
+// --inspect shows a load in progress (run-time state, t.state) as its progress.
 template <>
 struct Codec<std::shared_ptr<AsyncLoad>> {
-    static void load(const Json& j, std::shared_ptr<AsyncLoad>& value, LoadContext& ctx) {
-        if (!j.is_null()) ctx.fail("a scene load is made at run time; leave it null");
-        value.reset();
-    }
     static OrderedJson dump(const std::shared_ptr<AsyncLoad>& value, DumpContext&) {
         if (!value) return nullptr;
         return {{"progress", value->progress()}, {"done", value->isDone()}};

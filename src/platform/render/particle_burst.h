@@ -37,7 +37,7 @@ public:
         t.field("gravity", &ParticleBurst::gravity);
         t.field("sortingOrder", &ParticleBurst::sortingOrder);
         t.field("playOnEnable", &ParticleBurst::playOnEnable);
-        t.field("alive", &ParticleBurst::alive);
+        t.state("alive", &ParticleBurst::alive);
         t.operation("play", &ParticleBurst::play);
     }
 

@@ -38,7 +38,7 @@ public:
         t.field("normalColor", &Button::normalColor);
         t.field("pressedColor", &Button::pressedColor);
         t.field("disabledColor", &Button::disabledColor);
-        t.field("pressed", &Button::pressed);
+        t.state("pressed", &Button::pressed);
         t.operation("click", &Button::click);
     }
 

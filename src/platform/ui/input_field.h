@@ -45,7 +45,7 @@ public:
         t.field("onValueChanged", &InputField::onValueChanged);
         t.field("onEndEdit", &InputField::onEndEdit);
         t.field("interactable", &InputField::interactable);
-        t.field("focused", &InputField::focused);
+        t.state("focused", &InputField::focused);
     }
 
 private:

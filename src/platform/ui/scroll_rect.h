@@ -53,9 +53,9 @@ public:
         t.field("elasticity", &ScrollRect::elasticity);
         t.field("inertia", &ScrollRect::inertia);
         t.field("decelerationRate", &ScrollRect::decelerationRate);
-        t.field("velocity", &ScrollRect::velocity);
-        t.field("normalizedPosition", &ScrollRect::normalizedPosition);
-        t.field("dragging", &ScrollRect::dragging);
+        t.state("velocity", &ScrollRect::velocity);
+        t.state("normalizedPosition", &ScrollRect::normalizedPosition);
+        t.state("dragging", &ScrollRect::dragging);
     }
 
 private:

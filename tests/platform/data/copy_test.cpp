@@ -2,6 +2,7 @@
 
 #include "fields.h"
 #include "platform/core/log.h"
+#include "platform/data/object_report.h"
 #include "support/test_game.h"
 
 namespace gs::test {
@@ -40,7 +41,8 @@ TEST_F(Copies, ALiveCopyRemapsReferencesInsideAndKeepsThoseOutside) {
          "children":[{"name":"Arm","components":[{"type":"Fields","other":"#o/Fields","target":"#out"},{"type":"Marker"}]},
                      {"name":"Sleeping","active":false}]}]})");
     GameObject& original = game.get("Original");
-    original.getComponent<Fields>()->count = 42;  // run-time state is copied too
+    original.getComponent<Fields>()->count = 42;  // values set at run time are copied
+    original.getComponent<Fields>()->hits = 5;    // and so is run-time state
     game.get("Original/Arm").getComponent<Marker>()->setEnabled(false);
     struct Unregistered : Behaviour {};
     original.addComponent<Unregistered>();
@@ -50,6 +52,8 @@ TEST_F(Copies, ALiveCopyRemapsReferencesInsideAndKeepsThoseOutside) {
     const Fields& root = *copy->getComponent<Fields>();
     const Fields& arm = *copy->find("Arm")->getComponent<Fields>();
     EXPECT_EQ(root.count, 42);
+    EXPECT_EQ(root.hits, 5);
+    EXPECT_EQ(inspectObject(*copy)["components"]["Fields"]["hits"], 5) << "--inspect shows run-time state";
     EXPECT_EQ(root.countAtAwake, 42);
     EXPECT_EQ(root.target.get(), copy->find("Arm"));
     EXPECT_EQ(root.other.get(), &arm);

@@ -35,6 +35,7 @@ public:
     Template spawn;
 
     int countAtAwake = -1;  // what awake found, to show data is in before it runs
+    int hits = 0;           // run-time state: shown and copied, never set by data
 
     // Woken components, to show that a failed load wakes none.
     static int& woken() {
@@ -62,6 +63,7 @@ public:
         t.field("other", &Fields::other);
         t.field("targets", &Fields::targets);
         t.field("spawn", &Fields::spawn);
+        t.state("hits", &Fields::hits);
     }
 };
 
