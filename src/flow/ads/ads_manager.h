@@ -68,7 +68,8 @@ public:
         t.field("adsConcentPopup", &AdsManager::adsConcentPopup);
         t.field("nextSceneName", &AdsManager::nextSceneName);
         t.field("timeToLoadNextScene", &AdsManager::timeToLoadNextScene);
-        t.field("dontShowDB", &AdsManager::dontShowDB);
+        t.state("dontShowDB", &AdsManager::dontShowDB);
+        t.state("serviceStarted", &AdsManager::serviceStarted_);
         t.operation("RequestBanner", &AdsManager::RequestBanner);
         t.operation("HideBanner", &AdsManager::HideBanner);
         t.operation("ShowAdds", &AdsManager::ShowAdds);

@@ -35,7 +35,7 @@ public:
 
     template <class T> static void describe(T& t) {
         t.field("ParallaxLayers", &UIParallax::ParallaxLayers);
-        t.field("_isInitialize", &UIParallax::_isInitialize);
+        t.state("_isInitialize", &UIParallax::_isInitialize);
     }
 
 protected:
@@ -72,6 +72,6 @@ public:
     template <class T> static void describe(T& t) {
         UIParallax::describe(t);
         t.field("Target", &FollowParallax::Target);
-        t.field("_targetOldPosition", &FollowParallax::_targetOldPosition);
+        t.state("_targetOldPosition", &FollowParallax::_targetOldPosition);
     }
 };
