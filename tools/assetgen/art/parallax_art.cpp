@@ -9,8 +9,8 @@ namespace assetgen {
 
 namespace {
 
-constexpr int kWidth = 360;
-constexpr int kHeight = 640;
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
 
 struct RingStyle {
     int count;
@@ -33,7 +33,7 @@ Canvas ringLayer(RingStyle style, Color accent, std::uint32_t seed) {
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy) {
                 const Vec2 at{c.x + static_cast<float>(dx * kWidth), c.y + static_cast<float>(dy * kHeight)};
-                canvas.fill(outlineOf(circle(at, r), 1.4f + r * 0.09f), ring, {.softness = 1.2f});
+                canvas.fill(outlineOf(circle(at, r), 2.8f + r * 0.09f), ring, {.softness = 1.6f});
                 canvas.fill(circle(at, r * 0.32f), withAlpha(ring, ring.a * 0.6f), {.softness = 1.2f});
             }
     }
@@ -44,10 +44,10 @@ Canvas ringLayer(RingStyle style, Color accent, std::uint32_t seed) {
 
 void makeParallaxArt(AssetWriter& out) {
     const Color ice = hex(0xb8d4ff);
-    out.picture("sprites/ui/parallax_far.png", ringLayer({26, 3, 8, 0.06f, 0.15f}, ice, 23),
-                "Parallax layer, far: small faint puck rings on clear ground; tiles seamlessly, 360x640.");
-    out.picture("sprites/ui/parallax_near.png", ringLayer({8, 12, 26, 0.07f, 0.15f}, ice, 29),
-                "Parallax layer, near: large faint puck rings on clear ground; tiles seamlessly, 360x640.");
+    out.picture("sprites/ui/parallax_far.png", ringLayer({26, 6, 16, 0.06f, 0.15f}, ice, 23),
+                "Parallax layer, far: small faint puck rings on clear ground; tiles seamlessly, 720x1280.");
+    out.picture("sprites/ui/parallax_near.png", ringLayer({8, 24, 52, 0.07f, 0.15f}, ice, 29),
+                "Parallax layer, near: large faint puck rings on clear ground; tiles seamlessly, 720x1280.");
 }
 
 }  // namespace assetgen
