@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/data/data_version.h"
+
 namespace gs {
 
 namespace {
@@ -33,7 +35,7 @@ std::shared_ptr<AssetBundle> AssetBundle::open(const std::filesystem::path& fold
         bundle->manifest_ = PackManifest::parse(readJson(folder, PackManifest::kFile, manifestLabel), manifestLabel);
         for (const std::string& path : bundle->manifest_.templates) {
             const std::string where = bundle->labelOf(path);
-            Json document = readJson(folder, path, where);
+            Json document = upToDate(readJson(folder, path, where), where);
             if (!document.is_object() || !document.contains("root") || !document["root"].is_object())
                 throw DataError(where, "", "root", "a template needs one object \"root\"");
             bundle->templates_[packItemName(path)] =
@@ -41,7 +43,7 @@ std::shared_ptr<AssetBundle> AssetBundle::open(const std::filesystem::path& fold
         }
         for (const std::string& path : bundle->manifest_.scenes) {
             const std::string where = bundle->labelOf(path);
-            Json document = readJson(folder, path, where);
+            Json document = upToDate(readJson(folder, path, where), where);
             if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array())
                 throw DataError(where, "", "objects", "a scene needs a list \"objects\"");
             bundle->scenes_[path] = std::move(document);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/core/world.h"
+#include "platform/data/data_version.h"
 #include "platform/data/scene_builder.h"
 
 namespace gs {
@@ -13,11 +14,13 @@ Json readDataFile(const std::filesystem::path& file, const std::string& label) {
     if (!in) throw DataError(label, "", "", "cannot open the file");
     std::stringstream text;
     text << in.rdbuf();
+    Json document;
     try {
-        return Json::parse(text.str());
+        document = Json::parse(text.str());
     } catch (const Json::parse_error& e) {
         throw DataError(label, "", "", std::string("bad JSON: ") + e.what());
     }
+    return upToDate(std::move(document), label);
 }
 
 namespace {

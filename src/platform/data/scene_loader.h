@@ -16,7 +16,8 @@ struct LoadResult {
     bool ok() const { return errors.empty(); }
 };
 
-// Reads a JSON file; a missing file or bad JSON is a DataError naming the file.
+// Reads a data file (JSON) and brings it up to date (data_version.h); a
+// missing file, bad JSON or an unreadable version is a DataError naming the file.
 Json readDataFile(const std::filesystem::path& file, const std::string& label);
 
 // Builds the objects of a scene document ({"version":1,"objects":[...]}).

@@ -38,13 +38,16 @@ TEST(Validate, PassesOnGoodDataWithoutWakingIt) {
 
 TEST(Validate, NamesFileObjectAndFieldOfEveryFault) {
     const Validation v = validate(fixtures("broken"));
-    EXPECT_EQ(v.errors, 2) << v.report;
-    EXPECT_NE(v.report.find("scenes/lost_reference.json: object 'Board/Seeker', field 'Fields.target': reference '#ghost' "
-                            "does not resolve"),
-              std::string::npos)
-        << v.report;
-    EXPECT_NE(v.report.find("scenes/bad_json.json: bad JSON"), std::string::npos) << v.report;
-    EXPECT_NE(v.report.find("validate: 2 files, 2 errors"), std::string::npos) << v.report;
+    const char* const faults[] = {
+        "scenes/lost_reference.json: object 'Board/Seeker', field 'Fields.target': reference '#ghost' does not resolve",
+        "scenes/bad_json.json: bad JSON",
+        "scenes/unversioned.json, field 'version': a data file starts with its \"version\"",
+        "templates/future.json, field 'version': version 9 is newer than this game reads (1)",
+        "templates/state_set.json: object 'Counter', field 'Fields.hits': is run-time state; data cannot set it",
+    };
+    for (const char* fault : faults) EXPECT_NE(v.report.find(fault), std::string::npos) << fault << "\n" << v.report;
+    EXPECT_EQ(v.errors, 5) << v.report;
+    EXPECT_NE(v.report.find("validate: 5 files, 5 errors"), std::string::npos) << v.report;
 }
 
 TEST(Validate, AMissingFolderIsAFault) {
