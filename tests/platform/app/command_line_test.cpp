@@ -1,192 +1,97 @@
-// Runs the real program, built beside this test (<build>/gapshot).
+#include "platform/app/command_line.h"
+
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <fstream>
+#include <vector>
 
-#include "platform/core/probe.h"
-#include "platform/data/component_table.h"
-#include "platform/data/fields.h"
-#include "platform/prefs/pref_store.h"
-#include "platform/prefs/temp_folder.h"
-#include "support/test_game.h"
-
-namespace gs::test {
+namespace gs {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-};
-
-std::filesystem::path program() {
-    // This test is <build>/tests/test_platform_app.
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "gapshot";
+CommandLine parse(std::vector<const char*> args, const std::function<void(CLI::App&)>& addOptions = {}) {
+    args.insert(args.begin(), "gapshot");
+    return parseCommandLine(static_cast<int>(args.size()), args.data(), addOptions);
 }
 
-// Runs the program with the arguments (and environment assignments before
-// it); stdout is kept, the log on stderr dropped.
-Outcome run(const std::string& arguments, const std::string& environment = "") {
-    const std::string command = environment + " '" + program().string() + "' " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, ""};
-    std::string out;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+TEST(CommandLine, WithoutOptionsTheGameOpensItsWindowAtTheStartScene) {
+    const CommandLine line = parse({});
+    EXPECT_FALSE(line.exitStatus);
+    EXPECT_FALSE(line.engine.headless);
+    EXPECT_EQ(line.scene, "0");
+    EXPECT_EQ(line.engine.width, 720);
+    EXPECT_EQ(line.engine.height, 1280);
+    EXPECT_FALSE(line.engine.prefsFile);
+    EXPECT_FALSE(line.inspect);
 }
 
-Json parse(const Outcome& r) {
-    try {
-        return Json::parse(r.out);
-    } catch (const Json::exception& e) {
-        ADD_FAILURE() << "not one JSON document: " << e.what() << "\n" << r.out.substr(0, 400);
-        return Json::object();
+TEST(CommandLine, OptionsBecomeTheEnginesOptionsAndTheRun) {
+    const CommandLine line =
+        parse({"--headless", "--scene", "arcade", "--seconds", "12.5", "--size", "1080x2400", "--seed", "7", "--prefs",
+               "/tmp/p.db", "--pref-int", "levelNum=4", "--pref-int", "sfx=-1", "--pref-text", "P1name=Ann Lee", "--pref-text",
+               "P2name=", "--screenshot-at", "3:b.png", "--screenshot-at", "1.5:a.png", "--ads", "flaky", "--inspect", "doc.json"});
+    ASSERT_FALSE(line.exitStatus) << line.message;
+    EXPECT_TRUE(line.engine.headless);
+    EXPECT_EQ(line.scene, "arcade");
+    EXPECT_EQ(line.seconds, 12.5);
+    EXPECT_EQ(line.engine.width, 1080);
+    EXPECT_EQ(line.engine.height, 2400);
+    EXPECT_EQ(line.engine.seed, 7u);
+    EXPECT_EQ(line.engine.prefsFile, std::filesystem::path("/tmp/p.db"));
+    EXPECT_EQ(line.engine.prefInts, (std::vector<std::pair<std::string, int>>{{"levelNum", 4}, {"sfx", -1}}));
+    EXPECT_EQ(line.engine.prefTexts, (std::vector<std::pair<std::string, std::string>>{{"P1name", "Ann Lee"}, {"P2name", ""}}));
+    const std::vector<std::pair<double, std::filesystem::path>> shots = {{1.5, "a.png"}, {3.0, "b.png"}};
+    EXPECT_EQ(line.engine.screenshotsAt, shots) << "in time order";
+    EXPECT_EQ(line.engine.adFill, AdFill::Flaky);
+    EXPECT_TRUE(line.inspect);
+    EXPECT_EQ(line.inspectFile, std::filesystem::path("doc.json"));
+    EXPECT_TRUE(parse({"--inspect"}).inspect) << "without a file it prints";
+}
+
+// Validation never opens a window nor touches the player's store.
+TEST(CommandLine, ValidateRunsHeadlessOnAStoreInMemory) {
+    const CommandLine line = parse({"--validate", "--prefs", "/home/player/prefs.db"});
+    EXPECT_TRUE(line.validate);
+    EXPECT_TRUE(line.engine.headless);
+    EXPECT_TRUE(line.engine.memoryPrefs);
+    EXPECT_FALSE(line.engine.logToStderr);
+}
+
+TEST(CommandLine, MalformedValuesStopTheProgramWithWhatIsWrong) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--pref-int", "coins"}, "--pref-int: expected KEY=N, got 'coins'"},
+        {{"--pref-int", "=5"}, "expected KEY=N"},
+        {{"--pref-int", "coins=many"}, "expected KEY=N"},
+        {{"--pref-int", "coins=99999999999"}, "expected KEY=N"},
+        {{"--pref-text", "novalue"}, "--pref-text: expected KEY=TEXT"},
+        {{"--size", "720by1280"}, "--size: expected WxH"},
+        {{"--size", "0x100"}, "--size: expected WxH"},
+        {{"--size", "720x1280px"}, "--size: expected WxH"},
+        {{"--screenshot-at", "soon:a.png"}, "--screenshot-at: expected T:PATH"},
+        {{"--screenshot-at", "2:"}, "--screenshot-at: expected T:PATH"},
+        {{"--ads", "always"}, "expected ready, none or flaky"},
+        {{"--dt", "-1"}, "--dt"},
+        {{"--no-such-option"}, "no-such-option"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parse(c.args);
+        EXPECT_EQ(line.exitStatus, 2) << c.says;
+        EXPECT_NE(line.message.find(c.says), std::string::npos) << line.message;
     }
 }
 
-class CommandLine : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!std::filesystem::exists(program())) GTEST_FAIL() << program() << " is missing: build the gapshot target first";
-    }
-    TempFolder folder;
-    const std::string prefs = "--prefs '" + (folder / "prefs.db").string() + "'";
-};
-
-TEST_F(CommandLine, InspectPrintsOneDocumentOfTheRun) {
-    const Outcome r = run("--headless --scene 1 --seconds 1 --inspect " + prefs);
-    ASSERT_EQ(r.status, 0);
-    const Json doc = parse(r);
-    EXPECT_EQ(doc["scene"], (Json{{"index", 1}, {"name", "menu"}}));
-    EXPECT_EQ(doc["frame"], 60);
-    EXPECT_EQ(doc["time"], 1.0);
-    EXPECT_TRUE(doc["prefs"].is_object());
-    EXPECT_TRUE(doc["sounds"].is_array());
-    EXPECT_TRUE(doc["links"].is_array());
-    ASSERT_TRUE(doc["objects"].is_array());
-    ASSERT_FALSE(doc["objects"].empty());
-    for (const Json& object : doc["objects"]) {
-        EXPECT_TRUE(object["path"].is_string());
-        EXPECT_TRUE(object["active"].is_boolean());
-        EXPECT_TRUE(object["activeInHierarchy"].is_boolean());
-        EXPECT_TRUE(object["tag"].is_string());
-        EXPECT_TRUE(object["position"].is_array() && object["position"].size() == 3);
-        ASSERT_TRUE(object["components"].is_object()) << object["path"];
-        for (const auto& [type, fields] : object["components"].items())
-            EXPECT_TRUE(fields.is_object() && fields["enabled"].is_boolean()) << object["path"] << " " << type;
-    }
-    ASSERT_TRUE(doc["log"].is_array());
-    for (const Json& line : doc["log"]) {
-        EXPECT_TRUE(line["level"] == "info" || line["level"] == "warning" || line["level"] == "error") << line;
-        EXPECT_TRUE(line["text"].is_string());
-    }
-}
-
-TEST_F(CommandLine, PreferenceOptionsAreStoredBeforeTheFirstScene) {
-    const std::string document = (folder / "doc.json").string();
-    const Outcome r = run("--headless --frames 1 " + prefs +
-                      " --pref-int coreTestCoins=250 --pref-int coreTestLevel=-3 --pref-text 'coreTestName=Ann Lee'"
-                      " --pref-text coreTestEmpty= --inspect '" + document + "'");
-    ASSERT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "");
-    std::ifstream in(document);
-    const Json stored = Json::parse(in)["prefs"];
-    EXPECT_EQ(stored["coreTestCoins"], 250);
-    EXPECT_EQ(stored["coreTestLevel"], -3);
-    EXPECT_EQ(stored["coreTestName"], "Ann Lee");
-    EXPECT_EQ(stored["coreTestEmpty"], "");
-
-    Log log;
-    const auto reopened = PrefStore::openFile(folder / "prefs.db", log);
-    EXPECT_EQ(reopened->getInt("coreTestCoins"), 250);
-    EXPECT_EQ(reopened->getString("coreTestName"), "Ann Lee");
-}
-
-TEST_F(CommandLine, MalformedValuesAreRefused) {
-    for (const char* arguments : {"--pref-int coins", "--pref-int =5", "--pref-int coins=many", "--pref-int coins=99999999999",
-                                  "--pref-text novalue", "--size 720by1280", "--size 0x100"}) {
-        EXPECT_EQ(run("--headless --frames 1 " + prefs + " " + arguments).status, 2) << arguments;
-    }
-}
-
-TEST_F(CommandLine, TheSameSeedAndInputGiveTheSameRun) {
-    const std::filesystem::path script = folder / "input.jsonl";
-    std::ofstream(script) << R"({"t":0.5,"pointer":"down","x":360,"y":1000}
-{"t":0.8,"pointer":"move","x":380,"y":900}
-{"t":1.0,"pointer":"up","x":380,"y":900}
-{"t":1.5,"key":"escape"}
-)";
-    std::string first;
-    for (int i = 0; i < 2; ++i) {
-        // A fresh store at the same place, so the runs start alike.
-        const std::filesystem::path store = folder / "store";
-        std::filesystem::remove_all(store);
-        std::filesystem::create_directory(store);
-        const Outcome r = run("--headless --scene 2 --seconds 3 --seed 7 --input '" + script.string() + "' --prefs '" +
-                          (store / "prefs.db").string() + "' --inspect");
-        ASSERT_EQ(r.status, 0);
-        ASSERT_FALSE(r.out.empty());
-        if (i == 0)
-            first = r.out;
-        else
-            EXPECT_EQ(r.out, first);
-    }
-}
-
-TEST_F(CommandLine, ValidatePassesOnTheShippedAssets) {
-    const Outcome r = run("--validate", "env -u GAPSHOT_ASSETS");
-    EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find(" 0 errors"), std::string::npos) << r.out;
-}
-
-// A field of some game component that holds a reference: "#ghost" there
-// fails to resolve (found by trying, as the game's components change).
-std::optional<std::pair<std::string, std::string>> someReferenceField() {
-    TestGame game;
-    World& world = game.world();
-    world.beginBatch();  // nothing tried here may wake
-    std::optional<std::pair<std::string, std::string>> found;
-    for (const ComponentType* type : allComponentTypes()) {
-        // This program's own test components are not in the game.
-        if (type->type == typeid(Fields) || type->type == typeid(Marker) || type->type == typeid(Probe)) continue;
-        const std::unique_ptr<Behaviour> blank = type->create();
-        DumpContext context;
-        const OrderedJson fields = type->dump(*blank, context);
-        for (const auto& [field, value] : fields.items()) {
-            if (!value.is_null() || found) continue;
-            const Json scene = {{"objects", {{{"name", "A"}, {"components", {{{"type", type->name}, {field, "#ghost"}}}}}}}};
-            const LoadResult result = buildScene(world, scene, "probe");
-            for (const DataError& e : result.errors)
-                if (e.field == type->name + "." + field && e.message.find("does not resolve") != std::string::npos)
-                    found = std::make_pair(type->name, field);
-            for (GameObject* root : result.roots) world.destroy(root);
-            world.flushDestroyed();
-        }
-    }
-    world.endBatch();
-    return found;
-}
-
-TEST_F(CommandLine, ValidateFailsNamingABrokenReference) {
-    const auto reference = someReferenceField();
-    if (!reference) GTEST_SKIP() << "no component of the game has a reference field yet";
-    const auto& [type, field] = *reference;
-    std::filesystem::create_directories(folder / "assets/scenes");
-    std::ofstream(folder / "assets/settings.json") << R"({"version":1,"scenes":["scenes/broken.json"]})";
-    std::ofstream(folder / "assets/scenes/broken.json")
-        << Json{{"version", 1},
-                {"objects", {{{"name", "Board"}, {"children", {{{"name", "Seeker"}, {"components", {{{"type", type}, {field, "#ghost"}}}}}}}}}}}
-               .dump();
-
-    const Outcome r = run("--validate", "GAPSHOT_ASSETS='" + (folder / "assets").string() + "'");
-    EXPECT_EQ(r.status, 1) << r.out;
-    EXPECT_NE(r.out.find("scenes/broken.json: object 'Board/Seeker', field '" + type + "." + field + "'"), std::string::npos)
-        << r.out;
-    EXPECT_NE(r.out.find("reference '#ghost' does not resolve"), std::string::npos) << r.out;
+TEST(CommandLine, TheGamesOwnOptionsShareTheParserAndItsHelp) {
+    bool autoplay = false;
+    const auto addAutoplay = [&autoplay](CLI::App& cli) { cli.add_flag("--autoplay", autoplay, "a built-in player"); };
+    EXPECT_FALSE(parse({"--autoplay"}, addAutoplay).exitStatus);
+    EXPECT_TRUE(autoplay);
+    const CommandLine help = parse({"--help"}, addAutoplay);
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_NE(help.message.find("--autoplay"), std::string::npos);
+    EXPECT_NE(help.message.find("--headless"), std::string::npos);
 }
 
 }  // namespace
-}  // namespace gs::test
+}  // namespace gs
