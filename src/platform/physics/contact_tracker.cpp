@@ -8,6 +8,7 @@
 #include "platform/core/guard.h"
 #include "platform/physics/physics_layers.h"
 #include "platform/physics/physics_shape.h"
+#include "platform/physics/shape_overlap.h"
 
 namespace gs {
 
@@ -57,14 +58,37 @@ void ContactTracker::findTouching(b2World& world) {
                        touchingNow_.end());
 }
 
+void ContactTracker::collectMoving(b2World& world) {
+    moving_.clear();
+    for (b2Body* body = world.GetBodyList(); body; body = body->GetNext())
+        if (body->GetType() != b2_staticBody && body->IsEnabled())
+            for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) moving_.push_back(f);
+}
+
+void ContactTracker::findCandidates(b2World& world, b2Fixture& trigger) {
+    candidates_.clear();
+    if (trigger.GetBody()->GetType() != b2_staticBody) {
+        OverlapQuery query(candidates_);
+        world.QueryAABB(&query, trigger.GetAABB(0));
+        return;
+    }
+    // A still trigger meets only moving shapes; they are few, so each is
+    // checked directly. The margin keeps every shape the broad phase would
+    // find (its boxes are wider still); the exact test decides.
+    b2AABB box = trigger.GetAABB(0);
+    box.lowerBound -= b2Vec2(b2_linearSlop, b2_linearSlop);
+    box.upperBound += b2Vec2(b2_linearSlop, b2_linearSlop);
+    for (b2Fixture* f : moving_)
+        if (b2TestOverlap(box, f->GetAABB(0))) candidates_.push_back(f);
+}
+
 void ContactTracker::findOverlaps(b2World& world, const std::vector<PhysicsShape*>& shapes) {
     overlappingNow_.clear();
+    collectMoving(world);
     for (PhysicsShape* trigger : shapes) {
         if (!trigger->inWorld() || !trigger->isTrigger) continue;
         for (b2Fixture* mine : trigger->fixtures_) {
-            candidates_.clear();
-            OverlapQuery query(candidates_);
-            world.QueryAABB(&query, mine->GetAABB(0));
+            findCandidates(world, *mine);
             const b2Body* myBody = mine->GetBody();
             for (b2Fixture* theirs : candidates_) {
                 const b2Body* theirBody = theirs->GetBody();
@@ -72,8 +96,7 @@ void ContactTracker::findOverlaps(b2World& world, const std::vector<PhysicsShape
                 if (myBody->GetType() == b2_staticBody && theirBody->GetType() == b2_staticBody) continue;
                 PhysicsShape* other = shapeOf(theirs);
                 if (!layers_.collide(trigger->layer_, other->layer_)) continue;
-                if (!b2TestOverlap(mine->GetShape(), 0, theirs->GetShape(), 0, myBody->GetTransform(), theirBody->GetTransform()))
-                    continue;
+                if (!fixturesOverlap(*mine, *theirs)) continue;
                 overlappingNow_.push_back(makePair(trigger, other));
             }
         }

@@ -65,6 +65,9 @@ private:
     static Pair makePair(PhysicsShape* x, PhysicsShape* y);
     void findTouching(b2World& world);
     void findOverlaps(b2World& world, const std::vector<PhysicsShape*>& shapes);
+    void collectMoving(b2World& world);
+    // The fixtures that may overlap a trigger's: those whose boxes meet its box.
+    void findCandidates(b2World& world, b2Fixture& trigger);
     void diff(const std::vector<Pair>& before, const std::vector<Pair>& now, bool trigger);
     bool apply(const Event& e);
     void notifyPair(const Pair& pair, Kind kind, bool trigger) const;
@@ -76,6 +79,7 @@ private:
     std::vector<Pair> touchingNow_, overlappingNow_;  // scratch, kept to avoid allocations
     std::vector<Event> events_;
     std::vector<b2Fixture*> candidates_;
+    std::vector<b2Fixture*> moving_;  // the fixtures on dynamic and kinematic bodies, this step
 };
 
 }  // namespace gs

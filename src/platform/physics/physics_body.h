@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/game_object.h"
+#include "platform/physics/plane_pose.h"
 
 class b2Body;
 
@@ -45,10 +46,11 @@ private:
     PhysicsScene* scene_ = nullptr;
     b2Body* body_ = nullptr;
     std::vector<PhysicsShape*> shapes_;  // attached to this body
-    unsigned placementStamp_ = 0;        // transform versions along the parent chain at the last sync
+    uint64_t placementStamp_ = 0;        // the transform's version at the last sync
     glm::vec2 syncedPosition_{0.0f};     // body pose last written to or read from the transform
     float syncedAngle_ = 0.0f;
     bool massDirty_ = true;
+    PlanePoseWriter poseWriter_;
 };
 
 }  // namespace gs

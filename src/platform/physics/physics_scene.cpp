@@ -131,7 +131,7 @@ void PhysicsScene::createBody(PhysicsBody& body) {
 }
 
 void PhysicsScene::syncPlacement(PhysicsBody& body) {
-    const unsigned stamp = placementStamp(body.transform());
+    const uint64_t stamp = placementStamp(body.transform());
     if (!body.body_ || stamp == body.placementStamp_) return;
     body.placementStamp_ = stamp;
     const PlanePose pose = planePose(body.transform());
@@ -164,7 +164,7 @@ void PhysicsScene::writeBack(PhysicsBody& body) {
     const glm::vec2 position = fromB2(b.GetPosition());
     const float angle = b.GetAngle();
     if (position == body.syncedPosition_ && angle == body.syncedAngle_) return;
-    writePlanePose(body.transform(), position, angle - body.syncedAngle_);
+    body.poseWriter_.write(body.transform(), position, angle - body.syncedAngle_);
     body.syncedPosition_ = position;
     body.syncedAngle_ = angle;
     body.placementStamp_ = placementStamp(body.transform());
@@ -248,7 +248,7 @@ void PhysicsScene::syncShape(PhysicsShape& shape) {
             f->GetBody()->SetAwake(true);
         }
     if (!shape.staticBody_) return;
-    const unsigned stamp = placementStamp(shape.transform());
+    const uint64_t stamp = placementStamp(shape.transform());
     if (stamp == shape.placementStamp_) return;
     shape.placementStamp_ = stamp;
     const PlanePose pose = planePose(shape.transform());

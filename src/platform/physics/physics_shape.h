@@ -62,7 +62,7 @@ private:
     bool attached_ = false;
     uint32_t serial_ = 0;    // order of first registration: picking ties
     uint32_t attachId_ = 0;  // renewed at every attachment: stable event order, stale pairs never match
-    unsigned placementStamp_ = 0;
+    uint64_t placementStamp_ = 0;
     int layer_ = 0;
 };
 

@@ -6,11 +6,7 @@
 
 namespace gs {
 
-unsigned placementStamp(const Transform& transform) {
-    unsigned stamp = 0;
-    for (const Transform* t = &transform; t; t = t->parent()) stamp += t->version();
-    return stamp;
-}
+uint64_t placementStamp(const Transform& transform) { return transform.version(); }
 
 PlanePose planePose(const Transform& transform) {
     const glm::quat rotation = transform.rotation();
@@ -33,10 +29,30 @@ glm::vec2 planeScale(const Transform& transform) {
     return scale;
 }
 
-void writePlanePose(Transform& transform, glm::vec2 position, float turnedBy) {
-    const float z = transform.position().z;
-    transform.setPosition({position.x, position.y, z});
-    if (turnedBy != 0.0f) transform.setRotation(glm::angleAxis(turnedBy, glm::vec3(0, 0, 1)) * transform.rotation());
+void PlanePoseWriter::refresh(const Transform& parent) {
+    const uint64_t stamp = parent.version();
+    if (&parent == parent_ && stamp == parentStamp_) return;
+    parent_ = &parent;
+    parentStamp_ = stamp;
+    parentToWorld_ = parent.localToWorld();
+    worldToParent_ = glm::inverse(parentToWorld_);
+    parentRotation_ = parent.rotation();
+}
+
+void PlanePoseWriter::write(Transform& transform, glm::vec2 position, float turnedBy) {
+    const Transform* parent = transform.parent();
+    if (!parent) {
+        transform.setPosition({position.x, position.y, transform.localPosition().z});
+        if (turnedBy != 0.0f) transform.setRotation(glm::angleAxis(turnedBy, glm::vec3(0, 0, 1)) * transform.localRotation());
+        return;
+    }
+    refresh(*parent);
+    const float z = glm::vec3(parentToWorld_ * glm::vec4(transform.localPosition(), 1.0f)).z;
+    transform.setLocalPosition(glm::vec3(worldToParent_ * glm::vec4(position.x, position.y, z, 1.0f)));
+    if (turnedBy != 0.0f) {
+        const glm::quat turned = glm::angleAxis(turnedBy, glm::vec3(0, 0, 1)) * (parentRotation_ * transform.localRotation());
+        transform.setLocalRotation(glm::inverse(parentRotation_) * turned);
+    }
 }
 
 }  // namespace gs

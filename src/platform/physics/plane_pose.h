@@ -1,5 +1,8 @@
 #pragma once
-#include <glm/vec2.hpp>
+#include <cstdint>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace gs {
 
@@ -12,13 +15,29 @@ struct PlanePose {
     float angle = 0.0f;  // radians, counter-clockwise seen from the camera
 };
 
-// Grows whenever the transform or one of its parents changes (the sum of
-// their change counters), so an unchanged stamp means an unmoved object.
-unsigned placementStamp(const Transform& transform);
+// Grows whenever the transform or one of its parents changes, so an
+// unchanged stamp means an unmoved object.
+uint64_t placementStamp(const Transform& transform);
 PlanePose planePose(const Transform& transform);
 // The object's x and y scale in the world (the product along its parents).
 glm::vec2 planeScale(const Transform& transform);
-// Moves the transform to a pose the physics step produced, keeping its z and tilt.
-void writePlanePose(Transform& transform, glm::vec2 position, float turnedBy);
+
+// Moves a transform to the poses a physics body reaches, keeping its z and
+// tilt. The parent's world placement is kept while nothing along the parent
+// chain changes, so a step's write costs no matrix inverse; the result is the
+// same as setting the world position and rotation.
+class PlanePoseWriter {
+public:
+    void write(Transform& transform, glm::vec2 position, float turnedBy);
+
+private:
+    void refresh(const Transform& parent);
+
+    const Transform* parent_ = nullptr;
+    uint64_t parentStamp_ = 0;
+    glm::mat4 parentToWorld_{1.0f};
+    glm::mat4 worldToParent_{1.0f};
+    glm::quat parentRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+};
 
 }  // namespace gs
