@@ -19,6 +19,8 @@ EngineOptions TestGame::defaults() {
     options.memoryPrefs = true;
     options.logToStderr = false;
     options.seed = 1;
+    // Never the player's own cache of downloaded packs.
+    options.bundleCache = std::filesystem::temp_directory_path() / "gapshot-test-bundles";
     return options;
 }
 

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/bundles/asset_bundle.h"
 #include "platform/bundles/pack_archive.h"
+#include "platform/bundles/pack_check.h"
 #include "platform/bundles/pack_writer.h"
+#include "platform/core/world.h"
+#include "platform/data/assets.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -24,22 +26,29 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "packbuilder: %s\n", e.what());
         return 1;
     }
-    // Unpacked and opened as a download is, then let go.
+    // Unpacked and checked as a download is, then let go.
     const std::filesystem::path unpacked = output.string() + ".unpacked";
+    std::vector<std::string> problems;
+    std::string packName;
     std::string error;
-    std::shared_ptr<gs::AssetBundle> pack;
     std::unique_ptr<gs::PackArchive> archive = gs::PackArchive::open(unfinished, gs::PackLimits{}, error);
     if (archive) error = archive->unpackInto(unpacked);
-    if (error.empty()) pack = gs::AssetBundle::open(unpacked, output.filename().string(), error);
-    std::filesystem::remove_all(unpacked);
-    if (pack && pack->name() != name) error = "pack " + name + ": manifest.json, field 'name': expected \"" + name + "\", the folder's name";
     if (!error.empty()) {
-        std::fprintf(stderr, "packbuilder: %s\n", error.c_str());
+        problems.push_back(error);
+    } else {
+        gs::World world;
+        gs::Assets shipped(world);
+        problems = gs::checkPackFolder(unpacked, output.filename().string(), shipped, &packName);
+    }
+    std::filesystem::remove_all(unpacked);
+    if (problems.empty() && packName != name)
+        problems.push_back("pack " + name + ": manifest.json, field 'name': expected \"" + name + "\", the folder's name");
+    if (!problems.empty()) {
+        for (const std::string& problem : problems) std::fprintf(stderr, "packbuilder: %s\n", problem.c_str());
         std::filesystem::remove(unfinished);
         return 1;
     }
     std::filesystem::rename(unfinished, output);
-    std::printf("packbuilder: %s (%zu templates, %zu scenes)\n", output.string().c_str(), pack->templateNames().size(),
-                pack->scenePaths().size());
+    std::printf("packbuilder: %s\n", output.string().c_str());
     return 0;
 }

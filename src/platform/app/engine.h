@@ -39,6 +39,8 @@ struct EngineOptions {
     std::vector<std::pair<std::string, int>> prefInts;
     std::vector<std::pair<std::string, std::string>> prefTexts;
     AdFill adFill = AdFill::Ready;  // how often the simulated advertising service has adverts
+    std::optional<std::filesystem::path> bundleCache;  // downloaded packs (default: the user's cache folder)
+    std::optional<std::string> packServer;             // instead of the "bundles" "server" setting
     std::optional<std::filesystem::path> screenshot;                       // PNG of the last frame
     std::vector<std::pair<double, std::filesystem::path>> screenshotsAt;  // PNGs at these game times
 };

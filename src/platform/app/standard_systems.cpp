@@ -3,6 +3,7 @@
 #include "platform/ads/ads_system.h"
 #include "platform/app/engine.h"
 #include "platform/audio/audio_system.h"
+#include "platform/bundles/bundle_service.h"
 #include "platform/core/log.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_system.h"
@@ -12,17 +13,30 @@
 namespace gs {
 
 namespace {
-std::unique_ptr<AdsSystem> makeAdsSystem(Engine& engine, InputSystem& input) {
-    AdSettings settings;
+// A section of assets/settings.json read by `fromJson`; on a data error it is logged and the defaults stay.
+template <class Settings>
+Settings settingsSection(Engine& engine, const char* section, const char* subsystem) {
     try {
         const Json& all = engine.settings();
-        settings = AdSettings::fromJson(all.is_object() ? all.value("ads", Json()) : Json(), "settings.json");
+        return Settings::fromJson(all.is_object() ? all.value(section, Json()) : Json(), "settings.json");
     } catch (const DataError& e) {
-        engine.log().error("ADS: {}", e.what());
+        engine.log().error("{}: {}", subsystem, e.what());
+        return Settings();
     }
+}
+
+std::unique_ptr<AdsSystem> makeAdsSystem(Engine& engine, InputSystem& input) {
+    const AdSettings settings = settingsSection<AdSettings>(engine, "ads", "ADS");
     const EngineOptions& options = engine.options();
     return std::make_unique<AdsSystem>(settings, options.adFill, options.seed, engine.world().time(), engine.screen(), &input,
                                        engine.assets());
+}
+std::unique_ptr<BundleService> makeBundleService(Engine& engine) {
+    BundleSettings settings = settingsSection<BundleSettings>(engine, "bundles", "BUNDLES");
+    const EngineOptions& options = engine.options();
+    if (options.bundleCache) settings.cacheFolder = *options.bundleCache;
+    if (options.packServer) settings.server = *options.packServer;
+    return std::make_unique<BundleService>(settings, engine.world(), &engine.scenes());
 }
 }  // namespace
 
@@ -41,6 +55,8 @@ void installStandardSystems(Engine& engine) {
     engine.addSystem(std::make_unique<PhysicsSystem>(world, engine.settings()));
     engine.addSystem(std::make_unique<UiSystem>(world, input));
     engine.addSystem(std::make_unique<AudioSystem>(world, !options.headless));
+    // Downloads' progress and results reach the game in the input step.
+    engine.addSystem(makeBundleService(engine));
 }
 
 }  // namespace gs

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/bundles/pack_check.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/world.h"
 #include "platform/data/assets.h"
@@ -9,12 +10,24 @@
 
 namespace gs {
 
+namespace {
+constexpr const char* kPacksFolder = "packs";  // assets/packs/<name>/: the content packs' folders
+}  // namespace
+
 int validateAssets(World& world, std::ostream& out) {
     const std::filesystem::path& folder = assetsOf(world).root();
     std::vector<std::filesystem::path> files;
     std::error_code ec;
-    for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+    std::vector<std::filesystem::path> packs;
+    for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        // A content pack's paths lead into its own folder first: it is checked as a pack.
+        if (it->is_directory() && it->path().parent_path() == folder / kPacksFolder) {
+            packs.push_back(it->path());
+            it.disable_recursion_pending();
+        } else if (it->is_regular_file() && it->path().extension() == ".json") {
+            files.push_back(it->path());
+        }
+    }
     if (ec) {
         out << folder.string() << ": cannot read the assets folder: " << ec.message() << "\n";
         return 1;
@@ -50,6 +63,14 @@ int validateAssets(World& world, std::ostream& out) {
         world.flushDestroyed();
     }
     world.endBatch();
+    std::sort(packs.begin(), packs.end());
+    for (const auto& pack : packs) {
+        ++checked;
+        for (const std::string& problem : checkPackFolder(pack, pack.filename().string(), assetsOf(world))) {
+            out << problem << "\n";
+            ++errors;
+        }
+    }
     out << "validate: " << checked << " files, " << errors << " errors\n";
     return errors;
 }

@@ -1,49 +1,44 @@
 #include "platform/bundles/asset_bundle.h"
 
-#include <fstream>
-#include <sstream>
-
-#include "platform/data/data_version.h"
+#include "platform/data/assets.h"
+#include "platform/data/scene_loader.h"
 
 namespace gs {
 
 namespace {
 
+// A file the pack lists must be the pack's own, not a shipped one of the same path.
+void requireFile(const std::filesystem::path& folder, const std::string& file, const std::string& label) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(folder / file, ec))
+        throw DataError(label, "", "", "the pack has no file '" + file + "'");
+}
+
 Json readJson(const std::filesystem::path& folder, const std::string& file, const std::string& label) {
-    std::ifstream in(folder / file, std::ios::binary);
-    if (!in) throw DataError(label, "", "", "the pack has no file '" + file + "'");
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        throw DataError(label, "", "", std::string("bad JSON: ") + e.what());
-    }
+    requireFile(folder, file, label);
+    return readDataFile(folder / file, label);
 }
 
 }  // namespace
 
 std::shared_ptr<AssetBundle> AssetBundle::open(const std::filesystem::path& folder, const std::string& label,
-                                               std::string& error) {
-    std::shared_ptr<AssetBundle> bundle(new AssetBundle());
-    bundle->folder_ = folder;
+                                               Assets& assets, std::string& error) {
+    std::shared_ptr<AssetBundle> bundle(new AssetBundle(folder, assets));
     try {
-        const std::string manifestLabel = "pack " + label + ": " + PackManifest::kFile;
+        assets.setLabel("pack " + label);
+        const std::string manifestLabel = assets.labelOf(PackManifest::kFile);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(folder / PackManifest::kFile, ec))
             throw DataError(manifestLabel, "", "", "the pack has no manifest");
         bundle->manifest_ = PackManifest::parse(readJson(folder, PackManifest::kFile, manifestLabel), manifestLabel);
+        assets.setLabel("pack " + bundle->manifest_.name);
         for (const std::string& path : bundle->manifest_.templates) {
-            const std::string where = bundle->labelOf(path);
-            Json document = upToDate(readJson(folder, path, where), where);
-            if (!document.is_object() || !document.contains("root") || !document["root"].is_object())
-                throw DataError(where, "", "root", "a template needs one object \"root\"");
-            bundle->templates_[packItemName(path)] =
-                Template(std::make_shared<TemplateAsset>(TemplateAsset{where, std::move(document["root"])}));
+            requireFile(folder, path, assets.labelOf(path));
+            bundle->templates_[packItemName(path)] = Template::load(assets, path);
         }
         for (const std::string& path : bundle->manifest_.scenes) {
-            const std::string where = bundle->labelOf(path);
-            Json document = upToDate(readJson(folder, path, where), where);
+            const std::string where = assets.labelOf(path);
+            Json document = readJson(folder, path, where);
             if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array())
                 throw DataError(where, "", "objects", "a scene needs a list \"objects\"");
             bundle->scenes_[path] = std::move(document);
@@ -57,7 +52,7 @@ std::shared_ptr<AssetBundle> AssetBundle::open(const std::filesystem::path& fold
 
 AssetBundle::~AssetBundle() = default;
 
-std::string AssetBundle::labelOf(const std::string& file) const { return "pack " + manifest_.name + ": " + file; }
+std::string AssetBundle::labelOf(const std::string& file) const { return assets_.labelOf(file); }
 
 std::vector<std::string> AssetBundle::templateNames() const {
     std::vector<std::string> names;

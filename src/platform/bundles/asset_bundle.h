@@ -13,13 +13,14 @@ namespace gs {
 // An opened content pack, from the folder it was unpacked into. Opening reads
 // the manifest and every template and scene it lists, so a pack that opens is
 // whole. Templates load by name; closing stops further loads, while the
-// copies already made stay as they are.
+// copies already made stay as they are. The paths in its data lead through
+// `assets`, an Assets of the pack's folder over the game's.
 class AssetBundle {
 public:
     // nullptr, with the reason in `error`, when the pack is refused.
     // `label` names the pack in errors until its manifest gives its name.
     static std::shared_ptr<AssetBundle> open(const std::filesystem::path& folder, const std::string& label,
-                                             std::string& error);
+                                             Assets& assets, std::string& error);
     ~AssetBundle();
 
     const std::string& name() const { return manifest_.name; }
@@ -36,10 +37,13 @@ public:
 
     // "pack showcase: templates/table.json", the file label of its errors.
     std::string labelOf(const std::string& file) const;
+    Assets& assets() const { return assets_; }
+    const std::filesystem::path& folder() const { return folder_; }
 
 private:
-    AssetBundle() = default;
+    AssetBundle(std::filesystem::path folder, Assets& assets) : folder_(std::move(folder)), assets_(assets) {}
     std::filesystem::path folder_;
+    Assets& assets_;
     PackManifest manifest_;
     std::map<std::string, Template> templates_;  // by name
     std::map<std::string, Json> scenes_;         // by path

@@ -1,7 +1,10 @@
 #include "platform/bundles/bundle_service.h"
 
 #include "platform/bundles/pack_archive.h"
+#include "platform/bundles/pack_check.h"
 #include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/data/assets.h"
 
 namespace gs {
 
@@ -21,12 +24,17 @@ void BundleService::Pending::discard() const {
     std::filesystem::remove_all(unpacked, ignored);
 }
 
-BundleService::BundleService(BundleSettings settings, Log& log)
+BundleService::BundleService(BundleSettings settings, World& world, SceneManager* scenes)
     : settings_(std::move(settings)),
-      log_(log),
-      cache_(settings_.cacheFolder.empty() ? defaultBundleCacheFolder() : settings_.cacheFolder) {}
+      world_(world),
+      log_(world.log()),
+      scenes_(scenes),
+      cache_(settings_.cacheFolder.empty() ? defaultBundleCacheFolder() : settings_.cacheFolder) {
+    if (scenes_) scenes_->setExternalScenes([this](const std::string& name) { return findScene(name); });
+}
 
 BundleService::~BundleService() {
+    if (scenes_) scenes_->setExternalScenes(nullptr);
     for (const auto& [id, pending] : pending_) {
         fetcher_.cancel(id);
         pending.discard();
@@ -75,21 +83,44 @@ std::shared_ptr<BundleDownload> BundleService::loadFromCacheOrDownload(const std
     return download;
 }
 
+Assets& BundleService::packAssets(const std::filesystem::path& folder) {
+    std::unique_ptr<Assets>& assets = packAssets_[folder];
+    if (!assets) assets = std::make_unique<Assets>(world_, folder, assetsOf(world_), "pack");
+    return *assets;
+}
+
 std::shared_ptr<AssetBundle> BundleService::openStored(const std::string& address, int version) {
-    const std::optional<std::filesystem::path> file = cache_.find(address, version);
-    if (!file) return nullptr;
+    const std::optional<std::filesystem::path> folder = cache_.find(address, version);
+    if (!folder) return nullptr;
     std::string error;
-    std::shared_ptr<AssetBundle> bundle = AssetBundle::open(*file, fileNameOf(address), error);
+    std::shared_ptr<AssetBundle> bundle = AssetBundle::open(*folder, fileNameOf(address), packAssets(*folder), error);
     if (!bundle) {
         // Damaged on disk since it was stored: fetch it again.
         log_.warning("BUNDLES: the cached {} (version {}) is unusable and is downloaded again: {}", address, version, error);
         cache_.remove(address, version);
+        retiredAssets_.push_back(std::move(packAssets_[*folder]));
+        packAssets_.erase(*folder);
+        return nullptr;
     }
+    std::erase_if(opened_, [](const std::weak_ptr<AssetBundle>& b) { return b.expired(); });
+    opened_.push_back(bundle);
     return bundle;
 }
 
+std::optional<ExternalScene> BundleService::findScene(const std::string& name) {
+    for (const std::weak_ptr<AssetBundle>& weak : opened_) {
+        std::shared_ptr<AssetBundle> bundle = weak.lock();
+        const Json* document = bundle && bundle->isOpen() ? bundle->scene(name) : nullptr;
+        if (!document) continue;
+        for (const std::string& path : bundle->scenePaths())
+            if (bundle->scene(path) == document) return ExternalScene{document, bundle->labelOf(path), &bundle->assets(), bundle};
+    }
+    return std::nullopt;
+}
+
 void BundleService::deliver() {
-    for (FetchUpdate& update : fetcher_.takeUpdates()) {
+    if (pending_.empty()) return;
+    for (const FetchUpdate& update : fetcher_.takeUpdates()) {
         auto it = pending_.find(update.id);
         if (it == pending_.end()) continue;
         std::shared_ptr<BundleDownload> download = it->second.download.lock();
@@ -120,7 +151,15 @@ void BundleService::deliver() {
 
 std::string BundleService::checkAndStore(const Pending& pending) {
     std::string error;
-    if (!AssetBundle::open(pending.unpacked, fileNameOf(pending.address), error)) return error;
+    // Checked with assets of its own, let go of afterwards: the stored pack is opened afresh where it lies.
+    Assets assets(world_, pending.unpacked, assetsOf(world_), "pack");
+    std::shared_ptr<AssetBundle> bundle = AssetBundle::open(pending.unpacked, fileNameOf(pending.address), assets, error);
+    if (!bundle) return error;
+    if (const std::vector<DataError> problems = checkPackData(*bundle); !problems.empty()) {
+        for (const DataError& e : problems) log_.error("BUNDLES: {}", e.what());
+        return "pack " + bundle->name() + " refused: " + problems.front().what() +
+               (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : "");
+    }
     cache_.store(pending.address, pending.version, pending.unpacked, error);
     return error;
 }
@@ -139,6 +178,8 @@ void BundleService::finish(BundleDownload& download, const std::string& error, s
 }
 
 bool BundleService::clearCache() {
+    for (auto& [folder, assets] : packAssets_) retiredAssets_.push_back(std::move(assets));
+    packAssets_.clear();
     const bool cleared = cache_.clear();
     if (cleared)
         log_.info("BUNDLES: cache cleared ({})", cache_.root().string());

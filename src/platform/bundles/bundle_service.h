@@ -11,10 +11,12 @@
 #include "platform/bundles/bundle_settings.h"
 #include "platform/bundles/http_fetcher.h"
 #include "platform/core/engine_system.h"
+#include "platform/data/scene_manager.h"
 
 namespace gs {
 
 class Log;
+class World;
 
 // One pack asked for by address and version: its progress, then an error
 // text or the opened bundle. Only the main thread sees it change.
@@ -45,7 +47,8 @@ private:
 // engine calls in the input step of each frame.
 class BundleService : public EngineSystem {
 public:
-    BundleService(BundleSettings settings, Log& log);
+    // Scenes of the packs it opens become loadable by name through `scenes`, when given.
+    BundleService(BundleSettings settings, World& world, SceneManager* scenes);
     ~BundleService() override;  // stops downloads in progress; nothing half-done stays in the cache
 
     const char* name() const override { return "bundles"; }
@@ -72,11 +75,20 @@ private:
     };
     void finish(BundleDownload& download, const std::string& error, std::shared_ptr<AssetBundle> bundle);
     std::shared_ptr<AssetBundle> openStored(const std::string& address, int version);
+    // The assets of one stored pack's folder; kept for the engine's life, as copies made from it may lead there.
+    Assets& packAssets(const std::filesystem::path& folder);
+    std::optional<ExternalScene> findScene(const std::string& name);
     // Checks a finished download and moves it into the cache; the problem, or empty.
     std::string checkAndStore(const Pending& pending);
 
     BundleSettings settings_;
+    World& world_;
     Log& log_;
+    SceneManager* scenes_;
+    std::map<std::filesystem::path, std::unique_ptr<Assets>> packAssets_;
+    // Assets of folders since removed or replaced: what was copied out of them may still lead there.
+    std::vector<std::unique_ptr<Assets>> retiredAssets_;
+    std::vector<std::weak_ptr<AssetBundle>> opened_;
     BundleCache cache_;
     HttpFetcher fetcher_;
     std::map<std::uint64_t, Pending> pending_;

@@ -154,7 +154,7 @@ std::uint64_t HttpFetcher::start(FetchJob job) {
 
 void HttpFetcher::cancel(std::uint64_t id) {
     std::lock_guard lock(mutex_);
-    updates_.erase(id);
+    std::erase_if(updates_, [&](const FetchUpdate& u) { return u.id == id; });
     auto queued = std::find_if(queued_.begin(), queued_.end(), [&](const auto& q) { return q.first == id; });
     if (queued != queued_.end()) {
         std::error_code ignored;
@@ -166,23 +166,25 @@ void HttpFetcher::cancel(std::uint64_t id) {
     curl_multi_wakeup(static_cast<CURLM*>(multi_));
 }
 
-std::vector<FetchUpdate> HttpFetcher::takeUpdates() {
-    std::map<std::uint64_t, FetchUpdate> taken;
-    {
-        std::lock_guard lock(mutex_);
-        taken.swap(updates_);
-    }
-    std::vector<FetchUpdate> out;
-    out.reserve(taken.size());
-    for (auto& [id, update] : taken) out.push_back(std::move(update));
-    return out;
+const std::vector<FetchUpdate>& HttpFetcher::takeUpdates() {
+    taken_.clear();
+    if (!hasUpdates_.load(std::memory_order_acquire)) return taken_;
+    std::lock_guard lock(mutex_);
+    taken_.swap(updates_);
+    hasUpdates_.store(false, std::memory_order_relaxed);
+    return taken_;
 }
 
 bool HttpFetcher::post(const FetchUpdate& update) {
     std::lock_guard lock(mutex_);
     // A cancelled fetch says nothing more.
     if (std::find(cancelled_.begin(), cancelled_.end(), update.id) != cancelled_.end()) return false;
-    updates_[update.id] = update;
+    auto it = std::find_if(updates_.begin(), updates_.end(), [&](const FetchUpdate& u) { return u.id == update.id; });
+    if (it != updates_.end())
+        *it = update;
+    else
+        updates_.push_back(update);
+    hasUpdates_.store(true, std::memory_order_release);
     return true;
 }
 

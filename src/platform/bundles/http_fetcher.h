@@ -1,10 +1,9 @@
 #pragma once
-#include <condition_variable>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -43,7 +42,8 @@ public:
     std::uint64_t start(FetchJob job);
     // Stops a fetch and removes its file; no further update comes for it.
     void cancel(std::uint64_t id);
-    std::vector<FetchUpdate> takeUpdates();
+    // Valid until the next call.
+    const std::vector<FetchUpdate>& takeUpdates();
 
     // Whether the address is one this fetcher may download (http or https).
     static bool allowedAddress(const std::string& url);
@@ -56,7 +56,9 @@ private:
     std::mutex mutex_;
     std::deque<std::pair<std::uint64_t, FetchJob>> queued_;
     std::vector<std::uint64_t> cancelled_;
-    std::map<std::uint64_t, FetchUpdate> updates_;
+    std::vector<FetchUpdate> updates_;    // the latest news of each fetch, at most one each
+    std::vector<FetchUpdate> taken_;      // handed to the main thread, kept for its capacity
+    std::atomic<bool> hasUpdates_{false};  // lets a frame without news skip the lock
     bool stopping_ = false;
     std::uint64_t nextId_ = 1;
     void* multi_ = nullptr;  // the curl multi handle, used by the worker; wakeups come from any thread

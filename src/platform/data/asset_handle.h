@@ -51,7 +51,8 @@ struct AssetCodec {
         if (j.is_null()) return;
         if (!j.is_string()) ctx.fail(notAPath.chars);
         std::string error;
-        value = Handle::load(ctx.assets(), j.get<std::string>(), &error);
+        const std::string path = j.get<std::string>();
+        value = Handle::load(ctx.assets().owner(path), path, &error);
         if (!value) ctx.fail(error);
     }
     static OrderedJson dump(const Handle& value, DumpContext&) {

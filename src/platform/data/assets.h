@@ -13,9 +13,21 @@ class World;
 // The assets folder of one world and every asset loaded from it, each kind
 // cached by the path data names it with ("sprites/puck_00.png"). Two engines
 // in one process, each with its own folder, never see each other's assets.
+//
+// A content pack's folder is an Assets of its own over the world's: a path
+// leads into the pack when the pack holds that file, else to the world's
+// folder, so pack data can use the game's shipped pictures and templates.
 class Assets {
 public:
     explicit Assets(World& world);
+    // A folder whose missing files are taken from `fallback`; `label` names it in errors ("pack showcase").
+    Assets(World& world, std::filesystem::path root, Assets& fallback, std::string label);
+
+    // The assets whose folder a path leads to: this one, or the fallback's when this folder lacks the file.
+    Assets& owner(const std::string& relative);
+    // How errors name a file of this folder: "pack showcase: templates/crate.json", or just the path.
+    std::string labelOf(const std::string& relative) const;
+    void setLabel(std::string label) { label_ = std::move(label); }
 
     const std::filesystem::path& root() const { return root_; }
     // Points data paths at another folder; what was loaded from the old one is forgotten.
@@ -32,6 +44,8 @@ private:
     };
     Log& log_;
     std::filesystem::path root_;
+    Assets* fallback_ = nullptr;
+    std::string label_;
     std::unordered_map<const void*, std::shared_ptr<void>> caches_;
 };
 

@@ -15,7 +15,7 @@ const std::set<std::string> kObjectKeys = {"id", "name", "tag", "layer", "active
                                            "scale", "components", "children", "template", "overrides"};
 }  // namespace
 
-SceneBuilder::SceneBuilder(World& world) : world_(world) { ctx_.assetsFolder = &assetsOf(world); }
+SceneBuilder::SceneBuilder(World& world, Assets& assets) : world_(world) { ctx_.assetsFolder = &assets; }
 
 GameObject* IdScope::lookup(const std::string& id) const {
     for (const IdScope* s = this; s; s = s->outer)
@@ -84,10 +84,10 @@ GameObject* SceneBuilder::buildTemplateInstance(const Json& node, GameObject* pa
         ctx_.report(e);
         return nullptr;
     }
-    const PlacedTemplate placed(source.asset()->root, source.path(), node, parentPath, file, ctx_.errors);
+    const PlacedTemplate placed(source.asset()->root, source.label(), node, parentPath, file, ctx_.errors);
     const size_t firstError = ctx_.errors.size();
     const size_t firstReference = ctx_.deferred.size();
-    GameObject* object = build(placed.root(), parent, newScope(&scope), source.path());
+    GameObject* object = build(placed.root(), parent, newScope(&scope), source.label());
     // A wrong value the scene wrote into the copy is the scene's fault, not the template's.
     for (size_t i = firstError; i < ctx_.errors.size(); ++i) {
         const DataError& e = ctx_.errors[i];

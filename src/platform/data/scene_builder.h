@@ -22,7 +22,8 @@ struct IdScope {
 // Turns object descriptions into game objects, collecting every data error.
 class SceneBuilder {
 public:
-    explicit SceneBuilder(World& world);
+    // Paths in the data lead into `assets` (a content pack's, or the world's), placed templates' too.
+    SceneBuilder(World& world, Assets& assets);
 
     GameObject* build(const Json& node, GameObject* parent, IdScope& scope, const std::string& file);
     void resolveReferences();

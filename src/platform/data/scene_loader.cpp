@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/core/world.h"
+#include "platform/data/assets.h"
 #include "platform/data/data_version.h"
 #include "platform/data/scene_builder.h"
 
@@ -29,9 +30,9 @@ namespace {
 // before it wakes. It is freed with the frame's other destroyed objects, as a
 // load may happen in the middle of a frame (a component copying a template).
 template <class BuildFn>
-LoadResult buildAll(World& world, BuildFn&& buildFn) {
+LoadResult buildAll(World& world, Assets* assets, BuildFn&& buildFn) {
     LoadResult result;
-    SceneBuilder builder(world);
+    SceneBuilder builder(world, assets ? *assets : assetsOf(world));
     IdScope scope;
     world.beginBatch();
     buildFn(builder, scope, result.roots);
@@ -47,13 +48,13 @@ LoadResult buildAll(World& world, BuildFn&& buildFn) {
 
 }  // namespace
 
-LoadResult buildScene(World& world, const Json& document, const std::string& label) {
+LoadResult buildScene(World& world, const Json& document, const std::string& label, Assets* assets) {
     if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
         LoadResult result;
         result.errors.emplace_back(label, "", "objects", "a scene needs a list \"objects\"");
         return result;
     }
-    return buildAll(world, [&](SceneBuilder& builder, IdScope& scope, std::vector<GameObject*>& roots) {
+    return buildAll(world, assets, [&](SceneBuilder& builder, IdScope& scope, std::vector<GameObject*>& roots) {
         for (const Json& node : document["objects"])
             if (GameObject* o = builder.build(node, nullptr, scope, label)) roots.push_back(o);
     });
@@ -69,8 +70,9 @@ LoadResult loadSceneFile(World& world, const std::filesystem::path& file, const 
     }
 }
 
-LoadResult buildObjectTree(World& world, const Json& root, const std::string& label, GameObject* parent) {
-    return buildAll(world, [&](SceneBuilder& builder, IdScope& scope, std::vector<GameObject*>& roots) {
+LoadResult buildObjectTree(World& world, const Json& root, const std::string& label, GameObject* parent,
+                           Assets* assets) {
+    return buildAll(world, assets, [&](SceneBuilder& builder, IdScope& scope, std::vector<GameObject*>& roots) {
         if (GameObject* o = builder.build(root, parent, scope, label)) roots.push_back(o);
     });
 }

@@ -23,11 +23,13 @@ Json readDataFile(const std::filesystem::path& file, const std::string& label);
 // Builds the objects of a scene document ({"version":1,"objects":[...]}).
 // With any data error nothing of the document wakes or can be found (its
 // objects are destroyed and go at the end of the frame) and the errors are
-// returned; otherwise its components wake once all are in place.
-LoadResult buildScene(World& world, const Json& document, const std::string& label);
+// returned; otherwise its components wake once all are in place. Paths in the
+// data lead into `assets` (a content pack's), by default the world's.
+LoadResult buildScene(World& world, const Json& document, const std::string& label, Assets* assets = nullptr);
 LoadResult loadSceneFile(World& world, const std::filesystem::path& file, const std::string& label);
 
 // Builds one object tree (a template's root) under `parent`; same rules.
-LoadResult buildObjectTree(World& world, const Json& root, const std::string& label, GameObject* parent);
+LoadResult buildObjectTree(World& world, const Json& root, const std::string& label, GameObject* parent,
+                           Assets* assets = nullptr);
 
 }  // namespace gs

@@ -63,21 +63,32 @@ std::filesystem::path SceneManager::resolve(const std::string& target, std::stri
     return file;
 }
 
+std::optional<ExternalScene> SceneManager::findExternal(const std::string& target) const {
+    if (!external_ || parseNumber(target) || indexOf(target)) return std::nullopt;
+    return external_(target);
+}
+
 LoadResult SceneManager::loadNow(const std::string& target) {
     std::string label;
     int index = -1;
     LoadResult result;
     std::filesystem::path file;
+    std::optional<ExternalScene> external = findExternal(target);
     try {
-        file = resolve(target, label, index);
+        if (external)
+            label = external->label;
+        else
+            file = resolve(target, label, index);
     } catch (const DataError& e) {
         result.errors.push_back(e);
     }
     if (result.ok()) {
         // The new scene is built before the old one goes, so a broken scene leaves the current one running.
         world_.beginBatch();
-        result = loadSceneFile(world_, file, label);
+        result = external ? buildScene(world_, *external->document, label, external->assets)
+                          : loadSceneFile(world_, file, label);
         if (result.ok()) {
+            currentSource_ = external ? external->keepAlive : nullptr;
             for (GameObject* root : std::vector<GameObject*>(world_.roots())) {
                 bool isNew = false;
                 for (GameObject* r : result.roots) isNew = isNew || r == root;

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,12 +29,24 @@ private:
     bool done_ = false;
 };
 
+// A scene from elsewhere than the assets folder: an open content pack's.
+struct ExternalScene {
+    const Json* document = nullptr;
+    std::string label;                      // how errors name it ("pack arena: scenes/bonus_arena.json")
+    Assets* assets = nullptr;               // where the paths in it lead
+    std::shared_ptr<const void> keepAlive;  // held while it is the current scene
+};
+
 // The build list (assets/settings.json "scenes") and scene changes. A load
 // replaces every object except those kept across scenes; loads requested
 // during a frame happen at its end.
 class SceneManager {
 public:
     explicit SceneManager(World& world) : world_(world) {}
+
+    // Where names that are not in the build list are looked up before files (open content packs).
+    using ExternalScenes = std::function<std::optional<ExternalScene>(const std::string& name)>;
+    void setExternalScenes(ExternalScenes find) { external_ = std::move(find); }
 
     // Reads "scenes" (a list of scene files relative to the assets folder) from the settings document.
     void setBuildList(std::vector<std::string> files) { buildList_ = std::move(files); }
@@ -63,11 +76,14 @@ public:
 
 private:
     std::filesystem::path resolve(const std::string& target, std::string& label, int& index) const;
+    std::optional<ExternalScene> findExternal(const std::string& target) const;
 
     World& world_;
     std::vector<std::string> buildList_;
     std::optional<std::string> pending_;
     std::vector<std::shared_ptr<AsyncLoad>> async_;
+    ExternalScenes external_;
+    std::shared_ptr<const void> currentSource_;
     int currentIndex_ = -1;
     std::string currentName_;
     long loadCount_ = 0;

@@ -13,11 +13,13 @@ const std::string kNoPath;
 }  // namespace
 
 Template Template::load(Assets& assets, const std::string& path) {
-    return Template(cachedAsset<const TemplateAsset>(assets, path, [&] {
-        Json document = readDataFile(assets.path(path), path);
+    Assets& from = assets.owner(path);
+    return Template(cachedAsset<const TemplateAsset>(from, path, [&] {
+        const std::string label = from.labelOf(path);
+        Json document = readDataFile(from.path(path), label);
         if (!document.is_object() || !document.contains("root") || !document["root"].is_object())
-            throw DataError(path, "", "root", "a template needs one object \"root\"");
-        return std::make_shared<TemplateAsset>(TemplateAsset{path, document["root"]});
+            throw DataError(label, "", "root", "a template needs one object \"root\"");
+        return std::make_shared<TemplateAsset>(TemplateAsset{path, document["root"], &from});
     }));
 }
 
@@ -32,12 +34,14 @@ Template Template::load(Assets& assets, const std::string& path, std::string* er
 
 const std::string& Template::path() const { return asset_ ? asset_->path : kNoPath; }
 
+std::string Template::label() const { return asset_ && asset_->assets ? asset_->assets->labelOf(path()) : path(); }
+
 GameObject* instantiate(World& world, const Template& original, GameObject* parent) {
     if (!original) {
         world.log().error("DATA: instantiate called with an empty template");
         return nullptr;
     }
-    LoadResult result = buildObjectTree(world, original.asset()->root, original.path(), parent);
+    LoadResult result = buildObjectTree(world, original.asset()->root, original.label(), parent, original.asset()->assets);
     for (const DataError& e : result.errors) world.log().error("DATA: {}", e.what());
     return result.ok() ? result.roots.front() : nullptr;
 }

@@ -19,6 +19,7 @@ class World;
 struct TemplateAsset {
     std::string path;  // as written in data, relative to the assets folder
     Json root;
+    Assets* assets = nullptr;  // where the paths in it lead (a pack's folder, or the world's)
 };
 
 class Template {
@@ -33,6 +34,8 @@ public:
     explicit operator bool() const { return asset_ != nullptr; }
     const TemplateAsset* asset() const { return asset_.get(); }
     const std::string& path() const;
+    // How errors name it: its path, with the pack it comes from.
+    std::string label() const;
 
 private:
     std::shared_ptr<const TemplateAsset> asset_;

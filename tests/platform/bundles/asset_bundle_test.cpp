@@ -5,6 +5,8 @@
 #include "platform/bundles/asset_bundle.h"
 #include "platform/bundles/pack_archive.h"
 #include "platform/bundles/pack_writer.h"
+#include "platform/core/world.h"
+#include "platform/data/assets.h"
 #include "platform/prefs/temp_folder.h"
 #include "support/test_pack.h"
 
@@ -22,9 +24,12 @@ protected:
         const auto unpacked = folder / ("unpacked" + std::to_string(++opened));
         auto archive = PackArchive::open(file, PackLimits{}, error);
         if (!archive || !(error = archive->unpackInto(unpacked)).empty()) return nullptr;
-        return AssetBundle::open(unpacked, "pack.zip", error);
+        packAssets.push_back(std::make_unique<Assets>(world, unpacked, assetsOf(world), "pack"));
+        return AssetBundle::open(unpacked, "pack.zip", *packAssets.back(), error);
     }
     int opened = 0;
+    World world;
+    std::vector<std::unique_ptr<Assets>> packAssets;
     std::string withManifest(const std::string& manifest, std::vector<std::pair<std::string, std::string>> files = {}) {
         PackWriter w;
         w.add("manifest.json", manifest);
@@ -48,7 +53,8 @@ TEST_F(AssetBundles, TemplatesLoadByNameAndScenesAreListedUntilTheBundleCloses) 
     Template crate = bundle->loadTemplate("crate");
     ASSERT_TRUE(crate);
     EXPECT_EQ(crate.asset()->root["name"], "Crate");
-    EXPECT_EQ(crate.path(), "pack showcase: templates/crate.json");
+    EXPECT_EQ(crate.path(), "templates/crate.json");
+    EXPECT_EQ(crate.label(), "pack showcase: templates/crate.json");
     EXPECT_FALSE(bundle->loadTemplate("Crate")) << "names are the file names";
     EXPECT_TRUE(bundle->scene("arena"));
     EXPECT_TRUE(bundle->scene("scenes/arena.json"));
@@ -72,7 +78,7 @@ TEST_F(AssetBundles, ABrokenManifestOrListedFileIsRefusedNamingPackFileAndField)
         {"odd name", withManifest(R"({"version":1,"name":"../x"})"),
          "pack pack.zip: manifest.json, field 'name': a pack name holds letters, digits, '_' and '-' only"},
         {"unknown version", withManifest(R"({"version":2,"name":"p"})"),
-         "pack pack.zip: manifest.json, field 'version': expected version 1"},
+         "pack pack.zip: manifest.json, field 'version': version 2 is newer than this game reads (1)"},
         {"unknown field", withManifest(R"({"version":1,"name":"p","scene":[]})"),
          "pack pack.zip: manifest.json, field 'scene': unknown field"},
         {"listed path leaves the pack", withManifest(R"({"version":1,"name":"p","templates":["../crate.json"]})"),

@@ -10,7 +10,7 @@
 
 #include "platform/bundles/bundle_service.h"
 #include "platform/bundles/pack_writer.h"
-#include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/prefs/temp_folder.h"
 #include "support/pack_server.h"
 #include "support/test_pack.h"
@@ -29,7 +29,7 @@ protected:
         return p;
     }();
 
-    Log log;
+    World world;
     BundleSettings settings() const {
         BundleSettings s;
         s.cacheFolder = folder / "cache";
@@ -113,7 +113,7 @@ TEST_F(BundleDownloads, AFailedDownloadLeavesNothingInTheCacheAndARetrySucceedsO
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(folder / "cache");
-        BundleService service(settings(), log);
+        BundleService service(settings(), world, nullptr);
         server.serve("/crates.zip", c.body.empty() ? pack.bytes() : c.body);
         server.setFault(c.fault);
         auto failed = fetch(service, "crates.zip");
@@ -136,12 +136,12 @@ TEST_F(BundleDownloads, AFailedDownloadLeavesNothingInTheCacheAndARetrySucceedsO
 TEST_F(BundleDownloads, TheSameAddressAndVersionComeFromTheCacheAtOnceAndANewVersionIsFetched) {
     server.serve("/crates.zip", pack.bytes());
     {
-        BundleService first(settings(), log);
+        BundleService first(settings(), world, nullptr);
         EXPECT_FALSE(fetch(first, "crates.zip", 5)->fromCache());
     }
     EXPECT_EQ(server.requests(), 1);
 
-    BundleService second(settings(), log);
+    BundleService second(settings(), world, nullptr);
     auto again = second.loadFromCacheOrDownload("crates.zip", 5);
     EXPECT_TRUE(again->isDone()) << "no frame passes";
     EXPECT_TRUE(again->fromCache());
@@ -161,7 +161,7 @@ TEST_F(BundleDownloads, ADownloadStoppedHalfWayLeavesNoCacheEntry) {
     patient.stallTimeoutSeconds = 30;
     {
         // The game quits, or the scene that wanted it goes, half-way through.
-        BundleService service(patient, log);
+        BundleService service(patient, world, nullptr);
         auto download = service.loadFromCacheOrDownload("crates.zip", 0);
         while (server.requests() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -173,7 +173,7 @@ TEST_F(BundleDownloads, ADownloadStoppedHalfWayLeavesNoCacheEntry) {
     }
     EXPECT_EQ(cacheFiles(), std::vector<std::string>{});
     server.setFault(Fault::None);
-    BundleService later(settings(), log);
+    BundleService later(settings(), world, nullptr);
     EXPECT_FALSE(fetch(later, "crates.zip")->fromCache());
 }
 
@@ -184,7 +184,7 @@ TEST_F(BundleDownloads, ARunKilledMidDownloadLeavesNoCacheEntry) {
     if (child == 0) {
         BundleSettings patient = settings();
         patient.stallTimeoutSeconds = 30;
-        BundleService service(patient, log);
+        BundleService service(patient, world, nullptr);
         auto download = service.loadFromCacheOrDownload("crates.zip", 0);
         for (;;) {
             service.deliver();
@@ -207,14 +207,14 @@ TEST_F(BundleDownloads, ARunKilledMidDownloadLeavesNoCacheEntry) {
     EXPECT_EQ(cacheFiles().size(), 1u) << "no pack, no address";
 
     server.setFault(Fault::None);
-    BundleService next(settings(), log);
+    BundleService next(settings(), world, nullptr);
     auto download = fetch(next, "crates.zip");
     EXPECT_FALSE(download->fromCache());
     EXPECT_TRUE(download->assetBundle());
 }
 
 TEST_F(BundleDownloads, OnlyHttpAndHttpsAddressesAreFetched) {
-    BundleService service(settings(), log);
+    BundleService service(settings(), world, nullptr);
     for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/crates.zip", "gopher://x/", "http://has space/x.zip"}) {
         auto refused = service.loadFromCacheOrDownload(url, 0);
         EXPECT_TRUE(refused->isDone()) << url;
@@ -227,7 +227,7 @@ TEST_F(BundleDownloads, OnlyHttpAndHttpsAddressesAreFetched) {
 
 TEST_F(BundleDownloads, ADamagedCacheEntryIsFetchedAgain) {
     server.serve("/crates.zip", pack.bytes());
-    BundleService service(settings(), log);
+    BundleService service(settings(), world, nullptr);
     fetch(service, "crates.zip");
     for (const auto& f : std::filesystem::recursive_directory_iterator(folder / "cache"))
         if (f.path().filename() == "manifest.json") std::ofstream(f.path(), std::ios::trunc) << "garbage";

@@ -1,0 +1,24 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/data/data_error.h"
+
+namespace gs {
+
+class AssetBundle;
+class Assets;
+
+// The data checks of shipped scenes and templates, made on every template and
+// scene of a pack: each is built (in a world of its own, where nothing wakes)
+// and every error is kept, naming pack, file, object and field.
+std::vector<DataError> checkPackData(const AssetBundle& bundle);
+
+// Opens the pack unpacked in `folder` over the game's `shipped` assets and
+// checks it all; every problem found, and the pack's name in `name`. What the
+// pack builder and --validate run on the folders under assets/packs/.
+std::vector<std::string> checkPackFolder(const std::filesystem::path& folder, const std::string& label, Assets& shipped,
+                                         std::string* name = nullptr);
+
+}  // namespace gs
