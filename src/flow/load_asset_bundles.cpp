@@ -1,0 +1,110 @@
+#include "flow/load_asset_bundles.h"
+
+#include "platform/app/application.h"
+#include "platform/bundles/bundle_service.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/data/component_table.h"
+#include "platform/data/scene_manager.h"
+#include "platform/data/template.h"
+
+GS_COMPONENT(LoadAssetBundles);
+
+void LoadAssetBundles::start() {
+    app().keepScreenAwake(true);
+    gs::BundleService* service = world().service<gs::BundleService>();
+    if (service && app().isDevelopment() && removeCache) service->clearCache();
+    startRoutine(downloadAll());
+}
+
+gs::Routine LoadAssetBundles::downloadAll() {
+    gs::BundleService* service = world().service<gs::BundleService>();
+    for (indexOfDownloadableFiles = 0;; ++indexOfDownloadableFiles) {
+        const int count = static_cast<int>(assetBundleData.size());
+        if (indexOfDownloadableFiles >= count) {
+            if (showContinue && continueButtonSplash) continueButtonSplash->setActive(true);
+            if (loadingObjGameplay) loadingObjGameplay->setActive(false);
+            co_return;
+        }
+        if (countText) countText->text = std::to_string(indexOfDownloadableFiles + 1) + "/" + std::to_string(count);
+        log().info("Dowloading Started");
+        log().info("{} Check ValueOfLoop", indexOfDownloadableFiles);
+
+        AssetBundleData& entry = assetBundleData[static_cast<size_t>(indexOfDownloadableFiles)];
+        if (!service) {
+            log().error("BUNDLES: no download service runs; '{}' cannot be fetched", entry.url);
+            if (errorDownloadDb) errorDownloadDb->setActive(true);
+            co_return;
+        }
+        // Multiplied, not added: the first entry always uses cache version 0.
+        entry.www = service->loadFromCacheOrDownload(entry.url, version * indexOfDownloadableFiles);
+        while (!entry.www->isDone()) co_await nextFrame();
+        if (!entry.www->error().empty()) {
+            if (errorDownloadDb) errorDownloadDb->setActive(true);
+            co_return;
+        }
+        entry.assetbundle = entry.www->assetBundle();
+        if (!entry.assetbundle) {
+            if (errorDownloadDb) errorDownloadDb->setActive(true);
+            co_return;
+        }
+        if (canLoadScene) {
+            // The pack and its download stay held, so its scenes can be opened by name.
+            LoadSceneMethod(*entry.assetbundle);
+        } else if (!spawnFrom(entry)) {
+            co_return;
+        }
+    }
+}
+
+bool LoadAssetBundles::spawnFrom(AssetBundleData& entry) {
+    for (const std::string& name : entry.prefabName) {
+        log().info("PrefebName" + name);
+        gs::Template original = entry.assetbundle->loadTemplate(name);
+        if (!original) {
+            log().error("BUNDLES: the pack '{}' has no template '{}'", entry.assetbundle->name(), name);
+            return false;
+        }
+        gs::GameObject* copy = gs::instantiate(world(), original);
+        if (!copy) return false;  // its data errors are logged
+        copy->setActive(true);
+        log().info("AssetBundleObj: " + copy->name());
+    }
+    log().info("BundleName: " + entry.assetbundle->name());
+    entry.assetbundle->close();
+    entry.www.reset();
+    log().info(" Spawned");
+    return true;
+}
+
+void LoadAssetBundles::LoadSceneMethod(const gs::AssetBundle& assetBundle) {
+    log().info(std::to_string(assetBundle.scenePaths().size()));
+    for (const std::string& path : assetBundle.scenePaths()) log().info(path);
+}
+
+void LoadAssetBundles::update() {
+    const int count = static_cast<int>(assetBundleData.size());
+    if (!downloadProgress || !downloadProgress->gameObject().activeInHierarchy() || indexOfDownloadableFiles >= count) return;
+    const AssetBundleData& entry = assetBundleData[static_cast<size_t>(indexOfDownloadableFiles)];
+    if (!entry.www) {
+        log().info("Catch");
+        return;
+    }
+    const float progress = entry.www->progress();
+    downloadProgress->fillAmount = progress;
+    if (!downloadProgressText) {
+        log().info("Catch");
+        return;
+    }
+    downloadProgressText->text = percentText(progress);
+}
+
+std::string LoadAssetBundles::percentText(float progress) {
+    return std::to_string(static_cast<int>(progress * 100.0f)) + "%";
+}
+
+void LoadAssetBundles::ResumeDownLoad() { scenes().load(scenes().currentName()); }
+
+void LoadAssetBundles::BtnContinue(std::string sceneName) { scenes().load(sceneName); }
+
+void LoadAssetBundles::BtnContinue(int sceneNumber) { scenes().load(sceneNumber); }
