@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -69,6 +70,16 @@ void PackServer::start() {
                                               });
                 return;
             default:
+                if (const size_t rate = throttle_) {
+                    response.set_content_provider(body->size(), "application/zip",
+                                                  [this, body, rate](size_t offset, size_t length, httplib::DataSink& sink) {
+                                                      const size_t chunk = std::min<size_t>({length, rate / 50 + 1, 64 * 1024});
+                                                      sink.write(body->data() + offset, chunk);
+                                                      std::this_thread::sleep_for(std::chrono::microseconds(chunk * 1000000 / rate));
+                                                      return !stopping_;
+                                                  });
+                    return;
+                }
                 response.set_content(*body, "application/zip");
         }
     });

@@ -34,6 +34,8 @@ public:
 
     void serve(const std::string& path, std::string bytes);  // path like "/showcase.zip"
     void setFault(Fault fault) { fault_ = fault; }
+    // Sends bodies at about this many bytes a second (0: as fast as it can).
+    void setThrottle(size_t bytesPerSecond) { throttle_ = bytesPerSecond; }
     int port() const { return port_; }
     std::string url(const std::string& path) const;
     int requests() const { return requests_; }
@@ -48,6 +50,7 @@ private:
     std::mutex mutex_;
     std::map<std::string, std::shared_ptr<const std::string>> files_;
     std::atomic<Fault> fault_{Fault::None};
+    std::atomic<size_t> throttle_{0};
     std::atomic<int> requests_{0};
     std::atomic<bool> stopping_{false};
     int port_ = 0;
