@@ -1,13 +1,19 @@
 // packserver: serves the built content packs over HTTP on 127.0.0.1, so the
 // downloads scene works without a server elsewhere. ./play starts it for the
 // session. It listens where the "bundles" "server" setting points, when that
-// is this machine, and serves the files of one folder, nothing else.
+// is this machine, and serves the .zip files of one folder, nothing else.
 #include <httplib.h>
 #include <signal.h>
 #include <sys/prctl.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <thread>
 
@@ -24,6 +30,38 @@ int localPort(const std::string& address) {
     return match[3].matched ? std::stoi(match[3].str()) : 80;
 }
 
+// The whole file, when it is a regular file of the served folder.
+bool readPack(const std::filesystem::path& file, std::string& bytes) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    return in.good() || in.eof();
+}
+
+// GET /<name>.zip answers with that file of `root`, at most `rate` bytes a second when rate is not 0.
+void addPackRoute(httplib::Server& server, const std::string& root, size_t rate, const std::atomic<bool>& stopping) {
+    server.Get(R"(/([A-Za-z0-9_-]+\.zip))", [root, rate, &stopping](const httplib::Request& request, httplib::Response& response) {
+        auto pack = std::make_shared<std::string>();
+        if (!readPack(std::filesystem::path(root) / request.matches[1].str(), *pack)) {
+            response.status = 404;
+            return;
+        }
+        if (rate == 0) {
+            response.set_content(*pack, "application/zip");
+            return;
+        }
+        // Slowed down, so the downloads scene's progress can be watched (and a server stopped half-way).
+        response.set_content_provider(pack->size(), "application/zip",
+                                      [pack, rate, &stopping](size_t offset, size_t length, httplib::DataSink& sink) {
+                                          const size_t chunk = std::min<size_t>({length, rate / 20 + 1, 64 * 1024});
+                                          sink.write(pack->data() + offset, chunk);
+                                          std::this_thread::sleep_for(std::chrono::microseconds(chunk * 1000000 / rate));
+                                          return !stopping;  // a stopped server cuts what it is sending
+                                      });
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,6 +72,8 @@ int main(int argc, char** argv) {
     cli.add_option("--settings", settingsFile, "the game's settings, whose \"bundles\" \"server\" gives the port");
     cli.add_option("--root", root, "the folder of built packs")->check(CLI::ExistingDirectory);
     cli.add_option("--port", port, "listen on this port instead");
+    size_t rate = 0;
+    cli.add_option("--rate", rate, "send at most this many bytes a second (default: as fast as it can)");
     CLI11_PARSE(cli, argc, argv);
 
     if (port == 0) {
@@ -62,10 +102,8 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     httplib::Server server;
-    if (!server.set_mount_point("/", root)) {
-        std::fprintf(stderr, "packserver: cannot serve %s\n", root.c_str());
-        return 1;
-    }
+    std::atomic<bool> stopping{false};
+    addPackRoute(server, root, rate, stopping);
     server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
         std::printf("packserver: %s %s %d\n", request.method.c_str(), request.path.c_str(), response.status);
         std::fflush(stdout);
@@ -77,6 +115,7 @@ int main(int argc, char** argv) {
     std::thread stopper([&] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
+        stopping = true;
         server.stop();
     });
     std::printf("packserver: serving %s on http://127.0.0.1:%d/\n", root.c_str(), port);

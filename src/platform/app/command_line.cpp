@@ -86,6 +86,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv, const std::funct
             options.adFill = *fill;
         },
         "adverts: ready (after the load delay, the default), none, or flaky (by turns, seeded by --seed)");
+    std::string packServer, bundleCache;
+    cli.add_option("--pack-server", packServer, "content packs come from this address (default: the \"bundles\" setting)");
+    cli.add_option("--bundle-cache", bundleCache, "downloaded packs go here (default: $XDG_CACHE_HOME/gapshot/bundles)");
     cli.add_option("--pref-int", prefInts, "KEY=N written to the store before the first scene (repeatable)");
     cli.add_option("--pref-text", prefTexts, "KEY=TEXT written to the store before the first scene (repeatable)");
     if (addOptions) addOptions(cli);
@@ -115,6 +118,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv, const std::funct
     if (!prefsFile.empty()) options.prefsFile = prefsFile;
     if (!inputFile.empty()) options.inputScript = inputFile;
     if (!recordFile.empty()) options.recordFile = recordFile;
+    if (!packServer.empty()) options.packServer = packServer;
+    if (!bundleCache.empty()) options.bundleCache = bundleCache;
     line.inspect = inspect->count() > 0;
     if (!inspectFile.empty()) line.inspectFile = inspectFile;
     if (line.validate) {
