@@ -38,7 +38,9 @@ gs::Routine LoadAssetBundles::downloadAll() {
         }
         // Multiplied, not added: the first entry always uses cache version 0.
         entry.www = service->loadFromCacheOrDownload(entry.url, version * indexOfDownloadableFiles);
-        while (!entry.www->isDone()) co_await nextFrame();
+        // At least one frame, as a download takes even from the cache, so its bar shows it complete.
+        do co_await nextFrame();
+        while (!entry.www->isDone());
         if (!entry.www->error().empty()) {
             if (errorDownloadDb) errorDownloadDb->setActive(true);
             co_return;

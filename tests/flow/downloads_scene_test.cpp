@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
+#include "download_lists.h"
 #include "flow/load_asset_bundles.h"
 #include "platform/bundles/pack_writer.h"
 #include "platform/prefs/temp_folder.h"
@@ -33,25 +31,7 @@ protected:
     }
 
     bool shown(const std::string& path) const { return game->get(path).activeInHierarchy(); }
-    // Frames until both lists have finished or stopped (or ten seconds have gone).
-    void runUntilSettled() {
-        auto settled = [&] {
-            for (const char* list : {"ShowcaseDownload", "ArenaDownload"}) {
-                const LoadAssetBundles& l = game->component<LoadAssetBundles>(list);
-                const size_t i = static_cast<size_t>(l.indexOfDownloadableFiles);
-                if (i < l.assetBundleData.size() && !(l.assetBundleData[i].www && l.assetBundleData[i].www->isDone()))
-                    return false;
-            }
-            return true;
-        };
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!settled() && std::chrono::steady_clock::now() < giveUp) {
-            game->frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        game->frames(1);
-        ASSERT_TRUE(settled());
-    }
+    void runUntilSettled() { ASSERT_TRUE(runUntilListsSettle(*game, {"ShowcaseDownload", "ArenaDownload"})); }
 };
 
 TEST_F(DownloadsScene, BothPacksArriveTheShowcaseAppearsAndTheArenaOpens) {
@@ -78,7 +58,7 @@ TEST_F(DownloadsScene, ASecondVisitTakesBothPacksFromTheCacheAtOnce) {
     runUntilSettled();
     const int requests = server.requests();
     game->engine().scenes().load("downloads");
-    game->frames(2);
+    game->frames(3);  // loaded at the end of the first; each list takes its pack in the next two
     EXPECT_TRUE(shown("Canvas/PlayArena"));
     EXPECT_TRUE(shown("Canvas/ShowcaseRow/Ready"));
     EXPECT_TRUE(game->find("ShowcaseTables"));

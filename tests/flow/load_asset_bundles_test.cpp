@@ -4,6 +4,7 @@
 #include <fstream>
 #include <thread>
 
+#include "download_lists.h"
 #include "flow/load_asset_bundles.h"
 #include "platform/bundles/bundle_service.h"
 #include "platform/core/log.h"
@@ -83,20 +84,7 @@ protected:
     LoadAssetBundles& list() { return game->component<LoadAssetBundles>("Downloads"); }
     bool shown(const std::string& path) { return game->get(path).activeSelf(); }
 
-    // Runs frames until the list has finished, or stopped at an entry whose download is through.
-    void runUntilSettled() {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        auto settled = [&] {
-            LoadAssetBundles& l = list();
-            const size_t i = static_cast<size_t>(l.indexOfDownloadableFiles);
-            return i >= l.assetBundleData.size() || (l.assetBundleData[i].www && l.assetBundleData[i].www->isDone());
-        };
-        while (!settled() && std::chrono::steady_clock::now() < giveUp) {
-            game->frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(settled());
-    }
+    void runUntilSettled() { ASSERT_TRUE(runUntilListsSettle(*game, {"Downloads"})); }
     std::vector<std::string> logged() {
         std::vector<std::string> texts;
         for (const Log::Line& line : game->log().lines())
