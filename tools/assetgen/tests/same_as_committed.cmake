@@ -1,0 +1,28 @@
+# Runs assetgen into a scratch folder and checks that every file it writes is,
+# byte for byte, the one committed under assets/: the committed pictures and
+# sounds are what the program makes, and nobody edited them by hand.
+# cmake -DASSETGEN=<program> -DCOMMITTED=<assets folder> -DSCRATCH=<folder> -P same_as_committed.cmake
+file(REMOVE_RECURSE "${SCRATCH}")
+file(MAKE_DIRECTORY "${SCRATCH}")
+execute_process(COMMAND "${ASSETGEN}" "${SCRATCH}" RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "assetgen failed (${status})")
+endif()
+file(GLOB_RECURSE written RELATIVE "${SCRATCH}" "${SCRATCH}/*")
+set(differing "")
+foreach(file IN LISTS written)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${SCRATCH}/${file}" "${COMMITTED}/${file}" RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    list(APPEND differing "${file}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${SCRATCH}")
+list(LENGTH written count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "assetgen wrote nothing")
+endif()
+if(differing)
+  list(JOIN differing "\n  " shown)
+  message(FATAL_ERROR "assetgen writes these differently from assets/ (or they are missing there):\n  ${shown}")
+endif()
+message(STATUS "assetgen wrote ${count} files, each as committed")
