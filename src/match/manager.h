@@ -212,6 +212,7 @@ private:
     // Set-up (manager_setup.cpp).
     void setUpTwoPlayerMatch();
     void setUpArcadeMatch();
+    void hideBannerDuringPlay();
     LevelInfo* createLevel();
     static void wireOpponent(const LevelInfo& level, gs::GameObject& object);
     void dressLevel(LevelInfo& level);

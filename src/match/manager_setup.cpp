@@ -30,6 +30,7 @@ void Manager::start() {
 // The match length is the scene's `time`; the opponent search starts the clock.
 void Manager::setUpTwoPlayerMatch() {
     startSound();
+    hideBannerDuringPlay();
     need.setShown(topGameplay, "topGameplay", false);
     if (Hurdles.empty()) {
         log().warning("MATCH: the two-player table has no Hurdles to show");
@@ -53,8 +54,8 @@ void Manager::setUpArcadeMatch() {
         showTutorial();
         need.setShown(startScreen, "startScreen", false);
         runTime = true;
+        hideBannerDuringPlay();
         if (level->tutorial) {
-            if (AdsManager* ads = AdsManager::Instance(world())) ads->HideBanner();
             need.setText(matchNum, "matchNum", "Tutorial");
         } else {
             need.setShown(topGameplay, "topGameplay", false);
@@ -64,6 +65,13 @@ void Manager::setUpArcadeMatch() {
     }
     time = level->time;
     dressLevel(*level);
+}
+
+// The banner sits over the bottom of the table, where the near band is pulled
+// and the two-player table has its near player's bar; the end panels bring it
+// back. In normal levels the opponent search hides it.
+void Manager::hideBannerDuringPlay() {
+    if (AdsManager* ads = AdsManager::Instance(world())) ads->HideBanner();
 }
 
 LevelInfo* Manager::createLevel() {

@@ -43,6 +43,31 @@ TEST(Placements, TheBannerComesBackOnceTheSecondPlayerHasChosen) {
     EXPECT_TRUE(run.ads().bannerShown());
 }
 
+// The banner would cover the bottom of the table: a match played without the
+// opponent search keeps it hidden until its end panel asks for it again.
+struct MatchWithoutSearch {
+    const char* name;
+    const char* scene;
+    int levelNum;
+};
+
+class BannerDuringPlay : public testing::TestWithParam<MatchWithoutSearch> {};
+
+TEST_P(BannerDuringPlay, StaysHiddenUntilTheEndPanel) {
+    MenuRun run;
+    run.game.prefs().setInt(PrefKey::levelNum, GetParam().levelNum);
+    ASSERT_TRUE(run.ads().bannerShown());
+    run.game.load(GetParam().scene);
+    run.game.frames(2);
+    EXPECT_FALSE(run.ads().bannerShown());
+    run.game.seconds(130);  // past any clock: time over opens an end panel
+    EXPECT_TRUE(run.ads().bannerShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Matches, BannerDuringPlay,
+                         testing::Values(MatchWithoutSearch{"twoPlayer", "3", 0}, MatchWithoutSearch{"bonusRound", "arcade", 4}),
+                         [](const testing::TestParamInfo<MatchWithoutSearch>& info) { return std::string(info.param.name); });
+
 TEST(Placements, TheExitAndMoreGamesButtonsOpenTheirPopupWithAnInterstitial) {
     struct Case {
         const char* button;
