@@ -87,7 +87,8 @@ void BM_CurlCommandLine50MB(benchmark::State& state) {
 }
 BENCHMARK(BM_CurlCommandLine50MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The menu scene, headless with its drawing, with the download service the game runs.
+// The menu scene, headless (so without drawing: only what the download can add to a
+// frame is left to compare), with the download service the game runs.
 struct MenuGame {
     TempFolder folder;
     std::unique_ptr<gs::Engine> engine;
