@@ -142,7 +142,11 @@ void WindowSystem::finishFrame() {
 }
 
 void WindowSystem::present() {
-    if (window_ && renderer_) SDL_RenderPresent(renderer_);
+    if (!window_ || !renderer_) return;
+    SDL_RenderPresent(renderer_);
+    // The start-up benchmark times the program up to this line.
+    if (!presented_) log_.info("RENDER: first frame presented");
+    presented_ = true;
 }
 
 bool WindowSystem::saveFrame(const std::filesystem::path& file) {

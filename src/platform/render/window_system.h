@@ -55,6 +55,7 @@ private:
     SDL_Surface* offscreen_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Painter> painter_;
+    bool presented_ = false;
 };
 
 }  // namespace gs
