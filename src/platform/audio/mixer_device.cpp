@@ -71,14 +71,28 @@ private:
     std::atomic<bool> lost_{false};
     bool reported_ = false;
 };
+// No device could be opened: nothing plays, and SDL's audio is shut down
+// only when the sounds end with the engine.
+class SilentDevice : public AudioDevice {
+public:
+    ~SilentDevice() override { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+    int play(const AudioClip&, float, bool) override { return -1; }
+    void stop(int) override {}
+    void setVolume(int, float) override {}
+    bool playing(int) const override { return false; }
+};
 }  // namespace
 
 std::unique_ptr<AudioDevice> openMixerDevice(Log& log) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log.warning("AUDIO: no audio device ({}); sounds are off", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
+    }
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        // Shutting SDL's audio down here would wait for its device-watching
+        // thread, a tenth of a second of the start on a machine without sound.
+        log.warning("AUDIO: no audio device ({}); sounds are off", SDL_GetError());
+        return std::make_unique<SilentDevice>();
     }
     Mix_AllocateChannels(kChannels);
     return std::make_unique<MixerDevice>(log);

@@ -7,7 +7,8 @@ namespace gs {
 
 class Log;
 
-// The SDL2_mixer output; nullptr (with one warning) when there is no audio device.
+// The SDL2_mixer output. Without an audio device (one warning) a silent
+// device, or nullptr when SDL's audio cannot even start.
 std::unique_ptr<AudioDevice> openMixerDevice(Log& log);
 
 }  // namespace gs
