@@ -1,6 +1,7 @@
 #include "platform/render/window_system.h"
 
 #include <algorithm>
+#include <thread>
 
 #include <SDL_image.h>
 
@@ -12,6 +13,16 @@ namespace gs {
 
 namespace {
 constexpr Uint32 kOffscreenFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr auto kFramePeriod = std::chrono::microseconds(1000000 / 60);
+
+bool hasGraphicsDevice() {
+#ifdef __linux__
+    std::error_code ignored;
+    return std::filesystem::exists("/dev/dri", ignored) || std::filesystem::exists("/dev/nvidia0", ignored);
+#else
+    return true;
+#endif
+}
 
 // Mouse events come in window points; everything else works in drawable pixels.
 void scaleMouse(SDL_Event& e, float sx, float sy) {
@@ -69,21 +80,40 @@ void WindowSystem::openWindow() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) {
-        log_.warning("RENDER: no accelerated renderer ({}); using the software one", SDL_GetError());
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    createRenderer();
     if (!renderer_) {
         log_.error("RENDER: cannot create a renderer: {}", SDL_GetError());
         return;
     }
+    // SDL's software renderer claims vsync but presents at once.
+    SDL_RendererInfo info;
+    paced_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     painter_ = std::make_unique<Painter>(renderer_, log_);
     // Text input runs only while an input field has the focus.
     SDL_StopTextInput();
     float ddpi = 0;
     if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) screen_.density = ddpi;
     updateScreenSize();
+}
+
+void WindowSystem::createRenderer() {
+    // Without a graphics device, OpenGL would run on a software rasteriser
+    // that takes most of a tenth of a second to start and costs more a frame
+    // than SDL's own software renderer. A renderer named in SDL_RENDER_DRIVER wins.
+    if (!hasGraphicsDevice() && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+        // The window's own pixels, not a texture of an OpenGL context.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer_) {
+            log_.info("RENDER: no graphics device; drawing with the software renderer");
+            return;
+        }
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) {
+        log_.warning("RENDER: no accelerated renderer ({}); using the software one", SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
 }
 
 void WindowSystem::openOffscreen() {
@@ -147,6 +177,14 @@ void WindowSystem::present() {
     // The start-up benchmark times the program up to this line.
     if (!presented_) log_.info("RENDER: first frame presented");
     presented_ = true;
+    if (paced_) waitForNextFrame();
+}
+
+void WindowSystem::waitForNextFrame() {
+    // Without vsync the game would draw as fast as it can: hold it to 60 frames a second.
+    const auto now = std::chrono::steady_clock::now();
+    if (nextFrame_ > now) std::this_thread::sleep_until(nextFrame_);
+    nextFrame_ = std::max(nextFrame_, now) + kFramePeriod;
 }
 
 bool WindowSystem::saveFrame(const std::filesystem::path& file) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -43,6 +44,8 @@ public:
 
 private:
     void openWindow();
+    void createRenderer();
+    void waitForNextFrame();
     void openOffscreen();
     void updateScreenSize();
 
@@ -56,6 +59,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Painter> painter_;
     bool presented_ = false;
+    bool paced_ = false;  // the renderer does not wait for vsync, so present() keeps the pace
+    std::chrono::steady_clock::time_point nextFrame_;
 };
 
 }  // namespace gs
