@@ -44,16 +44,21 @@ SDL_Color Painter::toSdl(glm::vec4 c) { return {channel(c.r), channel(c.g), chan
 
 SDL_Texture* Painter::texture(const Sprite& sprite) {
     SpriteAsset* asset = sprite.asset();
-    if (!asset || !asset->surface) return nullptr;
+    if (!asset) return nullptr;
     const std::shared_ptr<void> madeBy = asset->textureRenderer.lock();
     if (asset->texture && madeBy == alive_) return asset->texture;
     if (asset->texture && madeBy) SDL_DestroyTexture(asset->texture);
-    asset->texture = SDL_CreateTextureFromSurface(renderer_, asset->surface);
+    asset->texture = nullptr;
+    SDL_Surface* pixels = asset->pixels(log_);
+    if (!pixels) return nullptr;
+    asset->texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+    if (pixels != asset->surface) SDL_FreeSurface(pixels);
     asset->textureRenderer = alive_;
     if (!asset->texture) {
         log_.error("RENDER: cannot make a texture of '{}': {}", asset->path, SDL_GetError());
         return nullptr;
     }
+    asset->releasePixels();
     SDL_SetTextureBlendMode(asset->texture, SDL_BLENDMODE_BLEND);
     return asset->texture;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/core/log.h"
 #include "platform/data/assets.h"
 #include "platform/render/painter.h"
 
@@ -11,9 +12,8 @@ namespace gs {
 namespace {
 const std::string kNoPath;
 
-// The picture file at `path` in one pixel layout, or nullptr with the reason in `problem`.
-std::shared_ptr<SpriteAsset> readPicture(const Assets& assets, const std::string& path, std::string& problem) {
-    const std::string file = assets.path(path).string();
+// The picture in `file` (named `path` in data) in one pixel layout, or nullptr with the reason in `problem`.
+SDL_Surface* decodePicture(const std::string& file, const std::string& path, std::string& problem) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         problem = "cannot load the picture '" + path + "': " + IMG_GetError();
@@ -22,19 +22,41 @@ std::shared_ptr<SpriteAsset> readPicture(const Assets& assets, const std::string
     // One pixel layout for every picture, so textures and blending behave the same.
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
-    if (!converted) {
-        problem = "cannot convert the picture '" + path + "': " + SDL_GetError();
-        return nullptr;
-    }
-    return std::make_shared<SpriteAsset>(path, converted);
+    if (!converted) problem = "cannot convert the picture '" + path + "': " + SDL_GetError();
+    return converted;
+}
+
+std::shared_ptr<SpriteAsset> readPicture(const Assets& assets, const std::string& path, std::string& problem) {
+    std::string file = assets.path(path).string();
+    SDL_Surface* pixels = decodePicture(file, path, problem);
+    return pixels ? std::make_shared<SpriteAsset>(path, std::move(file), pixels) : nullptr;
 }
 }  // namespace
 
-SpriteAsset::SpriteAsset(std::string p, SDL_Surface* pixels) : path(std::move(p)), surface(pixels) {}
+SpriteAsset::SpriteAsset(std::string p, std::string f, SDL_Surface* pixels)
+    : path(std::move(p)), file(std::move(f)), width(pixels->w), height(pixels->h), surface(pixels) {}
 
 SpriteAsset::~SpriteAsset() {
     if (texture && !textureRenderer.expired()) SDL_DestroyTexture(texture);
     if (surface) SDL_FreeSurface(surface);
+}
+
+SDL_Surface* SpriteAsset::pixels(Log& log) {
+    if (surface || file.empty()) return surface;
+    std::string problem;
+    SDL_Surface* decoded = decodePicture(file, path, problem);
+    if (!decoded) {
+        // The file went away (a closed content pack): the picture stays blank.
+        log.error("RENDER: {}", problem);
+        file.clear();
+    }
+    return decoded;
+}
+
+void SpriteAsset::releasePixels() {
+    if (file.empty() || !surface) return;
+    SDL_FreeSurface(surface);
+    surface = nullptr;
 }
 
 Sprite Sprite::load(Assets& assets, const std::string& path, std::string* error) {
@@ -44,11 +66,11 @@ Sprite Sprite::load(Assets& assets, const std::string& path, std::string* error)
 
 Sprite Sprite::fromSurface(SDL_Surface* surface) {
     if (!surface) return {};
-    return Sprite(std::make_shared<SpriteAsset>(std::string(), surface));
+    return Sprite(std::make_shared<SpriteAsset>(std::string(), std::string(), surface));
 }
 
 const std::string& Sprite::path() const { return asset_ ? asset_->path : kNoPath; }
-int Sprite::width() const { return asset_ && asset_->surface ? asset_->surface->w : 0; }
-int Sprite::height() const { return asset_ && asset_->surface ? asset_->surface->h : 0; }
+int Sprite::width() const { return asset_ ? asset_->width : 0; }
+int Sprite::height() const { return asset_ ? asset_->height : 0; }
 
 }  // namespace gs

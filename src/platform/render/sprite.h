@@ -11,16 +11,31 @@ struct SDL_Renderer;
 
 namespace gs {
 
-// Pixels of a picture, kept as an SDL surface so headless runs need no GPU;
-// the renderer makes its texture on first use.
+class Log;
+
+// A picture: decoded into an SDL surface when loaded (so a bad file is a data
+// error and headless runs need no GPU), turned into a texture on first use.
+// The texture then holds the pixels and a picture from a file frees its
+// surface; another renderer decodes the file again.
 struct SpriteAsset {
-    SpriteAsset(std::string path, SDL_Surface* pixels);
+    // `file` is where the pixels can be read again; empty for pictures made at run time.
+    SpriteAsset(std::string path, std::string file, SDL_Surface* pixels);
     ~SpriteAsset();
     SpriteAsset(const SpriteAsset&) = delete;
     SpriteAsset& operator=(const SpriteAsset&) = delete;
 
+    // The decoded pixels for a new texture: the kept surface, or the file read
+    // again (nullptr when it cannot be, logged once). The caller frees what it
+    // gets back unless it is `surface`.
+    SDL_Surface* pixels(Log& log);
+    // The texture now holds the pixels: a picture from a file lets its surface go.
+    void releasePixels();
+
     std::string path;  // as written in data; empty for pictures made at run time (text)
-    SDL_Surface* surface = nullptr;
+    std::string file;
+    int width = 0;
+    int height = 0;
+    SDL_Surface* surface = nullptr;  // until a texture holds the pixels of a picture from a file
     // The texture of this picture on the renderer that made it (Painter::texture);
     // it went with that renderer once `textureRenderer` has expired.
     SDL_Texture* texture = nullptr;

@@ -3,6 +3,7 @@
 #include "frame_pixels.h"
 #include "platform/data/scene_loader.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace {
@@ -77,6 +78,26 @@ TEST(WorldDrawing, WithoutACameraOnlyTheUiDraws) {
     game.loadJson(R"({"version":1,"objects":[)" + square("Lost", "", "[1,0,0,1]", 0) + "]}");
     const Frame f = renderFrame(game);
     EXPECT_TRUE(near(f.at(360, 640), glm::vec4(0, 0, 0, 1)));
+}
+
+// Once drawn, a picture's pixels live in its texture only; a renderer made
+// later (here the off-screen one, remade for a new screen size) still draws it.
+TEST(Pictures, DecodedPixelsGoOnceTheTextureHoldsThemAndComeBackForANewRenderer) {
+    TestGame game;
+    game.loadJson(world(square("Square", "", "[1,0,0,1]", 0)));
+    const gs::SpriteAsset& asset = *game.component<gs::SpriteRenderer>("Square").sprite.asset();
+    ASSERT_NE(asset.surface, nullptr) << "decoded when loaded, so a bad file is a data error";
+    const int width = asset.width;
+    EXPECT_TRUE(near(renderFrame(game).at(360, 640), kRed));
+    EXPECT_EQ(asset.surface, nullptr);
+    EXPECT_EQ(game.component<gs::SpriteRenderer>("Square").sprite.width(), width);
+
+    game.engine().screen().width = 360;
+    game.engine().screen().height = 640;
+    const Frame smaller = renderFrame(game);
+    ASSERT_EQ(smaller.width, 360);
+    EXPECT_TRUE(near(smaller.at(180, 320), kRed));
+    EXPECT_EQ(asset.surface, nullptr);
 }
 
 TEST(Pictures, MissingOrBadFilesAreDataErrorsWithTheirPlace) {
