@@ -73,8 +73,9 @@ void ContactTracker::findCandidates(b2World& world, b2Fixture& trigger) {
         return;
     }
     // A still trigger meets only moving shapes; they are few, so each is
-    // checked directly. The margin keeps every shape the broad phase would
-    // find (its boxes are wider still); the exact test decides.
+    // checked directly. The broad phase's wider boxes would find more, but
+    // this margin is already far wider than the exact test's tolerance, so
+    // every shape that test accepts is a candidate; the exact test decides.
     b2AABB box = trigger.GetAABB(0);
     box.lowerBound -= b2Vec2(b2_linearSlop, b2_linearSlop);
     box.upperBound += b2Vec2(b2_linearSlop, b2_linearSlop);
