@@ -197,6 +197,7 @@ OrderedJson Engine::inspect() const {
     for (const Log::Line& line : world_->log().lines())
         lines.push_back({{"level", Log::levelName(line.level)}, {"text", line.text}});
     doc["log"] = std::move(lines);
+    if (const size_t dropped = world_->log().droppedLines(); dropped > 0) doc["logDropped"] = dropped;
     return doc;
 }
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include <spdlog/logger.h>
-#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
+
+#include "platform/core/log_file.h"
 
 namespace gs {
 
@@ -20,7 +21,9 @@ spdlog::level::level_enum toSpdlog(Log::Level level) {
 }  // namespace
 
 // The sinks need no locking of their own: every access goes through the mutex.
-Log::Log(bool toStderr) : logger_(std::make_unique<spdlog::logger>("gapshot")) { restart(toStderr); }
+Log::Log(bool toStderr, size_t keptLines) : logger_(std::make_unique<spdlog::logger>("gapshot")), lines_(keptLines) {
+    restart(toStderr);
+}
 
 Log::~Log() = default;
 
@@ -40,15 +43,12 @@ void Log::setFile(const std::filesystem::path& file) {
     std::string failure;
     {
         std::lock_guard lock(mutex_);
-        try {
-            auto sink = std::make_shared<spdlog::sinks::basic_file_sink_st>(file.string(), true);
+        if (auto sink = openLogFile(file, failure)) {
             sink->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
-            for (const Line& line : lines_)
+            for (const Line& line : lines_.entries())
                 sink->log(spdlog::details::log_msg(logger_->name(), toSpdlog(line.level), line.text));
             sink->flush();
             logger_->sinks().push_back(std::move(sink));
-        } catch (const spdlog::spdlog_ex& e) {
-            failure = e.what();
         }
     }
     if (!failure.empty()) error("LOG: cannot write the log file {}: {}", file.string(), failure);
@@ -56,13 +56,18 @@ void Log::setFile(const std::filesystem::path& file) {
 
 void Log::write(Level level, std::string_view text) {
     std::lock_guard lock(mutex_);
-    lines_.push_back(Line{level, std::string(text)});
+    lines_.push(Line{level, std::string(text)});
     logger_->log(toSpdlog(level), text);
 }
 
 std::vector<Log::Line> Log::lines() const {
     std::lock_guard lock(mutex_);
-    return lines_;
+    return {lines_.entries().begin(), lines_.entries().end()};
+}
+
+size_t Log::droppedLines() const {
+    std::lock_guard lock(mutex_);
+    return lines_.dropped();
 }
 
 void Log::clearLines() {
@@ -72,7 +77,7 @@ void Log::clearLines() {
 
 bool Log::contains(Level level, std::string_view textPart) const {
     std::lock_guard lock(mutex_);
-    return std::any_of(lines_.begin(), lines_.end(), [&](const Line& line) {
+    return std::any_of(lines_.entries().begin(), lines_.entries().end(), [&](const Line& line) {
         return line.level == level && line.text.find(textPart) != std::string::npos;
     });
 }

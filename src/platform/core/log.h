@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/recent_window.h"
+
 namespace spdlog {
 class logger;
 }
@@ -16,9 +18,10 @@ class logger;
 namespace gs {
 
 // The diagnostic log of one engine. Engine lines start with their subsystem
-// ("PREFS: ..."). Every line is kept for --inspect and tests; it also goes to
-// stderr when asked and to a file once one is set. Download workers may log
-// too, so every access is locked.
+// ("PREFS: ..."). The most recent lines are kept for --inspect and tests (all
+// of a run of ordinary length; a long run keeps its last kKeptLines and counts
+// the ones that went); every line also goes to stderr when asked and to a file
+// once one is set. Download workers may log too, so every access is locked.
 class Log {
 public:
     enum class Level { Info, Warning, Error };
@@ -27,7 +30,9 @@ public:
         std::string text;
     };
 
-    explicit Log(bool toStderr = false);
+    static constexpr size_t kKeptLines = 10000;
+
+    explicit Log(bool toStderr = false, size_t keptLines = kKeptLines);
     ~Log();
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;
@@ -36,8 +41,8 @@ public:
     void restart(bool toStderr);
     // Also writes to `file` (truncated first): the lines kept so far, so that those
     // logged before the store was found reach it too, then every later line. The
-    // engine puts it beside the preference store. A file that cannot be opened is
-    // logged and skipped.
+    // engine puts it beside the preference store. A file that cannot be opened
+    // (a symbolic link, a folder, ...) is logged and skipped.
     void setFile(const std::filesystem::path& file);
 
     void write(Level level, std::string_view text);
@@ -61,9 +66,12 @@ public:
         write(Level::Error, fmt::format(format, std::forward<A>(args)...));
     }
 
-    // Every line kept so far, copied under the lock.
+    // The lines kept so far, copied under the lock, and how many earlier ones
+    // were let go to keep the window bounded.
     std::vector<Line> lines() const;
+    size_t droppedLines() const;
     void clearLines();
+    // Whether a kept line of `level` holds `textPart`.
     bool contains(Level level, std::string_view textPart) const;
 
     static const char* levelName(Level level);  // "info", "warning", "error"
@@ -71,7 +79,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::unique_ptr<spdlog::logger> logger_;
-    std::vector<Line> lines_;
+    RecentWindow<Line> lines_;
 };
 
 }  // namespace gs

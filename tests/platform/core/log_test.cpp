@@ -1,6 +1,7 @@
 #include "platform/core/log.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -70,6 +71,58 @@ TEST(Log, UnwritableFileIsReportedAndLoggingGoesOn) {
     EXPECT_TRUE(log.contains(Level::Error, "LOG: cannot write the log file /proc/no-such-folder/gapshot.log"));
     log.info("still logging");
     EXPECT_EQ(log.lines().back().text, "still logging");
+}
+
+// A long run keeps its most recent lines and says how many went before them.
+TEST(Log, KeepsARecentWindowOfLines) {
+    Log log(false, 3);
+    for (int i = 1; i <= 5; ++i) log.info("line {}", i);
+    const std::vector<Log::Line> kept = log.lines();
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept.front().text, "line 3");
+    EXPECT_EQ(kept.back().text, "line 5");
+    EXPECT_EQ(log.droppedLines(), 2u);
+    EXPECT_FALSE(log.contains(Level::Info, "line 1"));
+    log.clearLines();
+    EXPECT_EQ(log.droppedLines(), 0u);
+}
+
+TEST(Log, InspectShowsTheWindowAndSaysItWasCut) {
+    test::TestGame game;
+    EXPECT_FALSE(game.engine().inspect().contains("logDropped")) << "a short run shows every line";
+    const size_t before = game.log().lines().size();
+    const size_t written = Log::kKeptLines + 2;
+    for (size_t i = 0; i < written; ++i) game.log().info("busy line {}", i);
+    const OrderedJson doc = game.engine().inspect();
+    EXPECT_EQ(doc["log"].size(), Log::kKeptLines);
+    EXPECT_EQ(doc["log"].back()["text"], fmt::format("busy line {}", written - 1));
+    EXPECT_EQ(doc.value("logDropped", 0u), before + 2);
+}
+
+// What sits where the log goes is never followed or written through: a
+// symbolic link (which could point at any of the player's files) and a FIFO
+// (which would block the game) are refused, and the lines stay in memory.
+TEST(Log, FileIsNeverALinkOrAFifo) {
+    const auto folder = std::filesystem::temp_directory_path() / ("gapshot-log-refusal-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const auto target = folder / "precious.txt";
+    std::ofstream(target) << "keep me\n";
+    std::filesystem::create_symlink(target, folder / "link.log");
+    ASSERT_EQ(mkfifo((folder / "fifo.log").c_str(), 0600), 0);
+
+    for (const char* name : {"link.log", "fifo.log"}) {
+        SCOPED_TRACE(name);
+        Log log;
+        log.info("a line");
+        log.setFile(folder / name);
+        EXPECT_TRUE(log.contains(Level::Error, "LOG: cannot write the log file"));
+        EXPECT_EQ(log.lines().front().text, "a line");
+    }
+    std::ifstream in(target);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "keep me");
+    std::filesystem::remove_all(folder);
 }
 
 // Two engines in one process (a test after another, a restart) each keep their own lines.
