@@ -25,7 +25,7 @@ public:
     Assets& assets() { return engine_->assets(); }
     InputSystem& input() { return *engine_->system<InputSystem>(); }
     // Every sound started so far, and the names of their clips in order.
-    const std::vector<RecordedPlay>& sounds() const { return engine_->system<AudioSystem>()->recorded(); }
+    const std::deque<RecordedPlay>& sounds() const { return engine_->system<AudioSystem>()->recorded().entries(); }
     std::vector<std::string> clipsHeard() const;
     int timesHeard(const std::string& clip) const;
 

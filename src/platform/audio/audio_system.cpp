@@ -9,7 +9,7 @@
 
 namespace gs {
 
-AudioSystem::AudioSystem(World& world, bool openDevice) : world_(world) {
+AudioSystem::AudioSystem(World& world, bool openDevice, size_t keptPlays) : world_(world), recorded_(keptPlays) {
     if (openDevice) device_ = openMixerDevice(world.log());
 }
 
@@ -25,7 +25,7 @@ const AudioSystem::Voice* AudioSystem::find(int voice) const { return const_cast
 
 int AudioSystem::play(const AudioClip& clip, float volume, bool loop, bool oneShot, const std::string& sourcePath) {
     const Time& time = world_.time();
-    recorded_.push_back({time.time, clip.name(), sourcePath, volume, loop, oneShot});
+    recorded_.push({time.time, clip.name(), sourcePath, volume, loop, oneShot});
     std::erase_if(voices_, [this](const Voice& v) { return !playing(v.handle); });
     const int channel = device_ ? device_->play(clip, volume, loop) : -1;
     // A channel that a new voice takes no longer belongs to an older one.
@@ -55,9 +55,10 @@ bool AudioSystem::playing(int voice) const {
 
 void AudioSystem::inspect(OrderedJson& document) const {
     OrderedJson sounds = OrderedJson::array();
-    for (const RecordedPlay& p : recorded_)
+    for (const RecordedPlay& p : recorded_.entries())
         sounds.push_back({{"time", std::round(p.time * 1e6) / 1e6}, {"clip", p.clip}, {"source", p.source}});
     document["sounds"] = std::move(sounds);
+    if (recorded_.dropped() > 0) document["soundsDropped"] = recorded_.dropped();
 }
 
 }  // namespace gs

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/engine_system.h"
+#include "platform/core/recent_window.h"
 
 namespace gs {
 
@@ -21,7 +22,8 @@ struct RecordedPlay {
 };
 
 // Where sounds go: an SDL2_mixer device, or nothing (headless runs, or no
-// device: one warning). Either way every play is recorded.
+// device: one warning). Either way every play is recorded (the most recent
+// kKeptPlays of them).
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
@@ -35,8 +37,10 @@ public:
 // The sounds of one world; its AudioSource components play through it.
 class AudioSystem : public EngineSystem {
 public:
+    static constexpr size_t kKeptPlays = 10000;
+
     // Without `openDevice` (headless) sounds are only recorded.
-    AudioSystem(World& world, bool openDevice);
+    AudioSystem(World& world, bool openDevice, size_t keptPlays = kKeptPlays);
     ~AudioSystem() override;
 
     const char* name() const override { return "audio"; }
@@ -48,7 +52,8 @@ public:
     void setVolume(int voice, float volume);
     bool playing(int voice) const;
 
-    const std::vector<RecordedPlay>& recorded() const { return recorded_; }
+    // The most recent plays, oldest first; recorded().dropped() earlier ones went.
+    const RecentWindow<RecordedPlay>& recorded() const { return recorded_; }
 
 private:
     struct Voice {
@@ -61,7 +66,7 @@ private:
 
     World& world_;
     std::unique_ptr<AudioDevice> device_;
-    std::vector<RecordedPlay> recorded_;
+    RecentWindow<RecordedPlay> recorded_;
     std::vector<Voice> voices_;
     int nextHandle_ = 1;
 };

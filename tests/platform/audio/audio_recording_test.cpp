@@ -21,7 +21,7 @@ TEST(AudioRecording, EveryPlayIsRecordedWithItsTimeClipAndSource) {
     sfx.playOneShot(gs::AudioClip::load(game.assets(), "sounds/whoosh.wav"), 0.5f);
     game.seconds(0.5);
     sfx.play();
-    const std::vector<gs::RecordedPlay>& plays = game.sounds();
+    const auto& plays = game.sounds();
     ASSERT_EQ(plays.size(), 3u);
     EXPECT_EQ(plays[0].time, 0.0);
     EXPECT_EQ(plays[0].clip, "music_menu");
@@ -70,6 +70,28 @@ TEST(AudioRecording, AClipIsNamedByItsFileAndKnowsItsLength) {
     EXPECT_GT(tap.length(), 0.01);
     EXPECT_LT(tap.length(), 1.0);
     EXPECT_EQ(gs::AudioClip::load(game.assets(), "sounds/tap.wav"), tap) << "loaded once";
+}
+
+}  // namespace
+
+namespace {
+
+// A long run keeps the most recent plays; --inspect lists them and says how many went.
+TEST(AudioRecording, KeepsARecentWindowOfPlays) {
+    TestGame game;
+    const gs::AudioClip tap = gs::AudioClip::load(game.assets(), "sounds/tap.wav");
+    gs::AudioSystem audio(game.world(), false, 2);
+    gs::OrderedJson doc;
+    audio.play(tap, 1.0f, false, true, "First");
+    audio.inspect(doc);
+    EXPECT_FALSE(doc.contains("soundsDropped"));
+    audio.play(tap, 1.0f, false, true, "Second");
+    audio.play(tap, 1.0f, false, true, "Third");
+    audio.inspect(doc);
+    ASSERT_EQ(doc["sounds"].size(), 2u);
+    EXPECT_EQ(doc["sounds"][0]["source"], "Second");
+    EXPECT_EQ(doc["sounds"][1]["source"], "Third");
+    EXPECT_EQ(doc["soundsDropped"], 1);
 }
 
 }  // namespace
