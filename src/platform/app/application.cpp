@@ -3,6 +3,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <thread>
+
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
 
@@ -29,14 +32,19 @@ bool Application::openLink(const std::string& url) {
     log_.info("APP: open link {}", url);
     if (settings_.headless) return true;
     // The opener gets the address as one argument; no shell ever sees it.
-    char program[] = "xdg-open";
+    std::string program = settings_.opener;
     std::string argument = url;
-    char* argv[] = {program, argument.data(), nullptr};
+    char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
-    if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) {
-        log_.warning("APP: could not start xdg-open for {}", url);
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        log_.warning("APP: could not start {} for {}", program, url);
         return false;
     }
+    // The opener may stay until the browser it started closes; the game does not wait for it.
+    std::thread([child] {
+        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
     return true;
 }
 

@@ -16,6 +16,7 @@ public:
     struct Settings {
         bool headless = true;      // links are only recorded
         bool development = false;  // --dev
+        std::string opener = "xdg-open";  // the desktop's link opener, looked up on PATH
     };
     // `document` is the settings document (assets/settings.json) the engine read.
     Application(Log& log, const Screen& screen, const Json& document, Settings settings)
@@ -34,7 +35,8 @@ public:
 
     // Opens a web or store link with the desktop's opener, started without a
     // shell and only for http, https and mailto links. Headless runs only
-    // record it. Returns false for a refused link.
+    // record it. The opener's process is waited for on a thread of its own, so
+    // it never lingers as a zombie. Returns false for a refused link.
     bool openLink(const std::string& url);
     const std::vector<std::string>& openedLinks() const { return links_; }
     void clearOpenedLinks() { links_.clear(); }
