@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/match_chain.h"
 #include "controls/two_player_autoplayer.h"
 #include "match/autoplayer.h"
 #include "platform/app/standard_systems.h"
@@ -9,6 +10,10 @@
 void addGameOptions(CLI::App& cli, GameOptions& options) {
     cli.add_flag("--autoplay", options.autoplay, "built-in players: the near side of the arcade, both sides of the two-player table");
     cli.add_flag("--demo-report", options.demoReport, "print the course and result of the match at the end");
+    cli.add_option("--matches", options.matches,
+                   "with --autoplay: play N arcade matches in a row through the menu, print a line (result, "
+                   "progress, memory) after each, then stop")
+        ->check(CLI::Range(1, 1000000));
 }
 
 void setupGame(gs::Engine& engine, const GameOptions& options) {
@@ -17,6 +22,11 @@ void setupGame(gs::Engine& engine, const GameOptions& options) {
         gs::GameObject* player = engine.world().createObject("Autoplayer");
         player->addComponent<Autoplayer>();
         player->addComponent<TwoPlayerAutoplayer>();
+        if (options.matches > 0) {
+            MatchChain* chain = player->addComponent<MatchChain>();
+            chain->matches = options.matches;
+            chain->report = &std::cout;
+        }
         engine.world().keepAcrossScenes(player);
     }
 }

@@ -7,6 +7,7 @@
 struct GameOptions {
     bool autoplay = false;
     bool demoReport = false;
+    int matches = 0;  // with the built-in player: this many arcade matches in a row, then stop
 };
 
 void addGameOptions(CLI::App& cli, GameOptions& options);

@@ -82,6 +82,10 @@ void Autoplayer::update() {
     if (!gesture.busy()) letGo();
 }
 
+void Autoplayer::forgetEarlierMatches() {
+    if (matches_.size() > 1) matches_.erase(matches_.begin(), matches_.end() - 1);
+}
+
 // A new manager is a new match: the scene was loaded again.
 void Autoplayer::record() {
     Manager* manager = Manager::instance.get();

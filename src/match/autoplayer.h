@@ -33,6 +33,8 @@ public:
 
     void update() override;
     const std::vector<MatchRecord>& matches() const { return matches_; }
+    // Keeps only the record of the latest match (long runs report each match as it ends).
+    void forgetEarlierMatches();
 
     template <class T> static void describe(T& t) {
         t.field("thinkTime", &Autoplayer::thinkTime);
