@@ -104,6 +104,7 @@ TEST(Log, InspectShowsTheWindowAndSaysItWasCut) {
 // (which would block the game) are refused, and the lines stay in memory.
 TEST(Log, FileIsNeverALinkOrAFifo) {
     const auto folder = std::filesystem::temp_directory_path() / ("gapshot-log-refusal-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const auto target = folder / "precious.txt";
     std::ofstream(target) << "keep me\n";
