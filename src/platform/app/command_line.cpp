@@ -2,12 +2,48 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
+#include <cmath>
 #include <sstream>
+
+#include <fmt/format.h>
+
+#include "platform/prefs/pref_database.h"
 
 namespace gs {
 
 namespace {
+
+// Bounds that keep a run finite: a frame time the clock can advance by, and
+// lengths a run reaches in well under a day of computing.
+constexpr double kShortestFrame = 0.001, kLongestFrame = 1.0;
+constexpr double kLongestRun = 1e6;  // seconds of game time (11 days)
+constexpr long kMostFrames = 1'000'000'000;
+constexpr int kLargestSide = 8192;  // of the window or headless screen
+
+// One whole decimal number from 1 to kLargestSide.
+std::optional<int> screenSide(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < 1 || value > kLargestSide)
+        return std::nullopt;
+    return value;
+}
+
+// "WxH" with both sides from 1 to kLargestSide.
+bool screenSize(const std::string& text, EngineOptions& options) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    const auto width = screenSide(std::string_view(text).substr(0, x));
+    const auto height = screenSide(std::string_view(text).substr(x + 1));
+    if (!width || !height) return false;
+    options.width = *width;
+    options.height = *height;
+    return true;
+}
+
+bool within(double value, double lowest, double highest) {
+    return std::isfinite(value) && value >= lowest && value <= highest;
+}
 
 // "KEY=N" or "KEY=TEXT": false for a missing key or a number that is not a whole 32-bit one.
 template <class T>
@@ -33,7 +69,7 @@ bool plannedScreenshots(const std::vector<std::string>& planned, EngineOptions& 
         double time = 0.0;
         const auto [end, ec] = std::from_chars(p.data(), p.data() + (colon == std::string::npos ? 0 : colon), time);
         if (colon == std::string::npos || colon == 0 || colon + 1 == p.size() || ec != std::errc() ||
-            end != p.data() + colon) {
+            end != p.data() + colon || !within(time, 0.0, kLongestRun)) {
             bad = p;
             return false;
         }
@@ -68,9 +104,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv, const std::funct
     cli.add_option("--seed", options.seed, "seed of the random source");
     cli.add_option("--seconds", line.seconds, "stop after this much game time");
     cli.add_option("--frames", line.frames, "stop after this many frames");
-    cli.add_option("--dt", options.frameTime, "frame time of headless runs (default 1/60)")->check(CLI::PositiveNumber);
-    cli.add_option("--size", size, "window or headless screen size WxH (default 720x1280)");
-    cli.add_option("--input", inputFile, "scripted input (JSON lines)")->check(CLI::ExistingFile);
+    cli.add_option("--dt", options.frameTime, "frame time of headless runs from 0.001 to 1 (default 1/60)");
+    cli.add_option("--size", size, "window or headless screen size WxH, each side 1 to 8192 (default 720x1280)");
+    cli.add_option("--input", inputFile, "scripted input (JSON lines, a regular file)")->check(CLI::ExistingFile);
     cli.add_option("--record", recordFile, "record this session's input as a script");
     CLI::Option* inspect =
         cli.add_option("--inspect", inspectFile, "print (or write to FILE) a JSON document of the game at the end")->expected(0, 1);
@@ -104,10 +140,16 @@ CommandLine parseCommandLine(int argc, const char* const* argv, const std::funct
         return stop;
     }
 
-    char rest = 0;
-    if (std::sscanf(size.c_str(), "%dx%d%c", &options.width, &options.height, &rest) != 2 || options.width <= 0 ||
-        options.height <= 0)
-        return refused("--size: expected WxH, for example 720x1280, got '" + size + "'");
+    if (!screenSize(size, options))
+        return refused("--size: expected WxH with sides from 1 to 8192, for example 720x1280, got '" + size + "'");
+    if (!within(options.frameTime, kShortestFrame, kLongestFrame))
+        return refused(fmt::format("--dt: expected a frame time from 0.001 to 1 s, got {}", options.frameTime));
+    if (line.seconds && !within(*line.seconds, 0.0, kLongestRun))
+        return refused(fmt::format("--seconds: expected a game time from 0 to {:.0f} s, got {}", kLongestRun, *line.seconds));
+    if (line.frames && (*line.frames < 0 || *line.frames > kMostFrames))
+        return refused(fmt::format("--frames: expected a count from 0 to {}, got {}", kMostFrames, *line.frames));
+    if (const std::string why = inputFile.empty() ? "" : notARegularFile(inputFile); !why.empty())
+        return refused("--input: cannot read " + inputFile + ": " + why);
     for (const std::string& p : prefInts)
         if (!splitAssignment(p, options.prefInts)) return refused("--pref-int: expected KEY=N, got '" + p + "'");
     for (const std::string& p : prefTexts)

@@ -1,6 +1,8 @@
 #include "platform/app/command_line.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -69,10 +71,27 @@ TEST(CommandLine, MalformedValuesStopTheProgramWithWhatIsWrong) {
         {{"--size", "720by1280"}, "--size: expected WxH"},
         {{"--size", "0x100"}, "--size: expected WxH"},
         {{"--size", "720x1280px"}, "--size: expected WxH"},
+        {{"--size", "720x1280junk"}, "--size: expected WxH"},
+        {{"--size", "30000x30000"}, "--size: expected WxH with sides from 1 to 8192"},
+        {{"--size", "720x8193"}, "--size: expected WxH"},
+        {{"--size", " 720x+1280"}, "--size: expected WxH"},
+        {{"--size", "x1280"}, "--size: expected WxH"},
+        {{"--dt", "nan"}, "--dt: expected a frame time from 0.001 to 1 s, got nan"},
+        {{"--dt", "1e-30"}, "--dt: expected a frame time"},
+        {{"--dt", "0"}, "--dt: expected a frame time"},
+        {{"--dt", "1.5"}, "--dt: expected a frame time"},
+        {{"--seconds", "nan"}, "--seconds: expected a game time from 0 to 1000000 s, got nan"},
+        {{"--seconds", "inf"}, "--seconds: expected a game time"},
+        {{"--seconds", "-1"}, "--seconds: expected a game time"},
+        {{"--seconds", "1e300"}, "--seconds: expected a game time"},
+        {{"--frames", "-5"}, "--frames: expected a count from 0 to 1000000000, got -5"},
+        {{"--frames", "99999999999999"}, "--frames: expected a count"},
+        {{"--screenshot-at", "nan:a.png"}, "--screenshot-at: expected T:PATH"},
+        {{"--input", "/dev/zero"}, "--input: cannot read /dev/zero: it is a device"},
         {{"--screenshot-at", "soon:a.png"}, "--screenshot-at: expected T:PATH"},
         {{"--screenshot-at", "2:"}, "--screenshot-at: expected T:PATH"},
         {{"--ads", "always"}, "expected ready, none or flaky"},
-        {{"--dt", "-1"}, "--dt"},
+        {{"--dt", "-1"}, "--dt: expected a frame time"},
         {{"--no-such-option"}, "no-such-option"},
     };
     for (const Case& c : cases) {
@@ -80,6 +99,27 @@ TEST(CommandLine, MalformedValuesStopTheProgramWithWhatIsWrong) {
         EXPECT_EQ(line.exitStatus, 2) << c.says;
         EXPECT_NE(line.message.find(c.says), std::string::npos) << line.message;
     }
+}
+
+TEST(CommandLine, TheEdgesOfEachRangeAreAccepted) {
+    const CommandLine smallest = parse({"--dt", "0.001", "--size", "1x8192", "--seconds", "0", "--frames", "0"});
+    ASSERT_FALSE(smallest.exitStatus) << smallest.message;
+    EXPECT_EQ(smallest.engine.width, 1);
+    EXPECT_EQ(smallest.engine.height, 8192);
+    const CommandLine largest = parse({"--dt", "1", "--seconds", "1000000", "--frames", "1000000000"});
+    ASSERT_FALSE(largest.exitStatus) << largest.message;
+    EXPECT_EQ(largest.frames, 1'000'000'000);
+}
+
+// A FIFO given as the script would block the start until something writes to it.
+TEST(CommandLine, InputMustBeARegularFile) {
+    const auto fifo = std::filesystem::temp_directory_path() / ("gapshot-input-fifo-" + std::to_string(getpid()));
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const CommandLine line = parse({"--input", fifo.c_str()});
+    std::filesystem::remove(fifo);
+    EXPECT_EQ(line.exitStatus, 2);
+    EXPECT_NE(line.message.find("it is a FIFO"), std::string::npos) << line.message;
 }
 
 TEST(CommandLine, TheGamesOwnOptionsShareTheParserAndItsHelp) {
