@@ -1,9 +1,9 @@
 // The gapshot program: reads the command line and runs the engine with the game.
-#include <fstream>
 #include <iostream>
 
 #include "app/game_setup.h"
 #include "platform/app/command_line.h"
+#include "platform/app/inspect_output.h"
 #include "platform/app/validate.h"
 
 int main(int argc, char** argv) {
@@ -26,12 +26,10 @@ int main(int argc, char** argv) {
     if (line.engine.screenshot) engine.saveScreenshot(*line.engine.screenshot);
     finishGame(engine, game);
 
-    if (line.inspect) {
-        const std::string document = engine.inspect().dump(2);
-        if (line.inspectFile)
-            std::ofstream(*line.inspectFile) << document << "\n";
-        else
-            std::cout << document << "\n";
+    std::string problem;
+    if (line.inspect && !gs::writeInspect(engine.inspect().dump(2), line.inspectFile, std::cout, problem)) {
+        std::cerr << "gapshot: " << problem << "\n";
+        return 1;
     }
     return 0;
 }
