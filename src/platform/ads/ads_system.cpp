@@ -111,6 +111,7 @@ void AdsSystem::inspect(OrderedJson& document) const {
         {"shown", {{"banner", s.shownCounts()[0]}, {"interstitial", s.shownCounts()[1]}, {"rewarded", s.shownCounts()[2]}}},
         {"events", std::move(events)},
     };
+    if (s.droppedEvents() > 0) document["ads"]["eventsDropped"] = s.droppedEvents();
 }
 
 }  // namespace gs

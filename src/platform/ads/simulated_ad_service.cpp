@@ -187,7 +187,7 @@ void SimulatedAdService::deliverEvents() {
     std::vector<AdEventRecord> due;
     due.swap(queued_);
     for (AdEventRecord& record : due) {
-        delivered_.push_back(record);
+        delivered_.push(record);
         if (const Handler& handler = handlers_[indexOf(record.channel)]) handler(record.event, record.error);
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/ads/ad_service.h"
 #include "platform/ads/ad_settings.h"
 #include "platform/core/random.h"
+#include "platform/core/recent_window.h"
 
 namespace gs {
 
@@ -84,7 +85,10 @@ public:
     double videoRemaining() const;
     // How many times each kind went on screen: banner, interstitial, rewarded.
     const std::array<int, 3>& shownCounts() const { return shown_; }
-    const std::vector<AdEventRecord>& events() const { return delivered_; }
+    // The events delivered so far: the most recent kKeptEvents, oldest first.
+    static constexpr size_t kKeptEvents = 10000;
+    const std::deque<AdEventRecord>& events() const { return delivered_.entries(); }
+    size_t droppedEvents() const { return delivered_.dropped(); }
 
 private:
     struct Slot {
@@ -116,7 +120,8 @@ private:
     bool videoEnded_ = false;
     std::array<int, 3> shown_{};
     std::array<Handler, 3> handlers_;
-    std::vector<AdEventRecord> queued_, delivered_;
+    std::vector<AdEventRecord> queued_;
+    RecentWindow<AdEventRecord> delivered_{kKeptEvents};
 };
 
 }  // namespace gs
