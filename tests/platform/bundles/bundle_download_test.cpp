@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "platform/bundles/bundle_service.h"
 #include "platform/bundles/pack_writer.h"
@@ -17,6 +19,29 @@
 
 namespace gs::test {
 namespace {
+
+// Where the killed run of ARunKilledMidDownloadLeavesNoCacheEntry downloads from and to.
+constexpr const char* kChildCache = "GAPSHOT_TEST_CHILD_CACHE";
+constexpr const char* kChildServer = "GAPSHOT_TEST_CHILD_SERVER";
+
+// The run that ARunKilledMidDownloadLeavesNoCacheEntry starts and kills: it
+// downloads a pack from a stalling server until the end comes.
+TEST(BundleDownloadChild, DISABLED_DownloadsUntilKilled) {
+    const char* cache = std::getenv(kChildCache);
+    const char* server = std::getenv(kChildServer);
+    ASSERT_TRUE(cache && server) << "started by ARunKilledMidDownloadLeavesNoCacheEntry";
+    BundleSettings patient;
+    patient.cacheFolder = cache;
+    patient.server = server;
+    patient.stallTimeoutSeconds = 30;
+    World world;
+    BundleService service(patient, world, nullptr);
+    auto download = service.loadFromCacheOrDownload("crates.zip", 0);
+    for (;;) {
+        service.deliver();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
 
 class BundleDownloads : public ::testing::Test {
 protected:
@@ -180,16 +205,21 @@ TEST_F(BundleDownloads, ADownloadStoppedHalfWayLeavesNoCacheEntry) {
 TEST_F(BundleDownloads, ARunKilledMidDownloadLeavesNoCacheEntry) {
     server.serve("/crates.zip", pack.bytes());
     server.setFault(Fault::Stall);
+    // The downloading run is a fresh program rather than a copy of this one:
+    // fork copies none of the server's threads, and a lock one of them held
+    // would stay held. Everything it needs is made before the fork.
+    std::string cache = std::string(kChildCache) + "=" + (folder / "cache").string();
+    std::string address = std::string(kChildServer) + "=" + server.url("/");
+    std::vector<char*> environment{cache.data(), address.data()};
+    for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
+    environment.push_back(nullptr);
+    char name[] = "bundle_download_child", all[] = "--gtest_also_run_disabled_tests",
+         only[] = "--gtest_filter=BundleDownloadChild.DISABLED_DownloadsUntilKilled";
+    char* arguments[] = {name, all, only, nullptr};
     const pid_t child = fork();
     if (child == 0) {
-        BundleSettings patient = settings();
-        patient.stallTimeoutSeconds = 30;
-        BundleService service(patient, world, nullptr);
-        auto download = service.loadFromCacheOrDownload("crates.zip", 0);
-        for (;;) {
-            service.deliver();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        execve("/proc/self/exe", arguments, environment.data());
+        _exit(127);
     }
     // Killed while half the pack has arrived.
     auto partFiles = [&] {
