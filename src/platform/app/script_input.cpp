@@ -1,50 +1,73 @@
 #include "platform/app/script_input.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "platform/core/log.h"
+#include "platform/core/regular_file.h"
 #include "platform/core/time.h"
+#include "platform/data/checked_read.h"
+#include "platform/data/json_text.h"
 
 namespace gs {
 
+namespace {
+double timeOf(const Json& event) { return event["t"].get<double>(); }
+
+// The event of one line, or nothing with the reason in `problem`.
+std::optional<Json> parseLine(std::string_view line, std::string& problem) {
+    if (line.size() > ScriptInput::kLongestLine) {
+        problem = "a line longer than " + std::to_string(ScriptInput::kLongestLine) + " bytes";
+        return std::nullopt;
+    }
+    std::optional<Json> event = parseJsonText(line, kLineLimits, problem);
+    if (!event) return std::nullopt;
+    LoadContext place;
+    double t = 0.0;
+    try {
+        if (event->is_object() && readField(*event, "t", t, place)) return event;
+    } catch (const DataError&) {
+    }
+    problem = "a line needs a number \"t\"";
+    return std::nullopt;
+}
+}  // namespace
+
 void ScriptInput::load(const std::filesystem::path& file, Log& log) {
-    std::ifstream in(file);
-    if (!in) {
-        log.error("INPUT: cannot open the input script {}", file.string());
+    std::string text;
+    std::string problem;
+    if (!readRegularFile(file, kLargestScript, text, problem)) {
+        log.error("INPUT: cannot open the input script {}: {}", file.string(), problem);
         return;
     }
-    std::string line;
+    const size_t first = events_.size();
     int number = 0;
-    while (std::getline(in, line)) {
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line(text.data() + start, end - start);
+        start = end + 1;
         ++number;
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        try {
-            Json event = Json::parse(line);
-            if (!event.is_object() || !event.contains("t") || !event["t"].is_number()) {
-                log.error("INPUT: {}:{}: a line needs a number \"t\"", file.string(), number);
-                continue;
-            }
-            add(std::move(event));
-        } catch (const Json::parse_error& e) {
-            log.error("INPUT: {}:{}: bad JSON: {}", file.string(), number, e.what());
-        }
+        if (line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
+        if (std::optional<Json> event = parseLine(line, problem))
+            events_.push_back(std::move(*event));
+        else
+            log.error("INPUT: {}:{}: {}", file.string(), number, problem);
     }
+    // Sorted once: a stable sort keeps lines of the same time in file order.
+    std::stable_sort(events_.begin() + static_cast<long>(std::max(first, next_)), events_.end(),
+                     [](const Json& a, const Json& b) { return timeOf(a) < timeOf(b); });
 }
 
 void ScriptInput::add(Json event) {
-    // Stable insertion keeps lines of the same time in file order.
-    const double t = event["t"].get<double>();
+    const double t = timeOf(event);
     auto at = std::upper_bound(events_.begin() + static_cast<long>(next_), events_.end(), t,
-                               [](double value, const Json& e) { return value < e["t"].get<double>(); });
+                               [](double value, const Json& e) { return value < timeOf(e); });
     events_.insert(at, std::move(event));
 }
 
 std::vector<Json> ScriptInput::takeDue(double time) {
     std::vector<Json> due;
     // With the scheduler's tolerance, a line at t = 0.5 fires on the frame that reaches 0.5 despite rounding.
-    while (next_ < events_.size() && events_[next_]["t"].get<double>() <= time + kDueTolerance)
-        due.push_back(events_[next_++]);
+    while (next_ < events_.size() && timeOf(events_[next_]) <= time + kDueTolerance) due.push_back(events_[next_++]);
     return due;
 }
 

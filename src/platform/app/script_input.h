@@ -12,7 +12,12 @@ class Log;
 // time as read. Lines are handed out once their time has come.
 class ScriptInput {
 public:
-    // A line that is not JSON or has no "t" is logged with its line number.
+    static constexpr size_t kLongestLine = 64 << 10;
+    static constexpr size_t kLargestScript = 256 << 20;
+
+    // Reads a regular file only (never a FIFO or device). A line that is not
+    // JSON, is longer than kLongestLine, nests or lists beyond the limits of a
+    // line, or has no number "t" is logged with its line number and skipped.
     void load(const std::filesystem::path& file, Log& log);
     void add(Json event);
     std::vector<Json> takeDue(double time);

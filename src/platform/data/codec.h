@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -30,21 +31,34 @@ bool wholeNumberFits(const Json& j) {
     return std::is_signed_v<T> && v >= static_cast<std::int64_t>(Limits::min());
 }
 
+// A number of the data as a T: whole numbers only where T is whole, and
+// never beyond what T holds (a float never becomes infinite).
+template <class T>
+T numberOf(const Json& j, LoadContext& ctx) {
+    if constexpr (std::is_integral_v<T>) {
+        if (!j.is_number_integer()) ctx.fail("expected a whole number");
+        if (!wholeNumberFits<T>(j))
+            ctx.fail("expected a whole number from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                     std::to_string(std::numeric_limits<T>::max()));
+        return j.get<T>();
+    } else {
+        if (!j.is_number()) ctx.fail("expected a number");
+        const double v = j.get<double>();
+        if (!(std::abs(v) <= static_cast<double>(std::numeric_limits<T>::max())))
+            ctx.fail("expected a number from -" + std::to_string(std::numeric_limits<T>::max()) + " to " +
+                     std::to_string(std::numeric_limits<T>::max()));
+        return static_cast<T>(v);
+    }
+}
+
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
     static void load(const Json& j, T& value, LoadContext& ctx) {
         if constexpr (std::is_same_v<T, bool>) {
             if (!j.is_boolean()) ctx.fail("expected true or false");
             value = j.get<bool>();
-        } else if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer()) ctx.fail("expected a whole number");
-            if (!wholeNumberFits<T>(j))
-                ctx.fail("expected a whole number from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
-                         std::to_string(std::numeric_limits<T>::max()));
-            value = j.get<T>();
         } else {
-            if (!j.is_number()) ctx.fail("expected a number");
-            value = j.get<T>();
+            value = numberOf<T>(j, ctx);
         }
     }
     static OrderedJson dump(const T& value, DumpContext&) { return value; }
@@ -66,10 +80,7 @@ struct Codec<glm::vec<N, float, glm::defaultp>> {
     using V = glm::vec<N, float, glm::defaultp>;
     static void load(const Json& j, V& value, LoadContext& ctx) {
         if (!j.is_array() || j.size() < 2 || j.size() > N) ctx.fail("expected a list of " + std::to_string(N) + " numbers");
-        for (glm::length_t i = 0; i < static_cast<glm::length_t>(j.size()); ++i) {
-            if (!j[static_cast<size_t>(i)].is_number()) ctx.fail("expected numbers");
-            value[i] = j[static_cast<size_t>(i)].get<float>();
-        }
+        for (glm::length_t i = 0; i < static_cast<glm::length_t>(j.size()); ++i) value[i] = numberOf<float>(j[static_cast<size_t>(i)], ctx);
     }
     static OrderedJson dump(const V& value, DumpContext&) {
         OrderedJson out = OrderedJson::array();

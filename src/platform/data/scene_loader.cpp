@@ -1,27 +1,21 @@
 #include "platform/data/scene_loader.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/core/regular_file.h"
 #include "platform/core/world.h"
 #include "platform/data/assets.h"
 #include "platform/data/data_version.h"
+#include "platform/data/json_text.h"
 #include "platform/data/scene_builder.h"
 
 namespace gs {
 
 Json readDataFile(const std::filesystem::path& file, const std::string& label) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataError(label, "", "", "cannot open the file");
-    std::stringstream text;
-    text << in.rdbuf();
-    Json document;
-    try {
-        document = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        throw DataError(label, "", "", std::string("bad JSON: ") + e.what());
-    }
-    return upToDate(std::move(document), label);
+    std::string text;
+    std::string problem;
+    if (!readRegularFile(file, kMostDataFileBytes, text, problem)) throw DataError(label, "", "", problem);
+    std::optional<Json> document = parseJsonText(text, kDataLimits, problem);
+    if (!document) throw DataError(label, "", "", problem);
+    return upToDate(std::move(*document), label);
 }
 
 namespace {

@@ -16,8 +16,11 @@ struct LoadResult {
     bool ok() const { return errors.empty(); }
 };
 
-// Reads a data file (JSON) and brings it up to date (data_version.h); a
-// missing file, bad JSON or an unreadable version is a DataError naming the file.
+// Reads a data file (JSON) within the limits of kDataLimits and brings it up
+// to date (data_version.h); a missing file, one that is not a regular file or
+// is larger than kMostDataFileBytes, bad JSON or an unreadable version is a
+// DataError naming the file.
+inline constexpr size_t kMostDataFileBytes = 8 << 20;
 Json readDataFile(const std::filesystem::path& file, const std::string& label);
 
 // Builds the objects of a scene document ({"version":1,"objects":[...]}).

@@ -5,6 +5,7 @@
 #include "platform/core/guard.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/data/checked_read.h"
 #include "platform/input/camera.h"
 #include "platform/physics/picking.h"
 #include "platform/physics/physics_shape.h"
@@ -21,6 +22,12 @@ const char* phaseName(PointerPhase phase) {
         case PointerPhase::Move: break;
     }
     return "move";
+}
+
+// A scripted line as it reads, cut short for the log.
+std::string shortText(const Json& line) {
+    const std::string text = line.dump();
+    return text.size() > 120 ? text.substr(0, 120) + "..." : text;
 }
 
 std::optional<PointerPhase> phaseNamed(const std::string& name) {
@@ -107,35 +114,52 @@ int InputSystem::pointerForFinger(long long fingerId, bool pressing) {
 }
 
 bool InputSystem::scriptEvent(const Json& event) {
-    if (event.contains("pointer")) {
-        const auto phase = event["pointer"].is_string() ? phaseNamed(event["pointer"].get<std::string>()) : std::nullopt;
-        const int id = event.value("id", 0);
-        std::optional<glm::vec2> at;
-        if (event.contains("x") && event.contains("y") && event["x"].is_number() && event["y"].is_number())
-            at = glm::vec2(event["x"].get<float>(), event["y"].get<float>());
-        else if (event.contains("wx") && event.contains("wy") && event["wx"].is_number() && event["wy"].is_number())
-            at = glm::vec2(mainCameraView(world_).worldToScreen({event["wx"].get<float>(), event["wy"].get<float>(), 0.0f}));
-        if (!phase || !at) {
-            world_.log().error("INPUT: the scripted line {} needs \"pointer\": down, move or up, and \"x\",\"y\" or \"wx\",\"wy\"",
-                       event.dump());
-            return true;
-        }
-        injectPointer(id, *phase, *at);
-        return true;
+    const bool pointer = event.contains("pointer");
+    if (!pointer && !event.contains("key")) return false;
+    LoadContext place = placeIn("scripted line " + shortText(event));
+    try {
+        if (pointer)
+            scriptPointer(event, place);
+        else
+            scriptKey(event, place);
+    } catch (const DataError& e) {
+        world_.log().error("INPUT: {}", e.what());
     }
-    if (event.contains("key")) {
-        const Key key = event["key"].is_string() ? keyNamed(event["key"].get<std::string>()) : Key::None;
-        const std::string phase = event.value("phase", "");
-        if (key == Key::None || (phase != "" && phase != "down" && phase != "up")) {
-            world_.log().error("INPUT: the scripted line {} names no known key (or a phase other than down and up)", event.dump());
-            return true;
-        }
-        // Without a phase the key is tapped: down and up in the same frame.
-        if (phase != "up") injectKey(key, true);
-        if (phase != "down") injectKey(key, false);
-        return true;
+    return true;
+}
+
+void InputSystem::scriptPointer(const Json& event, LoadContext& place) {
+    std::string phaseName;
+    readField(event, "pointer", phaseName, place);
+    const auto phase = phaseNamed(phaseName);
+    if (!phase) place.fail("\"pointer\" is down, move or up");
+    int id = 0;
+    readField(event, "id", id, place);
+    // A screen point, or a table point seen through the main camera; a few screens beyond the edges at most.
+    constexpr float kFarthest = 1e6f;
+    glm::vec2 at{0.0f};
+    glm::vec2 table{0.0f};
+    if (readField(event, "x", at.x, place) && readField(event, "y", at.y, place)) {
+    } else if (readField(event, "wx", table.x, place) && readField(event, "wy", table.y, place)) {
+        at = glm::vec2(mainCameraView(world_).worldToScreen({table.x, table.y, 0.0f}));
+    } else {
+        place.fail("a pointer line needs \"x\",\"y\" or \"wx\",\"wy\"");
     }
-    return false;
+    if (!(std::abs(at.x) <= kFarthest && std::abs(at.y) <= kFarthest)) place.fail("the point lies far off the screen");
+    injectPointer(id, *phase, at);
+}
+
+void InputSystem::scriptKey(const Json& event, LoadContext& place) {
+    std::string name;
+    readField(event, "key", name, place);
+    const Key key = keyNamed(name);
+    if (key == Key::None) place.fail("no known key '" + name + "'");
+    std::string phase;
+    readField(event, "phase", phase, place);
+    if (phase != "" && phase != "down" && phase != "up") place.fail("\"phase\" is down or up");
+    // Without a phase the key is tapped: down and up in the same frame.
+    if (phase != "up") injectKey(key, true);
+    if (phase != "down") injectKey(key, false);
 }
 
 void InputSystem::processInput() {

@@ -23,6 +23,7 @@ namespace gs {
 class Behaviour;
 class GameObject;
 class World;
+class LoadContext;
 
 enum class PointerPhase { Down, Move, Up };
 
@@ -83,6 +84,8 @@ public:
     bool scriptEvent(const Json& event) override;
 
 private:
+    void scriptPointer(const Json& event, LoadContext& place);
+    void scriptKey(const Json& event, LoadContext& place);
     enum class ButtonReading { Held, Down, Up };
     struct QueuedEvent {
         enum class Kind { Pointer, Key, Text, Button } kind = Kind::Pointer;
