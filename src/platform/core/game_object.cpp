@@ -68,7 +68,20 @@ GameObject* GameObject::find(std::string_view path) const {
 }
 
 std::string GameObject::path() const {
-    return parent_ ? parent_->path() + "/" + name_ : name_;
+    // Up the parent chain without recursion, however deep the tree.
+    std::vector<const std::string*> names;
+    size_t length = 0;
+    for (const GameObject* o = this; o; o = o->parent_) {
+        names.push_back(&o->name_);
+        length += o->name_.size() + 1;
+    }
+    std::string text;
+    text.reserve(length);
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (!text.empty() || it != names.rbegin()) text += '/';
+        text += **it;
+    }
+    return text;
 }
 
 bool GameObject::isDescendantOf(const GameObject& ancestor) const {

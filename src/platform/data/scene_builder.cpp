@@ -1,16 +1,24 @@
 #include "platform/data/scene_builder.h"
 
+#include <algorithm>
 #include <set>
 
 #include "platform/core/component_registry.h"
 #include "platform/core/world.h"
 #include "platform/data/assets.h"
+#include "platform/data/json_text.h"
 #include "platform/data/template.h"
 #include "platform/data/template_overrides.h"
 
 namespace gs {
 
 namespace {
+size_t levelOf(const GameObject* object) {
+    size_t level = 0;
+    for (; object; object = object->parent()) ++level;
+    return level;
+}
+
 const std::set<std::string> kObjectKeys = {"id", "name", "tag", "layer", "active", "position", "rotation",
                                            "scale", "components", "children", "template", "overrides"};
 }  // namespace
@@ -30,16 +38,39 @@ IdScope& SceneBuilder::newScope(IdScope* outer) {
 }
 
 GameObject* SceneBuilder::build(const Json& node, GameObject* parent, IdScope& scope, const std::string& file) {
+    return buildAt(node, parent, levelOf(parent) + 1, scope, file);
+}
+
+GameObject* SceneBuilder::buildTemplateRoot(const Json& root, GameObject* parent, IdScope& scope, const std::string& path) {
+    templateChain_.push_back(path);
+    GameObject* object = build(root, parent, scope, path);
+    templateChain_.pop_back();
+    return object;
+}
+
+bool SceneBuilder::mayBuild(GameObject* parent, size_t level, const std::string& file) {
+    if (level > kMostObjectLevels) {
+        ctx_.report(DataError(file, ctx_.objectPath, "children",
+                              "objects nest deeper than " + std::to_string(kMostObjectLevels) + " levels"));
+        return false;
+    }
+    if (++built_ == kMostObjectsPerLoad + 1)
+        ctx_.report(DataError(file, ctx_.objectPath, "", "more than " + std::to_string(kMostObjectsPerLoad) + " objects in one load"));
+    return built_ <= kMostObjectsPerLoad;
+}
+
+GameObject* SceneBuilder::buildAt(const Json& node, GameObject* parent, size_t level, IdScope& scope, const std::string& file) {
     const std::string parentPath = parent ? parent->path() : "";
     ctx_.file = file;
     ctx_.field.clear();
     ctx_.scope = &scope;
+    ctx_.objectPath = parentPath;
     if (!node.is_object()) {
-        ctx_.objectPath = parentPath;
         ctx_.report(DataError(file, parentPath, "", "expected an object description"));
         return nullptr;
     }
-    if (node.contains("template")) return buildTemplateInstance(node, parent, scope, file);
+    if (node.contains("template")) return buildTemplateInstance(node, parent, level, scope, file);
+    if (!mayBuild(parent, level, file)) return nullptr;
 
     const std::string name = textOf(node, "name");
     GameObject* object = world_.createObject(name.empty() ? "Object" : name, parent);
@@ -50,17 +81,17 @@ GameObject* SceneBuilder::build(const Json& node, GameObject* parent, IdScope& s
     applyObjectProperties(node, *object);
     registerId(node, *object, scope);
     if (node.contains("components")) addComponents(node["components"], *object);
-    buildChildren(node, *object, scope, file);
+    buildChildren(node, *object, level, scope, file);
     return object;
 }
 
-void SceneBuilder::buildChildren(const Json& node, GameObject& object, IdScope& scope, const std::string& file) {
+void SceneBuilder::buildChildren(const Json& node, GameObject& object, size_t level, IdScope& scope, const std::string& file) {
     if (!node.contains("children")) return;
     if (!node["children"].is_array()) {
         ctx_.report(DataError(file, object.path(), "children", "expected a list"));
         return;
     }
-    for (const Json& child : node["children"]) build(child, &object, scope, file);
+    for (const Json& child : node["children"]) buildAt(child, &object, level + 1, scope, file);
 }
 
 void SceneBuilder::registerId(const Json& node, GameObject& object, IdScope& scope) {
@@ -72,7 +103,8 @@ void SceneBuilder::registerId(const Json& node, GameObject& object, IdScope& sco
         ctx_.report(DataError(ctx_.file, object.path(), "id", "id '" + id.get<std::string>() + "' is used twice"));
 }
 
-GameObject* SceneBuilder::buildTemplateInstance(const Json& node, GameObject* parent, IdScope& scope, const std::string& file) {
+GameObject* SceneBuilder::buildTemplateInstance(const Json& node, GameObject* parent, size_t level, IdScope& scope,
+                                                 const std::string& file) {
     const std::string parentPath = parent ? parent->path() : "";
     Template source;
     try {
@@ -80,6 +112,13 @@ GameObject* SceneBuilder::buildTemplateInstance(const Json& node, GameObject* pa
         ctx_.objectPath = (parentPath.empty() ? "" : parentPath + "/") + (name.empty() ? "?" : name);
         ctx_.field = "template";
         Codec<Template>::load(node["template"], source, ctx_);
+        if (!source) ctx_.fail("expected the path of a template file");
+        const std::string label = source.label();
+        if (auto again = std::find(templateChain_.begin(), templateChain_.end(), label); again != templateChain_.end()) {
+            std::string chain;
+            for (; again != templateChain_.end(); ++again) chain += *again + " -> ";
+            ctx_.fail("templates place each other in a cycle: " + chain + label);
+        }
     } catch (const DataError& e) {
         ctx_.report(e);
         return nullptr;
@@ -87,7 +126,9 @@ GameObject* SceneBuilder::buildTemplateInstance(const Json& node, GameObject* pa
     const PlacedTemplate placed(source.asset()->root, source.label(), node, parentPath, file, ctx_.errors);
     const size_t firstError = ctx_.errors.size();
     const size_t firstReference = ctx_.deferred.size();
-    GameObject* object = build(placed.root(), parent, newScope(&scope), source.label());
+    templateChain_.push_back(source.label());
+    GameObject* object = buildAt(placed.root(), parent, level, newScope(&scope), source.label());
+    templateChain_.pop_back();
     // A wrong value the scene wrote into the copy is the scene's fault, not the template's.
     for (size_t i = firstError; i < ctx_.errors.size(); ++i) {
         const DataError& e = ctx_.errors[i];
@@ -99,7 +140,7 @@ GameObject* SceneBuilder::buildTemplateInstance(const Json& node, GameObject* pa
         ctx_.file = file;
         registerId(node, *object, scope);
         // Children written on the placing node join the copy; they are the scene's.
-        buildChildren(node, *object, scope, file);
+        buildChildren(node, *object, level, scope, file);
     }
     return object;
 }

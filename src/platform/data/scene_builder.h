@@ -19,27 +19,38 @@ struct IdScope {
     GameObject* lookup(const std::string& id) const;
 };
 
+// One load builds at most this many objects, templates included.
+inline constexpr size_t kMostObjectsPerLoad = 20000;
+
 // Turns object descriptions into game objects, collecting every data error.
+// Objects nest at most kMostObjectLevels deep in the world, and a template
+// never places itself, directly or through others.
 class SceneBuilder {
 public:
     // Paths in the data lead into `assets` (a content pack's, or the world's), placed templates' too.
     SceneBuilder(World& world, Assets& assets);
 
     GameObject* build(const Json& node, GameObject* parent, IdScope& scope, const std::string& file);
+    // The root of the template file `path`, which its own objects may not place again.
+    GameObject* buildTemplateRoot(const Json& root, GameObject* parent, IdScope& scope, const std::string& path);
     void resolveReferences();
     std::vector<DataError>& errors() { return ctx_.errors; }
 
 private:
-    GameObject* buildTemplateInstance(const Json& node, GameObject* parent, IdScope& scope, const std::string& file);
+    GameObject* buildAt(const Json& node, GameObject* parent, size_t level, IdScope& scope, const std::string& file);
+    GameObject* buildTemplateInstance(const Json& node, GameObject* parent, size_t level, IdScope& scope, const std::string& file);
+    bool mayBuild(GameObject* parent, size_t level, const std::string& file);
     void applyObjectProperties(const Json& node, GameObject& object);
     void registerId(const Json& node, GameObject& object, IdScope& scope);
-    void buildChildren(const Json& node, GameObject& object, IdScope& scope, const std::string& file);
+    void buildChildren(const Json& node, GameObject& object, size_t level, IdScope& scope, const std::string& file);
     void addComponents(const Json& list, GameObject& object);
     IdScope& newScope(IdScope* outer);
 
     World& world_;
     LoadContext ctx_;
     std::vector<std::unique_ptr<IdScope>> scopes_;
+    std::vector<std::string> templateChain_;  // the templates being placed, outermost first
+    size_t built_ = 0;
 };
 
 }  // namespace gs

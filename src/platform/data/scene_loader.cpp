@@ -67,7 +67,7 @@ LoadResult loadSceneFile(World& world, const std::filesystem::path& file, const 
 LoadResult buildObjectTree(World& world, const Json& root, const std::string& label, GameObject* parent,
                            Assets* assets) {
     return buildAll(world, assets, [&](SceneBuilder& builder, IdScope& scope, std::vector<GameObject*>& roots) {
-        if (GameObject* o = builder.build(root, parent, scope, label)) roots.push_back(o);
+        if (GameObject* o = builder.buildTemplateRoot(root, parent, scope, label)) roots.push_back(o);
     });
 }
 

@@ -19,7 +19,7 @@ Json* findNode(Json& root, const std::string& path) {
         Json* next = nullptr;
         if (at->contains("children") && (*at)["children"].is_array())
             for (Json& child : (*at)["children"])
-                if (textOf(child, "name") == name) {
+                if (child.is_object() && textOf(child, "name") == name) {
                     next = &child;
                     break;
                 }
@@ -30,19 +30,31 @@ Json* findNode(Json& root, const std::string& path) {
     return at;
 }
 
+// The overrides a template placing holds for one of its objects, made empty
+// when missing; nullptr when the placing's own overrides are malformed, which
+// its own build reports.
+Json* overridesOf(Json& placing, const std::string& objectPath) {
+    Json& all = placing["overrides"];
+    if (all.is_null()) all = Json::object();
+    if (!all.is_object()) return nullptr;
+    Json& fields = all[objectPath];
+    if (fields.is_null()) fields = Json::object();
+    return fields.is_object() ? &fields : nullptr;
+}
+
 // An override of an object inside a template placed in this one goes to that
 // placing's own overrides, which check it when it is built.
 bool routeIntoPlacedTemplate(Json& root, const std::string& path, const Json& fields) {
     for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1)) {
         Json* placed = findNode(root, path.substr(0, slash));
         if (!placed || !placed->contains("template")) continue;
-        Json& nested = (*placed)["overrides"][path.substr(slash + 1)];
-        if (!nested.is_object()) nested = Json::object();
+        Json* nested = overridesOf(*placed, path.substr(slash + 1));
+        if (!nested) return false;
         for (auto f = fields.begin(); f != fields.end(); ++f)
-            if (nested.contains(f.key()) && nested[f.key()].is_object() && f.value().is_object())
-                nested[f.key()].update(f.value());
+            if (nested->contains(f.key()) && (*nested)[f.key()].is_object() && f.value().is_object())
+                (*nested)[f.key()].update(f.value());
             else
-                nested[f.key()] = f.value();
+                (*nested)[f.key()] = f.value();
         return true;
     }
     return false;
@@ -51,7 +63,7 @@ bool routeIntoPlacedTemplate(Json& root, const std::string& path, const Json& fi
 Json* findComponent(Json& node, const std::string& type) {
     if (!node.contains("components") || !node["components"].is_array()) return nullptr;
     for (Json& c : node["components"])
-        if (textOf(c, "type") == type) return &c;
+        if (c.is_object() && textOf(c, "type") == type) return &c;
     return nullptr;
 }
 }  // namespace
@@ -88,14 +100,14 @@ void PlacedTemplate::applyOverrides(const Json& overrides, const std::string& te
     }
     for (auto o = overrides.begin(); o != overrides.end(); ++o) {
         const std::string objectPath = o.key().empty() ? path_ : path_ + "/" + o.key();
+        if (!o.value().is_object()) {
+            errors.emplace_back(sceneFile, path_, "overrides." + o.key(), "expected an object of fields");
+            continue;
+        }
         Json* target = findNode(root_, o.key());
         if (!target && routeIntoPlacedTemplate(root_, o.key(), o.value())) continue;
         if (!target) {
             errors.emplace_back(sceneFile, path_, "overrides." + o.key(), "no such object in " + templatePath);
-            continue;
-        }
-        if (!o.value().is_object()) {
-            errors.emplace_back(sceneFile, path_, "overrides." + o.key(), "expected an object of fields");
             continue;
         }
         for (auto f = o.value().begin(); f != o.value().end(); ++f) {
@@ -107,11 +119,13 @@ void PlacedTemplate::applyOverrides(const Json& overrides, const std::string& te
             Json* component = findComponent(*target, f.key());
             if (!component && target->contains("template") && f.value().is_object()) {
                 // A template placed inside this one: its own placing applies the fields.
-                Json& nested = (*target)["overrides"][""][f.key()];
-                if (!nested.is_object()) nested = Json::object();
-                nested.update(f.value());
-                origins_.push_back({objectPath, f.key()});
-                continue;
+                if (Json* nested = overridesOf(*target, "")) {
+                    Json& component = (*nested)[f.key()];
+                    if (!component.is_object()) component = Json::object();
+                    component.update(f.value());
+                    origins_.push_back({objectPath, f.key()});
+                    continue;
+                }
             }
             if (!component || !f.value().is_object()) {
                 errors.emplace_back(sceneFile, path_, "overrides." + o.key() + "." + f.key(), "no such component in " + templatePath);

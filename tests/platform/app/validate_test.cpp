@@ -44,10 +44,12 @@ TEST(Validate, NamesFileObjectAndFieldOfEveryFault) {
         "scenes/unversioned.json, field 'version': a data file starts with its \"version\"",
         "templates/future.json, field 'version': version 9 is newer than this game reads (1)",
         "templates/state_set.json: object 'Counter', field 'Fields.hits': is run-time state; data cannot set it",
+        "templates/cycle_b.json: object 'A/B/Shelf/A', field 'template': templates place each other in a cycle: "
+        "templates/cycle_a.json -> templates/cycle_b.json -> templates/cycle_a.json",
     };
     for (const char* fault : faults) EXPECT_NE(v.report.find(fault), std::string::npos) << fault << "\n" << v.report;
-    EXPECT_EQ(v.errors, 5) << v.report;
-    EXPECT_NE(v.report.find("validate: 5 files, 5 errors"), std::string::npos) << v.report;
+    EXPECT_EQ(v.errors, 8) << v.report;
+    EXPECT_NE(v.report.find("validate: 8 files, 8 errors"), std::string::npos) << v.report;
 }
 
 TEST(Validate, AMissingFolderIsAFault) {

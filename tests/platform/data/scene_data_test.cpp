@@ -149,6 +149,10 @@ TEST_F(SceneData, FaultsAreReportedInPlaceAndNothingOfTheFileStays) {
          "T", "overrides.Leg", "no such object"},
         {"override of no component", R"({"template":"templates/holder.json","name":"T","overrides":{"Arm":{"Fields":{}}}})",
          "T", "overrides.Arm.Fields", "no such component"},
+        {"template null", R"({"template":null,"name":"T"})", "T", "template", "expected the path of a template file"},
+        {"template outside the assets", R"({"template":"/etc/passwd","name":"T"})", "T", "template", "is absolute"},
+        {"override that is no object", R"({"template":"templates/outer.json","name":"O","overrides":{"Inner/Arm":[1]}})", "O",
+         "overrides.Inner/Arm", "expected an object of fields"},
         // The wrong value was written in the scene, so the scene is named.
         {"bad override value", R"({"template":"templates/holder.json","name":"T","overrides":{"Arm":{"Marker":{"tally":"x"}}}})",
          "T/Arm", "Marker.tally", "expected a whole number"},
