@@ -12,7 +12,7 @@ namespace {
 class Opponent : public ::testing::Test {
 protected:
     void start(uint32_t seed = 1) {
-        gs::EngineOptions options = gs::test::TestGame::defaults();
+        gs::EngineOptions options = gs::test::TestGame::withTestData();
         options.seed = seed;
         game.emplace(options);
         game->loadJson(match_test::fixture("opponent.json").dump());

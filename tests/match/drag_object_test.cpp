@@ -19,7 +19,7 @@ protected:
     Table() { restart(); }
     void restart() {
         game.reset();
-        game.emplace();
+        game.emplace(gs::test::TestGame::withTestData());
         game->loadJson(match_test::fixture("table.json").dump());
         game->frames(2);
     }

@@ -136,7 +136,7 @@ TEST_F(ArcadeMatch, TooFewPuckLooksNeverStallTheSetUp) {
         int puckNum;
         const char* wantOpponent;
     };
-    const std::string sprites = std::string(GAPSHOT_TEST_DATA) + "/match/sprites/";
+    const std::string sprites = std::string(gs::test::TestGame::kTestData) + "/match/sprites/";
     const Case cases[] = {
         {{sprites + "puck_0.png"}, 0, "puck_0"},
         {{sprites + "puck_0.png", sprites + "puck_1.png"}, 0, "puck_1"},

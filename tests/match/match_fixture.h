@@ -14,14 +14,15 @@
 
 namespace match_test {
 
-// A fixture scene of tests/data/match; "@DATA@" in it stands for the test data folder.
+// A fixture scene of tests/data/match; "@DATA@" in it stands for the test data
+// folder as games made with TestGame::withTestData() see it.
 inline gs::Json fixture(const std::string& name) {
     std::ifstream in(std::string(GAPSHOT_TEST_DATA) + "/match/" + name);
     std::stringstream text;
     text << in.rdbuf();
     std::string s = text.str();
     for (size_t at = s.find("@DATA@"); at != std::string::npos; at = s.find("@DATA@", at))
-        s.replace(at, 6, GAPSHOT_TEST_DATA);
+        s.replace(at, 6, gs::test::TestGame::kTestData);
     return gs::Json::parse(s);
 }
 
@@ -46,7 +47,7 @@ inline void patch(gs::Json& scene, const std::string& objectName, const std::str
     FAIL() << objectName << " has no " << type;
 }
 
-inline std::string level(const std::string& file) { return std::string(GAPSHOT_TEST_DATA) + "/match/levels/" + file; }
+inline std::string level(const std::string& file) { return std::string(gs::test::TestGame::kTestData) + "/match/levels/" + file; }
 
 // The arcade fixture: prefs are set before `start` loads the scene and runs its first frame.
 class ArcadeMatch : public ::testing::Test {
@@ -54,7 +55,7 @@ protected:
     // Starts over with a fresh game, for tables of cases.
     void restart(uint32_t seed = 1) {
         game_.reset();
-        gs::EngineOptions options = gs::test::TestGame::defaults();
+        gs::EngineOptions options = gs::test::TestGame::withTestData();
         options.seed = seed;
         game_.emplace(options);
     }
@@ -75,7 +76,7 @@ protected:
     int pref(const char* key) { return game().prefs().getInt(key); }
     bool logged(gs::Log::Level level, const std::string& part) { return game().log().contains(level, part); }
 
-    std::optional<gs::test::TestGame> game_{std::in_place};
+    std::optional<gs::test::TestGame> game_{std::in_place, gs::test::TestGame::withTestData()};
     gs::Json scene = fixture("arcade.json");
 };
 

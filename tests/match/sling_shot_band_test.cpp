@@ -14,7 +14,7 @@ protected:
     gs::LineRenderer& line(const char* name) { return game.component<gs::LineRenderer>(name); }
     gs::GameObject& dot(int k) { return game.get("Aimer/Dot" + std::to_string(k)); }
 
-    gs::test::TestGame game;
+    gs::test::TestGame game{gs::test::TestGame::withTestData()};
 };
 
 TEST_F(Band, StartFixesTheAnchorEndsAndLaysOutAStraightRowOfDots) {

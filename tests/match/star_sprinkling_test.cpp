@@ -16,7 +16,7 @@ struct Twinkles {
 };
 
 Twinkles watch(const std::vector<std::string>& starNames, int delay, int frames) {
-    gs::test::TestGame game;
+    gs::test::TestGame game{gs::test::TestGame::withTestData()};
     gs::Json scene = match_test::fixture("stars.json");
     gs::Json& sprinkler = scene["objects"][0]["components"][0];
     sprinkler["delay"] = delay;

@@ -51,7 +51,7 @@ Progress progressIn(const fs::path& file, gs::Log& log) {
 // `killAt`-th write (a key or a commit) ends the process on the spot.
 [[noreturn]] void winAndDieAtWrite(const fs::path& file, int killAt) {
     try {
-        gs::EngineOptions options = gs::test::TestGame::defaults();
+        gs::EngineOptions options = gs::test::TestGame::withTestData();
         options.memoryPrefs = false;
         options.prefsFile = file;
         gs::test::TestGame game(options);

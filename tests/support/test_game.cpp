@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "app/game_setup.h"
@@ -32,6 +34,26 @@ EngineOptions TestGame::withAssets(const std::filesystem::path& folder) {
     EngineOptions options = defaults();
     options.assetsRoot = folder;
     return options;
+}
+
+EngineOptions TestGame::withTestData() {
+    // Made once per test program: links to every entry of the shipped assets, and to the tests' data.
+    struct Links {
+        std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / ("gapshot-assets-" + std::to_string(getpid()));
+        Links() {
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            for (const auto& entry : std::filesystem::directory_iterator(defaultAssetsRoot()))
+                std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+            std::filesystem::create_directory_symlink(GAPSHOT_TEST_DATA, folder / kTestData);
+        }
+        ~Links() {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);  // the links only, never what they lead to
+        }
+    };
+    static const Links links;
+    return withAssets(links.folder);
 }
 
 void TestGame::load(const std::string& scene) {

@@ -17,6 +17,10 @@ public:
     static EngineOptions defaults();
     // The defaults with data paths leading into a folder of test data.
     static EngineOptions withAssets(const std::filesystem::path& folder);
+    // The defaults with data paths leading into the shipped assets and, under
+    // kTestData, the tests' own data (tests/data), for fixtures that use both.
+    static EngineOptions withTestData();
+    static constexpr const char* kTestData = "testdata";
 
     Engine& engine() { return *engine_; }
     World& world() { return engine_->world(); }

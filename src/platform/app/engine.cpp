@@ -4,6 +4,7 @@
 
 #include "platform/core/component_registry.h"
 #include "platform/core/log.h"
+#include "platform/data/checked_read.h"
 #include "platform/data/object_report.h"
 #include "platform/data/scene_loader.h"
 #include "platform/render/window_system.h"
@@ -41,10 +42,14 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), world_(std
     world_->provide<SceneManager>(scenes_.get());
     try {
         settings_ = readDataFile(assets().path("settings.json"), "settings.json");
+        LoadContext place = placeIn("settings.json");
         std::vector<std::string> buildList;
-        for (const Json& file : settings_.value("scenes", Json::array())) buildList.push_back(file.get<std::string>());
+        if (!readField(settings_, "scenes", buildList, place)) place.fail("a list \"scenes\" of scene files is needed");
+        for (size_t i = 0; i < buildList.size(); ++i)
+            if (const std::string problem = Assets::pathProblem(buildList[i]); !problem.empty())
+                throw DataError("settings.json", "", "scenes[" + std::to_string(i) + "]", problem);
         scenes_->setBuildList(std::move(buildList));
-    } catch (const std::exception& e) {
+    } catch (const DataError& e) {
         log.error("SCENE: {}", e.what());
     }
     const Application::Settings appSettings{options_.headless, options_.development};

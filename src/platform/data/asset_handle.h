@@ -50,6 +50,7 @@ struct AssetCodec {
         value = Handle();
         if (j.is_null()) return;
         if (!j.is_string()) ctx.fail(notAPath.chars);
+        if (const std::string problem = Assets::pathProblem(j.get<std::string>()); !problem.empty()) ctx.fail(problem);
         std::string error;
         const std::string path = j.get<std::string>();
         value = Handle::load(ctx.assets().owner(path), path, &error);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/core/world.h"
+#include "platform/data/data_error.h"
 
 namespace gs {
 
@@ -31,9 +32,18 @@ void Assets::setRoot(std::filesystem::path root) {
     caches_.clear();
 }
 
-std::filesystem::path Assets::path(const std::string& relative) const {
+std::string Assets::pathProblem(const std::string& relative) {
     const std::filesystem::path p(relative);
-    return p.is_absolute() ? p : root_ / p;
+    if (p.has_root_path()) return "the path '" + relative + "' is absolute; paths lead into the assets folder";
+    const std::filesystem::path normal = p.lexically_normal();
+    if (!normal.empty() && *normal.begin() == "..")
+        return "the path '" + relative + "' leads out of the assets folder";
+    return "";
+}
+
+std::filesystem::path Assets::path(const std::string& relative) const {
+    if (const std::string problem = pathProblem(relative); !problem.empty()) throw DataError(relative, "", "", problem);
+    return root_ / relative;
 }
 
 Assets& assetsOf(const World& world) { return world.local<Assets>(); }

@@ -32,6 +32,12 @@ public:
     const std::filesystem::path& root() const { return root_; }
     // Points data paths at another folder; what was loaded from the old one is forgotten.
     void setRoot(std::filesystem::path root);
+    // Why a path written in data may not be used ("" when it may): such paths
+    // lead into the assets folder only, so an absolute path or one that climbs
+    // out of it through ".." is refused.
+    static std::string pathProblem(const std::string& relative);
+    // The file a path in data names inside this folder; a DataError (naming
+    // the path) for one that pathProblem refuses.
     std::filesystem::path path(const std::string& relative) const;
     Log& log() const { return log_; }
 

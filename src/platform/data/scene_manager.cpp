@@ -37,7 +37,7 @@ std::shared_ptr<AsyncLoad> SceneManager::loadAsync(const std::string& nameOrFile
     return op;
 }
 
-std::filesystem::path SceneManager::resolve(const std::string& target, std::string& label, int& index) const {
+std::filesystem::path SceneManager::resolve(const std::string& target, bool fileAnywhere, std::string& label, int& index) const {
     const Assets& assets = assetsOf(world_);
     index = -1;
     if (auto number = parseNumber(target)) {
@@ -54,7 +54,9 @@ std::filesystem::path SceneManager::resolve(const std::string& target, std::stri
     }
     label = target;
     std::filesystem::path file(target);
-    if (!std::filesystem::exists(file)) file = assets.path(target);
+    // Scenes named in data come from the assets folder; only the command line
+    // (--scene FILE) and tests load a file from anywhere.
+    if (!fileAnywhere || !std::filesystem::exists(file)) file = assets.path(target);
     // A file that is also in the build list keeps its build number.
     for (size_t i = 0; i < buildList_.size(); ++i) {
         std::error_code ec;
@@ -68,7 +70,9 @@ std::optional<ExternalScene> SceneManager::findExternal(const std::string& targe
     return external_(target);
 }
 
-LoadResult SceneManager::loadNow(const std::string& target) {
+LoadResult SceneManager::loadNow(const std::string& target) { return loadFrom(target, true); }
+
+LoadResult SceneManager::loadFrom(const std::string& target, bool fileAnywhere) {
     std::string label;
     int index = -1;
     LoadResult result;
@@ -78,7 +82,7 @@ LoadResult SceneManager::loadNow(const std::string& target) {
         if (external)
             label = external->label;
         else
-            file = resolve(target, label, index);
+            file = resolve(target, fileAnywhere, label, index);
     } catch (const DataError& e) {
         result.errors.push_back(e);
     }
@@ -114,7 +118,7 @@ void SceneManager::applyPending() {
             op->progress_ = op->stage == 1 ? 0.3f : 0.9f;
             continue;
         }
-        loadNow(op->target);
+        loadFrom(op->target, false);
         op->progress_ = 1.0f;
         op->done_ = true;
     }
@@ -122,7 +126,7 @@ void SceneManager::applyPending() {
     if (pending_) {
         const std::string target = *pending_;
         pending_.reset();
-        loadNow(target);
+        loadFrom(target, false);
     }
 }
 

@@ -65,7 +65,9 @@ public:
     std::shared_ptr<AsyncLoad> loadAsync(int index);
     std::shared_ptr<AsyncLoad> loadAsync(const std::string& nameOrFile);
 
-    // Loads at once: a build number, a scene name of the build list, or a file path.
+    // Loads at once: a build number, a scene name of the build list, or a file
+    // path (the command line's --scene FILE: anywhere; loads asked for by
+    // components: inside the assets folder only).
     LoadResult loadNow(const std::string& target);
     // End of frame: a pending load, and one step of each asynchronous load.
     void applyPending();
@@ -75,7 +77,8 @@ public:
     long loadCount() const { return loadCount_; }
 
 private:
-    std::filesystem::path resolve(const std::string& target, std::string& label, int& index) const;
+    LoadResult loadFrom(const std::string& target, bool fileAnywhere);
+    std::filesystem::path resolve(const std::string& target, bool fileAnywhere, std::string& label, int& index) const;
     std::optional<ExternalScene> findExternal(const std::string& target) const;
 
     World& world_;

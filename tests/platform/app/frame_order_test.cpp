@@ -51,6 +51,7 @@ Routine noteEachFrame(Probe& owner) {
 TEST(FrameOrder, OneFrameRunsItsStepsInTheWrittenOrder) {
     const std::filesystem::path shot = testing::TempDir() + "gapshot_frame_order.png";
     EngineOptions options = atFrameTime(0.02f);
+    options.assetsRoot = fixtures("good");
     options.screenshotsAt = {{0.02, shot}};  // headless runs draw for it
     TestGame game(options);
     game.engine().addSystem(std::make_unique<SpySystem>());
@@ -65,7 +66,7 @@ TEST(FrameOrder, OneFrameRunsItsStepsInTheWrittenOrder) {
     a.startRoutine(noteEachFrame(a));
     a.on["update"] = [&] {
         game.world().destroy(&b.gameObject());
-        game.engine().scenes().load(fixtures("good/scenes/extra.json").string());
+        game.engine().scenes().load("scenes/extra.json");
         a.on.erase("update");
     };
     calls().clear();

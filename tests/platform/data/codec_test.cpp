@@ -73,7 +73,7 @@ TEST_F(Codecs, AWrongValueIsReportedAtItsField) {
         {"speed", "\"fast\"", "expected a number"},
         {"label", "3", "expected a text"},
         {"v3", "[1]", "expected a list of 3 numbers"},
-        {"v3", "[1,\"a\",2]", "expected numbers"},
+        {"v3", "[1,\"a\",2]", "expected a number"},
         {"v2", "[1,2,3]", "expected a list of 2 numbers"},
         {"turn", "\"up\"", "expected a list of 3 numbers"},
         {"list", "{}", "expected a list"},
@@ -84,6 +84,12 @@ TEST_F(Codecs, AWrongValueIsReportedAtItsField) {
         {"targets", "[\"#me\",\"#nobody\"]", "no object with id 'nobody'", "Fields.targets[1]"},
         {"spawn", "\"templates/none.json\"", "template 'templates/none.json'"},
         {"spawn", "7", "expected the path of a template file"},
+        // Beyond what a float holds: never an infinity that reaches the physics.
+        {"speed", "1e39", "expected a number from"},
+        {"v3", "[0,-3.5e38,0]", "expected a number from"},
+        // Paths in data stay inside the assets folder.
+        {"spawn", "\"/etc/passwd\"", "is absolute"},
+        {"spawn", "\"templates/../../holder.json\"", "leads out of the assets folder"},
     };
     for (const Case& c : cases) {
         const LoadResult result = load("\"" + std::string(c.field) + "\":" + c.value);

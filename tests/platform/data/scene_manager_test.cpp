@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fields.h"
+#include "platform/core/log.h"
 #include "support/test_game.h"
 
 namespace gs::test {
@@ -95,6 +96,21 @@ TEST_F(Scenes, ABrokenSceneKeepsTheCurrentOne) {
     game.frames(5);
     EXPECT_TRUE(op->isDone());
     EXPECT_NE(game.find("Alpha"), nullptr);
+}
+
+// Components name scenes of the assets folder only; a file from anywhere is
+// the command line's --scene FILE.
+TEST_F(Scenes, AComponentLoadsScenesFromTheAssetsFolderOnly) {
+    const std::string outside = fixtures("good/scenes/extra.json").string();
+    for (const std::string& target : {outside, std::string("../good/scenes/extra.json")}) {
+        game.load("alpha");
+        scenes.load(target);
+        game.frames(1);
+        EXPECT_EQ(scenes.currentName(), "alpha") << target;
+        EXPECT_TRUE(game.log().contains(Log::Level::Error, "the path '" + target + "'")) << target;
+    }
+    EXPECT_TRUE(scenes.loadNow(outside).ok());
+    EXPECT_EQ(scenes.currentName(), "extra");
 }
 
 TEST_F(Scenes, ObjectsKeptAcrossScenesSurviveALoad) {
