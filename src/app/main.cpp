@@ -5,6 +5,7 @@
 #include "platform/app/command_line.h"
 #include "platform/app/inspect_output.h"
 #include "platform/app/validate.h"
+#include "platform/data/object_report.h"
 
 int main(int argc, char** argv) {
     GameOptions game;
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
     finishGame(engine, game);
 
     std::string problem;
-    if (line.inspect && !gs::writeInspect(engine.inspect().dump(2), line.inspectFile, std::cout, problem)) {
+    if (line.inspect && !gs::writeInspect(gs::inspectText(engine.inspect()), line.inspectFile, std::cout, problem)) {
         std::cerr << "gapshot: " << problem << "\n";
         return 1;
     }

@@ -33,6 +33,8 @@ void collect(const GameObject& object, OrderedJson& list) {
 }
 }  // namespace
 
+std::string inspectText(const OrderedJson& document) { return document.dump(2, ' ', false, OrderedJson::error_handler_t::replace); }
+
 OrderedJson inspectObjects(const World& world) {
     OrderedJson list = OrderedJson::array();
     for (const GameObject* root : world.roots()) collect(*root, list);

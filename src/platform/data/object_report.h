@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/data/contexts.h"
 
 namespace gs {
@@ -10,5 +12,9 @@ class GameObject;
 // component's table (run-time state included), as --inspect shows them.
 OrderedJson inspectObjects(const World& world);
 OrderedJson inspectObject(const GameObject& object);
+// The text of an --inspect document, indented. Bytes that are not UTF-8 (a
+// name or a log line quoting bad input) are written as U+FFFD instead of
+// failing the whole document.
+std::string inspectText(const OrderedJson& document);
 
 }  // namespace gs
