@@ -7,6 +7,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/physics/physics_limits.h"
 #include "platform/physics/physics_shape.h"
 
 namespace gs {
@@ -15,7 +16,10 @@ namespace {
 
 b2FixtureDef fixtureDef(PhysicsShape& shape) {
     b2FixtureDef def;
-    def.density = 1.0f;  // the body's mass is set from its Rigidbody afterwards
+    // Box2D never weighs the shapes itself (it would stop the program on
+    // shapes it cannot weigh): the scene sets each body's mass from its shapes
+    // at density 1 and its Rigidbody's mass.
+    def.density = 0.0f;
     def.friction = shape.friction;
     def.restitution = shape.bounciness;
     def.isSensor = shape.isTrigger;
@@ -65,8 +69,12 @@ std::vector<b2Fixture*> buildFixtures(PhysicsShape& shape, const ShapePlacement&
             warnSkipped(shape, "a circle without radius");
             continue;
         }
-        b2CircleShape geometry;
         const glm::vec2 c = placement.apply(circle.center);
+        if (!withinLimit(radius, kLargestShape) || !withinLimit(c, kLargestShape)) {
+            warnSkipped(shape, "a circle too large or too far from its body");
+            continue;
+        }
+        b2CircleShape geometry;
         geometry.m_p.Set(c.x, c.y);
         geometry.m_radius = radius;
         def.shape = &geometry;
@@ -76,9 +84,15 @@ std::vector<b2Fixture*> buildFixtures(PhysicsShape& shape, const ShapePlacement&
         // Up to eight points make one polygon; longer outlines a fan of triangles.
         std::vector<std::vector<b2Vec2>> pieces;
         std::vector<b2Vec2> points;
+        bool fits = true;
         for (glm::vec2 p : polygon) {
             const glm::vec2 placed = placement.apply(p);
+            fits = fits && withinLimit(placed, kLargestShape);
             points.emplace_back(placed.x, placed.y);
+        }
+        if (!fits) {
+            warnSkipped(shape, "a polygon too large or too far from its body");
+            continue;
         }
         if (points.size() <= b2_maxPolygonVertices) {
             pieces.push_back(points);

@@ -1,5 +1,6 @@
 #include "platform/physics/physics_body.h"
 
+#include "platform/physics/physics_limits.h"
 #include "platform/physics/physics_scene.h"
 #include "platform/physics/physics_system.h"
 
@@ -15,5 +16,15 @@ void PhysicsBody::onDestroy() { leaveScene(); }
 void PhysicsBody::leaveScene() {
     if (scene_) scene_->removeBody(*this);
 }
+
+glm::vec2 PhysicsBody::bounded(glm::vec2 v, float most, const char* what) {
+    if (clampToLimit(v, most) && !clampLogged_) {
+        clampLogged_ = true;
+        warnClamped(gameObject(), what);
+    }
+    return v;
+}
+
+float PhysicsBody::bounded(float v, float most, const char* what) { return bounded(glm::vec2(v, 0.0f), most, what).x; }
 
 }  // namespace gs

@@ -39,6 +39,9 @@ protected:
     virtual float bodyMass() const = 0;
     // Box2D forgets the mass when a body changes type; the scene sets it again.
     void markMassDirty() { massDirty_ = true; }
+    // `v` within [-most, most] for Box2D; the first clamp of this body is logged.
+    glm::vec2 bounded(glm::vec2 v, float most, const char* what);
+    float bounded(float v, float most, const char* what);
 
 private:
     void leaveScene();
@@ -50,6 +53,7 @@ private:
     glm::vec2 syncedPosition_{0.0f};     // body pose last written to or read from the transform
     float syncedAngle_ = 0.0f;
     bool massDirty_ = true;
+    bool clampLogged_ = false;
     PlanePoseWriter poseWriter_;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/physics/fixture_builder.h"
 #include "platform/physics/joint_2d.h"
 #include "platform/physics/physics_layers.h"
+#include "platform/physics/physics_limits.h"
 #include "platform/physics/physics_shape.h"
 #include "platform/physics/plane_pose.h"
 
@@ -21,6 +22,45 @@ constexpr int kPositionIterations = 3;
 
 b2Vec2 toB2(glm::vec2 v) { return {v.x, v.y}; }
 glm::vec2 fromB2(const b2Vec2& v) { return {v.x, v.y}; }
+
+// A static shape's placement as Box2D can take it.
+PlanePose boundedPose(PlanePose pose, const GameObject& object) {
+    const bool moved = clampToLimit(pose.position, kFarthestPosition);
+    const bool turned = clampToLimit(pose.angle, kLargestAngle);
+    if (moved || turned) warnClamped(object, "placement");
+    return pose;
+}
+
+// The mass data of a body's shapes at density 1, summed as Box2D's own
+// ResetMassData does. Shapes far from their body relative to their size leave
+// the turning inertia about the centre to rounding, where Box2D's assertion
+// on it would end the program: such a body is told apart.
+struct ShapeMass {
+    b2MassData data{};  // inertia about the body's origin, as b2Body::GetMassData gives it
+    bool turnable = false;
+};
+
+ShapeMass shapeMass(const b2Body& body) {
+    float mass = 0.0f;
+    float inertia = 0.0f;
+    b2Vec2 center(0.0f, 0.0f);
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        b2MassData part;
+        f->GetShape()->ComputeMass(&part, 1.0f);
+        mass += part.mass;
+        center += part.mass * part.center;
+        inertia += part.I;
+    }
+    if (mass > 0.0f) center *= 1.0f / mass;
+    ShapeMass m;
+    const float aboutCentre = inertia - mass * b2Dot(center, center);
+    m.turnable = std::isfinite(inertia) && std::isfinite(aboutCentre) && aboutCentre > 1e-5f * inertia;
+    if (!(inertia > 0.0f) || body.IsFixedRotation()) m.turnable = true;  // Box2D gives it no inertia
+    m.data.mass = mass;
+    m.data.center = center;
+    m.data.I = m.turnable && inertia > 0.0f && !body.IsFixedRotation() ? aboutCentre + mass * b2Dot(center, center) : 0.0f;
+    return m;
+}
 }  // namespace
 
 PhysicsScene::PhysicsScene(PhysicsSpace space, const PhysicsLayers& layers, glm::vec2 gravity)
@@ -119,8 +159,8 @@ void PhysicsScene::createBody(PhysicsBody& body) {
     const PlanePose pose = planePose(body.transform());
     b2BodyDef def;
     def.type = b2_dynamicBody;
-    def.position = toB2(pose.position);
-    def.angle = pose.angle;
+    def.position = toB2(body.bounded(pose.position, kFarthestPosition, "position"));
+    def.angle = body.bounded(pose.angle, kLargestAngle, "angle");
     def.userData.pointer = reinterpret_cast<uintptr_t>(&body);
     body.body_ = world_.CreateBody(&def);
     body.configure(*body.body_);
@@ -137,7 +177,8 @@ void PhysicsScene::syncPlacement(PhysicsBody& body) {
     const PlanePose pose = planePose(body.transform());
     if (pose.position == body.syncedPosition_ && pose.angle == body.syncedAngle_) return;
     // Moved by code: the body jumps there and keeps its velocity.
-    body.body_->SetTransform(toB2(pose.position), pose.angle);
+    body.body_->SetTransform(toB2(body.bounded(pose.position, kFarthestPosition, "position")),
+                             body.bounded(pose.angle, kLargestAngle, "angle"));
     body.body_->SetAwake(true);
     body.syncedPosition_ = pose.position;
     body.syncedAngle_ = pose.angle;
@@ -149,10 +190,14 @@ void PhysicsScene::applyMass(PhysicsBody& body) {
     if (b.GetType() != b2_dynamicBody) return;
     // Box2D derives mass from shape areas; the component's mass replaces it,
     // keeping the centre and scaling the inertia alike.
-    b.ResetMassData();
-    b2MassData data;
-    b.GetMassData(&data);
-    const float mass = std::max(body.bodyMass(), 1e-4f);
+    const float mass = std::clamp(body.bounded(body.bodyMass(), kHeaviestMass, "mass"), kLightestMass, kHeaviestMass);
+    ShapeMass shapes = shapeMass(b);
+    b2MassData& data = shapes.data;
+    if (!shapes.turnable) {
+        // No turning inertia that Box2D could work with: the body keeps its angle.
+        body.log().warning("PHYSICS: {}: its shapes lie too far from it to turn it", body.gameObject().path());
+        if (!withinLimit(fromB2(data.center), kLargestShape)) data.center.SetZero();
+    }
     if (data.mass > 0.0f) data.I *= mass / data.mass;
     data.mass = mass;
     b.SetMassData(&data);
@@ -190,8 +235,9 @@ void PhysicsScene::attach(PhysicsShape& shape) {
     } else {
         b2BodyDef def;
         def.type = b2_staticBody;
-        def.position = toB2(pose.position);
-        def.angle = pose.angle;
+        const PlanePose placed = boundedPose(pose, shape.gameObject());
+        def.position = toB2(placed.position);
+        def.angle = placed.angle;
         shape.staticBody_ = world_.CreateBody(&def);
         shape.placementStamp_ = placementStamp(t);
         target = shape.staticBody_;
@@ -251,7 +297,7 @@ void PhysicsScene::syncShape(PhysicsShape& shape) {
     const uint64_t stamp = placementStamp(shape.transform());
     if (stamp == shape.placementStamp_) return;
     shape.placementStamp_ = stamp;
-    const PlanePose pose = planePose(shape.transform());
+    const PlanePose pose = boundedPose(planePose(shape.transform()), shape.gameObject());
     shape.staticBody_->SetTransform(toB2(pose.position), pose.angle);
 }
 

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "platform/data/component_table.h"
+#include "platform/physics/physics_limits.h"
 
 namespace gs {
 
@@ -34,7 +35,8 @@ void Rigidbody::configure(b2Body& body) {
     body.SetLinearDamping(drag);
     body.SetFixedRotation(freezeRotation);
     if (isKinematic) velocity = glm::vec3(0.0f);
-    body.SetLinearVelocity({velocity.x, velocity.y});
+    const glm::vec2 v = bounded(glm::vec2(velocity), kFastestSpeed, "velocity");
+    body.SetLinearVelocity({v.x, v.y});
     pulledVelocity_ = glm::vec2(velocity);
 }
 
@@ -45,7 +47,10 @@ void Rigidbody::pushState(b2Body& body, float) {
         if (!isKinematic) markMassDirty();
     }
     if (body.GetLinearDamping() != drag) body.SetLinearDamping(drag);
-    if (body.IsFixedRotation() != freezeRotation) body.SetFixedRotation(freezeRotation);
+    if (body.IsFixedRotation() != freezeRotation) {
+        body.SetFixedRotation(freezeRotation);
+        markMassDirty();  // Box2D forgets the mass here too
+    }
     if (isKinematic) {
         velocity = glm::vec3(0.0f);
         pendingForce_ = glm::vec2(0.0f);
@@ -54,8 +59,14 @@ void Rigidbody::pushState(b2Body& body, float) {
         return;
     }
     // The fields are the truth between steps: code may have written them.
-    if (glm::vec2(velocity) != pulledVelocity_) body.SetLinearVelocity({velocity.x, velocity.y});
-    if (pendingForce_ != glm::vec2(0.0f)) body.ApplyForceToCenter({pendingForce_.x, pendingForce_.y}, true);
+    if (glm::vec2(velocity) != pulledVelocity_) {
+        const glm::vec2 v = bounded(glm::vec2(velocity), kFastestSpeed, "velocity");
+        body.SetLinearVelocity({v.x, v.y});
+    }
+    if (pendingForce_ != glm::vec2(0.0f)) {
+        const glm::vec2 f = bounded(pendingForce_, kStrongestForce, "force");
+        body.ApplyForceToCenter({f.x, f.y}, true);
+    }
     pendingForce_ = glm::vec2(0.0f);
 }
 

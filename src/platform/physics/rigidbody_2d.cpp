@@ -5,6 +5,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/data/component_table.h"
+#include "platform/physics/physics_limits.h"
 
 namespace gs {
 
@@ -60,18 +61,28 @@ void Rigidbody2D::pushState(b2Body& body, float stepSeconds) {
     if (body.GetGravityScale() != gravityScale) body.SetGravityScale(gravityScale);
     if (body.GetLinearDamping() != linearDrag) body.SetLinearDamping(linearDrag);
     if (body.GetAngularDamping() != angularDrag) body.SetAngularDamping(angularDrag);
-    if (body.IsFixedRotation() != freezeRotation) body.SetFixedRotation(freezeRotation);
+    if (body.IsFixedRotation() != freezeRotation) {
+        body.SetFixedRotation(freezeRotation);
+        markMassDirty();  // Box2D forgets the mass here too
+    }
     if (bodyType == BodyType2D::Static) {
         velocity = glm::vec2(0.0f);
         angularVelocity = 0.0f;
     }
-    if (velocity != pulledVelocity_) body.SetLinearVelocity({velocity.x, velocity.y});
-    if (angularVelocity != pulledAngularVelocity_) body.SetAngularVelocity(angularVelocity * kDegToRad);
-    if (pendingForce_ != glm::vec2(0.0f) && type == b2_dynamicBody)
-        body.ApplyForceToCenter({pendingForce_.x, pendingForce_.y}, true);
+    if (velocity != pulledVelocity_) {
+        const glm::vec2 v = bounded(velocity, kFastestSpeed, "velocity");
+        body.SetLinearVelocity({v.x, v.y});
+    }
+    if (angularVelocity != pulledAngularVelocity_)
+        body.SetAngularVelocity(bounded(angularVelocity * kDegToRad, kFastestSpeed, "angular velocity"));
+    if (pendingForce_ != glm::vec2(0.0f) && type == b2_dynamicBody) {
+        const glm::vec2 f = bounded(pendingForce_, kStrongestForce, "force");
+        body.ApplyForceToCenter({f.x, f.y}, true);
+    }
     pendingForce_ = glm::vec2(0.0f);
     if (!moveTarget_ || stepSeconds <= 0.0f) return;
-    const b2Vec2 target{moveTarget_->x, moveTarget_->y};
+    const glm::vec2 to = bounded(*moveTarget_, kFarthestPosition, "move target");
+    const b2Vec2 target{to.x, to.y};
     moveTarget_.reset();
     if (type == b2_kinematicBody) {
         // Lent a velocity for this one step, so it sweeps there and pushes what it meets.
@@ -86,7 +97,8 @@ void Rigidbody2D::pushState(b2Body& body, float stepSeconds) {
 void Rigidbody2D::pullState(b2Body& body) {
     if (restoreAfterMove_) {
         restoreAfterMove_ = false;
-        body.SetLinearVelocity({velocity.x, velocity.y});
+        const glm::vec2 v = bounded(velocity, kFastestSpeed, "velocity");
+        body.SetLinearVelocity({v.x, v.y});
     }
     const b2Vec2 v = body.GetLinearVelocity();
     velocity = {v.x, v.y};

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/core/log.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "support/test_game.h"
+
+namespace {
+
+using gs::test::TestGame;
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+bool finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Shapes Box2D cannot weigh once stopped the program on its assertions; now
+// they are left out (or the body keeps its angle) with a warning, and the
+// rest of the scene plays on.
+TEST(PhysicsLimits, ShapesBeyondWhatBox2DWeighsAreLeftOutWithAWarning) {
+    struct Case {
+        const char* fault;
+        const char* body;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"a box of 1e29", R"({"type":"BoxCollider2D","size":[1.2e29,0.6]})", "a polygon too large"},
+        {"a circle of 1e30", R"({"type":"CircleCollider2D","radius":1e30})", "a circle too large"},
+        {"a small circle far from its body", R"({"type":"CircleCollider2D","radius":0.01,"offset":[300,0]})",
+         "lie too far from it to turn it"},
+    };
+    for (const Case& c : cases) {
+        TestGame game;
+        game.loadJson(std::string(R"({"version":1,"objects":[{"name":"B","components":[{"type":"Rigidbody2D","mass":0.5},)") +
+                      c.body + R"(]},{"name":"Ball","position":[0,2,0],"components":[{"type":"Rigidbody2D"},{"type":"CircleCollider2D","radius":0.2}]}]})");
+        game.seconds(0.5);
+        EXPECT_TRUE(game.log().contains(gs::Log::Level::Warning, c.warning)) << c.fault;
+        EXPECT_LT(game.get("Ball").transform().position().y, 2.0f) << c.fault << ": the rest still falls";
+    }
+}
+
+// Code that divides by zero or sets a body far away: the values reaching Box2D
+// are clamped, the body stays finite, and the first clamp is logged.
+TEST(PhysicsLimits, RunTimeValuesBeyondTheLimitsAreClampedAndLogged) {
+    struct Case {
+        const char* fault;
+        void (*apply)(TestGame&);
+    };
+    const Case cases[] = {
+        {"NaN velocity", [](TestGame& g) { g.component<gs::Rigidbody>("Puck").setVelocity({kNaN, 1, 0}); }},
+        {"infinite force", [](TestGame& g) { g.component<gs::Rigidbody>("Puck").addForce({kInf, 0, 0}); }},
+        {"NaN mass", [](TestGame& g) {
+             auto& puck = g.component<gs::Rigidbody>("Puck");
+             puck.mass = kNaN;
+             puck.setKinematic(true);  // Box2D is given the mass again when the body turns dynamic
+             g.frames(2);
+             puck.setKinematic(false);
+             puck.setVelocity({1, 0, 0});
+         }},
+        {"placed at infinity", [](TestGame& g) { g.get("Puck").transform().setPosition({-kInf, 0, 0}); }},
+        {"turned by NaN", [](TestGame& g) { g.get("Puck").transform().setRotation(glm::quat(kNaN, 0, 0, kNaN)); }},
+        {"2D body moved to NaN", [](TestGame& g) { g.component<gs::Rigidbody2D>("Flat").movePosition({kNaN, 0}); }},
+        {"2D spin of infinity", [](TestGame& g) { g.component<gs::Rigidbody2D>("Flat").setAngularVelocity(kInf); }},
+    };
+    for (const Case& c : cases) {
+        TestGame game;
+        game.loadJson(R"({"version":1,"objects":[
+          {"name":"Puck","components":[{"type":"Rigidbody","mass":1},{"type":"SphereCollider","radius":0.3}]},
+          {"name":"Flat","position":[3,0,0],"components":[{"type":"Rigidbody2D","gravityScale":0},{"type":"CircleCollider2D","radius":0.2}]}]})");
+        game.frames(2);
+        c.apply(game);
+        game.seconds(0.2);
+        EXPECT_TRUE(game.log().contains(gs::Log::Level::Warning, "was clamped")) << c.fault;
+        EXPECT_TRUE(finite(game.get("Puck").transform().position())) << c.fault;
+        EXPECT_TRUE(finite(game.get("Flat").transform().position())) << c.fault;
+    }
+}
+
+}  // namespace
