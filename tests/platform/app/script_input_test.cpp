@@ -1,5 +1,7 @@
 #include "platform/app/script_input.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -52,6 +54,35 @@ TEST(ScriptInput, ALineFiresOnTheFrameThatReachesItsTime) {
         ++frames;
     }
     EXPECT_EQ(frames, 50);
+}
+
+// Lines that once hung or ended the program are refused one by one, with their number.
+TEST(ScriptInput, LinesBeyondTheLimitsAreRefusedByLineNumber) {
+    Log log;
+    TempFolder folder;
+    std::ofstream(folder / "input.jsonl") << R"({"t":1e400,"key":"a"})" << "\n"
+                                          << R"({"t":0,"key":"a","x":)" << std::string(100, '[') << std::string(100, ']') << "}\n"
+                                          << R"({"t":0,"text":"Canvas","value":")" << std::string(ScriptInput::kLongestLine, 'x')
+                                          << "\"}\n"
+                                          << R"({"t":0,"key":"kept"})" << "\n";
+    ScriptInput script;
+    script.load(folder / "input.jsonl", log);
+    EXPECT_TRUE(log.contains(Log::Level::Error, "input.jsonl:1: a number beyond the range"));
+    EXPECT_TRUE(log.contains(Log::Level::Error, "input.jsonl:2: nested deeper than 64 levels"));
+    EXPECT_TRUE(log.contains(Log::Level::Error, "input.jsonl:3: a line longer than"));
+    EXPECT_EQ(keysOf(script.takeDue(1.0)), (std::vector<std::string>{"kept"}));
+}
+
+TEST(ScriptInput, OnlyARegularFileIsRead) {
+    Log log;
+    TempFolder folder;
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    for (const std::filesystem::path& file : {folder / "pipe", std::filesystem::path("/dev/zero"), folder.path()}) {
+        ScriptInput script;
+        script.load(file, log);
+        EXPECT_TRUE(log.contains(Log::Level::Error, "not a regular file")) << file;
+        EXPECT_TRUE(script.empty());
+    }
 }
 
 TEST(ScriptInput, AMissingFileIsLogged) {

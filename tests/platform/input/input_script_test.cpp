@@ -75,6 +75,33 @@ TEST(ScriptedInput, BadLinesAndUnknownAxesAreLoggedOnce) {
     EXPECT_EQ(warnings, 1);
 }
 
+// Values of the wrong kind once ended the program; each is now an error naming its field.
+TEST(ScriptedInput, ValuesOfTheWrongKindAreErrorsNamingTheirField) {
+    struct Case {
+        const char* line;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"t":0,"pointer":"down","id":"a","x":1,"y":2})", "field 'id'"},
+        {R"({"t":0,"pointer":"down","id":4294967296,"x":1,"y":2})", "field 'id'"},
+        {R"({"t":0,"pointer":5,"x":1,"y":2})", "field 'pointer'"},
+        {R"({"t":0,"pointer":"down","x":null,"y":2})", "field 'x'"},
+        {R"({"t":0,"pointer":"down","wx":[1],"wy":2})", "field 'wx'"},
+        {R"({"t":0,"pointer":"down","x":1e39,"y":2})", "field 'x'"},
+        {R"({"t":0,"pointer":"down","x":3e38,"y":2})", "far off the screen"},
+        {R"({"t":0,"key":null})", "field 'key'"},
+        {R"({"t":0,"key":"a","phase":5})", "field 'phase'"},
+    };
+    TestGame game;
+    game.loadJson(kPuckUnderCamera);
+    for (const Case& c : cases) {
+        game.log().clearLines();
+        script(game, c.line);
+        game.frames(1);
+        EXPECT_TRUE(game.log().contains(gs::Log::Level::Error, c.field)) << c.line;
+    }
+}
+
 SDL_Event mouseDown(int x, int y) {
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;
