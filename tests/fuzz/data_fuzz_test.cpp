@@ -22,6 +22,7 @@ TEST_P(DataFuzz, NoCaseCrashesOrHangs) {
     options.seed = 1;
     options.count = GetParam().cases;
     options.target = GetParam().target;
+    options.jobs = 2;
     options.hangSeconds = 60;
     options.findings = GAPSHOT_FUZZ_FINDINGS;
     const RunSummary summary = runIsolated(corpus, options);
