@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/prefs/pref_database.h"
+#include "platform/core/regular_file.h"
 
 namespace gs {
 

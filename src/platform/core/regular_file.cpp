@@ -48,4 +48,20 @@ bool readRegularFile(const std::filesystem::path& file, size_t mostBytes, std::s
     return ok;
 }
 
+std::string notARegularFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);  // through symbolic links
+    switch (status.type()) {
+        case std::filesystem::file_type::not_found:
+        case std::filesystem::file_type::regular: return "";
+        case std::filesystem::file_type::directory: return "it is a directory";
+        case std::filesystem::file_type::fifo: return "it is a FIFO";
+        case std::filesystem::file_type::character:
+        case std::filesystem::file_type::block: return "it is a device";
+        case std::filesystem::file_type::socket: return "it is a socket";
+        case std::filesystem::file_type::none: return "cannot look at it: " + error.message();
+        default: return "it is not a regular file";
+    }
+}
+
 }  // namespace gs

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/core/log.h"
+#include "platform/core/regular_file.h"
 
 namespace gs {
 namespace {
@@ -76,22 +77,6 @@ std::string uriPath(const fs::path& file) {
 }
 
 }  // namespace
-
-std::string notARegularFile(const fs::path& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);  // through symbolic links
-    switch (status.type()) {
-        case fs::file_type::not_found:
-        case fs::file_type::regular: return "";
-        case fs::file_type::directory: return "it is a directory";
-        case fs::file_type::fifo: return "it is a FIFO";
-        case fs::file_type::character:
-        case fs::file_type::block: return "it is a device";
-        case fs::file_type::socket: return "it is a socket";
-        case fs::file_type::none: return "cannot look at it: " + error.message();
-        default: return "it is not a regular file";
-    }
-}
 
 std::unique_ptr<PrefDatabase> PrefDatabase::open(const fs::path& file, PrefValues* values, PrefOpenFailure& failure,
                                                  Log& log) {

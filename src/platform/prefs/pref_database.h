@@ -54,9 +54,6 @@ struct PrefOpenFailure {
     std::string reason;
 };
 
-// Why `path` cannot be a preference file ("it is a directory", ...), or empty
-// when it is a regular file or does not exist. Looks without opening it.
-std::string notARegularFile(const std::filesystem::path& path);
 
 // One open preference file with its prepared statements.
 class PrefDatabase {

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/core/regular_file.h"
 #include "platform/prefs/pref_database.h"
 #include "platform/prefs/pref_store.h"
 
