@@ -52,9 +52,13 @@ void ScriptInput::load(const std::filesystem::path& file, Log& log) {
         else
             log.error("INPUT: {}:{}: {}", file.string(), number, problem);
     }
-    // Sorted once: a stable sort keeps lines of the same time in file order.
-    std::stable_sort(events_.begin() + static_cast<long>(std::max(first, next_)), events_.end(),
-                     [](const Json& a, const Json& b) { return timeOf(a) < timeOf(b); });
+    // Sorted once, then merged with the lines still waiting; both steps are
+    // stable, so lines of the same time keep their order of arrival.
+    const auto earlier = [](const Json& a, const Json& b) { return timeOf(a) < timeOf(b); };
+    const auto waiting = events_.begin() + static_cast<long>(std::min(next_, first));
+    const auto read = events_.begin() + static_cast<long>(std::max(next_, first));
+    std::stable_sort(read, events_.end(), earlier);
+    std::inplace_merge(waiting, read, events_.end(), earlier);
 }
 
 void ScriptInput::add(Json event) {

@@ -43,6 +43,18 @@ not json
     EXPECT_TRUE(script.empty());
 }
 
+// A file read after lines were added takes its place among them by time.
+TEST(ScriptInput, ReadLinesJoinTheWaitingOnesInTimeOrder) {
+    Log log;
+    TempFolder folder;
+    std::ofstream(folder / "input.jsonl") << R"({"t":3,"key":"c"})" << "\n" << R"({"t":1,"key":"a"})" << "\n";
+    ScriptInput script;
+    script.add(Json{{"t", 2.0}, {"key", "b"}});
+    script.add(Json{{"t", 3.0}, {"key", "added at 3"}});
+    script.load(folder / "input.jsonl", log);
+    EXPECT_EQ(keysOf(script.takeDue(5.0)), (std::vector<std::string>{"a", "b", "added at 3", "c"}));
+}
+
 TEST(ScriptInput, ALineFiresOnTheFrameThatReachesItsTime) {
     ScriptInput script;
     script.add(Json{{"t", 1.0}, {"key", "x"}});
