@@ -1,5 +1,6 @@
 // Runs the real program, built beside this test (<build>/gapshot).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -126,6 +127,33 @@ TEST_F(Program, TheSameSeedAndInputGiveTheSameRun) {
             first = r.out;
         else
             EXPECT_EQ(r.out, first);
+    }
+}
+
+// What the program is pointed at never blocks it or fills its memory: a FIFO
+// or a device as the scene, the store or the script is refused (or, for the
+// store, left alone while the run goes on in memory), and an --inspect
+// document that cannot be written is a failure.
+TEST_F(Program, PipesAndDevicesNeverHoldUpARun) {
+    const std::string fifo = (folder / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string arguments;
+        int status;
+    };
+    const Case cases[] = {
+        {"--scene '" + fifo + "' " + prefs, 1},
+        {"--scene /dev/zero " + prefs, 1},
+        {"--prefs '" + fifo + "'", 0},
+        {"--prefs /dev/zero", 0},
+        {"--input '" + fifo + "' " + prefs, 2},
+        {"--input /dev/zero " + prefs, 2},
+        {"--inspect /dev/full " + prefs, 1},
+    };
+    for (const Case& c : cases) {
+        // A run that blocks is ended by timeout, with status 124.
+        const Outcome r = run("--headless --frames 2 " + c.arguments, "timeout 20");
+        EXPECT_EQ(r.status, c.status) << c.arguments;
     }
 }
 
