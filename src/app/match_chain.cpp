@@ -105,10 +105,10 @@ void MatchChain::writeLine() {
     ++played_;
     const ProcessMemory memory = processMemory();
     if (report)
-        *report << fmt::format("match {} of {}: level {} ({}) {} after {:.1f} s; levelNum {} -> {}, matchNum {} -> {}; heap {:.1f} MB, "
-                               "rss {:.1f} MB, peak rss {:.1f} MB\n",
+        *report << fmt::format("match {} of {}: level {} ({}) {} after {:.1f} s; levelNum {} -> {}, matchNum {} -> {}; "
+                               "heap {:.1f} MB, rss {:.1f} MB, peak rss {:.1f} MB\n",
                                played_, matches, levelAtStart_, decided_->level, resultText(decided_->result),
-                               decided_->after,                               levelAtStart_, prefs().getInt(PrefKey::levelNum), matchNumAtStart_,
+                               decided_->after, levelAtStart_, prefs().getInt(PrefKey::levelNum), matchNumAtStart_,
                                prefs().getInt(PrefKey::matchNum), megabytes(memory.heapInUse),
                                megabytes(memory.resident), megabytes(memory.peakResident))
                 << std::flush;
