@@ -1,9 +1,12 @@
 #include "platform/anim/animation_clip.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/core/log.h"
 #include "platform/data/assets.h"
+#include "platform/data/checked_read.h"
 #include "platform/data/scene_loader.h"
 
 namespace gs {
@@ -26,8 +29,11 @@ AnimationTrack parseTrack(const Json& j, const std::string& where) {
     auto fail = [&](const std::string& why) -> AnimationTrack { throw DataError(where, "", "tracks", why); };
     if (!j.is_object()) return fail("a track must be an object");
     AnimationTrack track;
-    track.path = j.value("path", std::string());
-    const std::string property = j.value("property", std::string());
+    LoadContext place = placeIn(where);
+    place.field = "tracks";
+    readField(j, "path", track.path, place);
+    std::string property;
+    readField(j, "property", property, place);
     const PropertyInfo* info = nullptr;
     for (const PropertyInfo& p : kProperties)
         if (property == p.name) info = &p;
@@ -39,7 +45,8 @@ AnimationTrack parseTrack(const Json& j, const std::string& where) {
         if (!key.is_array() || key.size() < 2 || key.size() > 1 + info->components)
             return fail("a '" + property + "' key is [time, up to " + std::to_string(info->components) + " values]");
         for (const Json& n : key)
-            if (!n.is_number()) return fail("keys hold numbers");
+            if (!n.is_number() || !(std::abs(n.get<double>()) <= std::numeric_limits<float>::max()))
+                return fail("keys hold numbers within the range of floats");
         const float t = key[0].get<float>();
         if (t < last) return fail("key times must not go back");
         last = t;
@@ -68,8 +75,9 @@ AnimationClip AnimationClip::parse(const Json& doc, const std::string& file) {
     if (!doc.is_object()) throw DataError(file, "", "", "an animation clip is a JSON object");
     auto asset = std::make_shared<AnimationClipAsset>();
     asset->path = file;
-    asset->length = doc.value("length", 1.0f);
-    asset->loop = doc.value("loop", true);
+    LoadContext place = placeIn(file);
+    readField(doc, "length", asset->length, place);
+    readField(doc, "loop", asset->loop, place);
     if (asset->length <= 0.0f) throw DataError(file, "", "length", "the length must be above 0");
     const Json tracks = doc.value("tracks", Json::array());
     if (!tracks.is_array()) throw DataError(file, "", "tracks", "expected a list of tracks");

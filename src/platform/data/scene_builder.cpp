@@ -167,7 +167,8 @@ void SceneBuilder::applyObjectProperties(const Json& node, GameObject& object) {
     glm::quat q{1, 0, 0, 0};
     if (read("rotation", q)) object.transform().setLocalRotation(q);
     if (node.contains("scale") && node["scale"].is_number()) {
-        object.transform().setLocalScale(glm::vec3(node["scale"].get<float>()));
+        float uniform = 1.0f;
+        if (read("scale", uniform)) object.transform().setLocalScale(glm::vec3(uniform));
     } else {
         glm::vec3 s{1.0f};
         if (read("scale", s)) object.transform().setLocalScale(s);

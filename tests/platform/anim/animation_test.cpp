@@ -41,6 +41,11 @@ TEST(AnimationClip, BadClipsAreRejectedWithTheReason) {
         {R"({"tracks":[{"property":"scale"}]})", "needs keys"},
         {R"({"tracks":[{"property":"active","keys":[[0,1,1]]}]})", "up to 1 values"},
         {R"({"tracks":[{"property":"position","keys":[[1,0],[0.5,1]]}]})", "must not go back"},
+        // Values of the wrong kind and beyond float range name their field.
+        {R"({"length":"long"})", "field 'length': expected a number"},
+        {R"({"loop":1})", "field 'loop': expected true or false"},
+        {R"({"tracks":[{"path":7,"property":"scale","keys":[[0,1]]}]})", "field 'tracks.path': expected a text"},
+        {R"({"tracks":[{"property":"scale","keys":[[0,1e39]]}]})", "within the range of floats"},
     };
     for (const Case& c : cases) {
         try {

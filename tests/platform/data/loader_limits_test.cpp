@@ -57,6 +57,34 @@ TEST(LoaderLimits, FilesBeyondTheLimitsAreRefusedWithTheirPlace) {
     }
 }
 
+// Ids shared by two objects and references that lead back to where they are
+// written once hung the load; each now loads or fails at once with its place.
+TEST(LoaderLimits, SharedIdsAndReferencesBackToThemselvesEndTheLoad) {
+    struct Case {
+        const char* fault;
+        std::string objects;
+        const char* error;  // "" when the scene loads
+    };
+    const std::string longChain = "#a/" + repeat("A/", 2000) + "Fields";
+    const Case cases[] = {
+        {"two objects with one id", R"({"id":"a","name":"A"},{"id":"a","name":"B"})", "id 'a' is used twice"},
+        {"a parent and its child with one id", R"({"id":"a","name":"A","children":[{"id":"a","name":"A"}]})", "is used twice"},
+        {"an object naming itself", R"({"id":"a","name":"A","components":[{"type":"Fields","target":"#a","other":"#a/Fields"}]})", ""},
+        {"a path through itself again and again", R"({"id":"a","name":"A","components":[{"type":"Fields","other":")" + longChain + R"("}]})",
+         "no child 'A'"},
+    };
+    for (const Case& c : cases) {
+        TestGame game{onFixtures("good")};
+        const LoadResult result = build(game.world(), scene(c.objects));
+        if (*c.error == 0) {
+            EXPECT_TRUE(result.ok()) << c.fault << ": " << (result.ok() ? "" : result.errors.front().what());
+            continue;
+        }
+        ASSERT_FALSE(result.ok()) << c.fault << " loads";
+        EXPECT_NE(result.errors.front().message.find(c.error), std::string::npos) << c.fault << ": " << result.errors.front().message;
+    }
+}
+
 // A FIFO or a device never blocks the load and never fills memory.
 TEST(LoaderLimits, OnlyRegularFilesAreRead) {
     TempFolder folder;
