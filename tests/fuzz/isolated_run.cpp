@@ -36,8 +36,16 @@ struct Worker {
 // A case that eats memory fails its own worker (as bad_alloc, a crash with a
 // reproducer) instead of the machine. AddressSanitizer reserves terabytes of
 // address space and keeps its own limit (hard_rss_limit_mb).
+#if defined(__SANITIZE_ADDRESS__)
+#define GAPSHOT_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GAPSHOT_ASAN 1
+#endif
+#endif
+
 void limitMemory() {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(GAPSHOT_ASAN)
     constexpr rlim_t kMostBytes = rlim_t{4} << 30;
     const rlimit limit{kMostBytes, kMostBytes};
     setrlimit(RLIMIT_AS, &limit);
