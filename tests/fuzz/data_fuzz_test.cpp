@@ -14,6 +14,14 @@ struct Bounded {
     uint64_t cases;
 };
 
+// The sanitizer build plays each case several times slower: more workers keep
+// the same cases within the same time.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kWorkers = 4;
+#else
+constexpr int kWorkers = 2;
+#endif
+
 class DataFuzz : public ::testing::TestWithParam<Bounded> {};
 
 TEST_P(DataFuzz, NoCaseCrashesOrHangs) {
@@ -22,7 +30,7 @@ TEST_P(DataFuzz, NoCaseCrashesOrHangs) {
     options.seed = 1;
     options.count = GetParam().cases;
     options.target = GetParam().target;
-    options.jobs = 2;
+    options.jobs = kWorkers;
     options.hangSeconds = 60;
     options.findings = GAPSHOT_FUZZ_FINDINGS;
     const RunSummary summary = runIsolated(corpus, options);

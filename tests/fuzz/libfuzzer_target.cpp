@@ -1,5 +1,5 @@
-// The libFuzzer target (built with clang and GAPSHOT_LIBFUZZER=ON): libFuzzer's
-// own mutations, guided by coverage of the engine, fed to the same case runner
+// The libFuzzer target (GAPSHOT_LIBFUZZER=ON): libFuzzer's own mutations,
+// guided by the engine's comparisons (value profile), fed to the same case runner
 // as the seeded harness. An input's first byte says what it replaces (the
 // kind times 64 plus which file of that kind); the rest is the file's text, or
 // the input script. `fuzz_data --libfuzzer-corpus DIR` writes the shipped
