@@ -18,11 +18,14 @@ void PhysicsBody::leaveScene() {
 }
 
 glm::vec2 PhysicsBody::bounded(glm::vec2 v, float most, const char* what) {
-    if (clampToLimit(v, most) && !clampLogged_) {
-        clampLogged_ = true;
-        warnClamped(gameObject(), what);
-    }
+    if (clampToLimit(v, most)) noteClamped(what);
     return v;
+}
+
+void PhysicsBody::noteClamped(const char* what) {
+    if (clampLogged_) return;
+    clampLogged_ = true;
+    warnClamped(gameObject(), what);
 }
 
 float PhysicsBody::bounded(float v, float most, const char* what) { return bounded(glm::vec2(v, 0.0f), most, what).x; }

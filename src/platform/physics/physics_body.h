@@ -42,6 +42,7 @@ protected:
     // `v` within [-most, most] for Box2D; the first clamp of this body is logged.
     glm::vec2 bounded(glm::vec2 v, float most, const char* what);
     float bounded(float v, float most, const char* what);
+    void noteClamped(const char* what);
 
 private:
     void leaveScene();

@@ -215,6 +215,22 @@ void PhysicsScene::writeBack(PhysicsBody& body) {
     body.placementStamp_ = placementStamp(body.transform());
 }
 
+// Box2D's solving can run away (a chain of huge links pulling at each other):
+// a body sent beyond the limits is brought back and stopped, before its
+// motion grows into values on which the next step's time of impact never ends.
+void PhysicsScene::keepInRange(PhysicsBody& body) {
+    b2Body& b = *body.body_;
+    const glm::vec2 position = fromB2(b.GetPosition());
+    const bool placed = withinLimit(position, kFarthestPosition) && withinLimit(b.GetAngle(), kLargestAngle);
+    const bool moving = withinLimit(fromB2(b.GetLinearVelocity()), kFastestSpeed) && withinLimit(b.GetAngularVelocity(), kFastestSpeed);
+    if (placed && moving) return;
+    if (!placed)
+        b.SetTransform(toB2(body.bounded(position, kFarthestPosition, "position")), body.bounded(b.GetAngle(), kLargestAngle, "angle"));
+    b.SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+    b.SetAngularVelocity(0.0f);
+    body.noteClamped("velocity");
+}
+
 void PhysicsScene::attach(PhysicsShape& shape) {
     PhysicsBody* owner = nearestBody(shape);
     if (owner && !owner->body_) createBody(*owner);
@@ -347,6 +363,7 @@ void PhysicsScene::step(float seconds) {
     }
     world_.Step(seconds, kVelocityIterations, kPositionIterations);
     for (PhysicsBody* b : bodies_) {
+        keepInRange(*b);
         writeBack(*b);
         b->pullState(*b->body_);
     }

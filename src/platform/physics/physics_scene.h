@@ -55,6 +55,7 @@ private:
     void syncPlacement(PhysicsBody& body);
     void applyMass(PhysicsBody& body);
     void writeBack(PhysicsBody& body);
+    void keepInRange(PhysicsBody& body);
     void attach(PhysicsShape& shape);
     void detach(PhysicsShape& shape);
     void syncShape(PhysicsShape& shape);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include <box2d/box2d.h>
+
 #include "platform/core/log.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -64,6 +66,8 @@ TEST(PhysicsLimits, RunTimeValuesBeyondTheLimitsAreClampedAndLogged) {
         {"turned by NaN", [](TestGame& g) { g.get("Puck").transform().setRotation(glm::quat(kNaN, 0, 0, kNaN)); }},
         {"2D body moved to NaN", [](TestGame& g) { g.component<gs::Rigidbody2D>("Flat").movePosition({kNaN, 0}); }},
         {"2D spin of infinity", [](TestGame& g) { g.component<gs::Rigidbody2D>("Flat").setAngularVelocity(kInf); }},
+        // What Box2D's own solving runs away with is brought back after the step.
+        {"sent far away by Box2D", [](TestGame& g) { g.component<gs::Rigidbody2D>("Flat").box2dBody()->SetTransform({2e6f, 0}, 0); }},
     };
     for (const Case& c : cases) {
         TestGame game;
