@@ -91,7 +91,7 @@ void FlatTableStep(benchmark::State& state) {
 }
 BENCHMARK(FlatTableStep)->Unit(benchmark::kMicrosecond);
 
-// A copy of the flat table's Box2D world: the same bodies, fixtures and settings.
+// A copy of the flat table's Box2D world: the same bodies, fixtures, masses and settings.
 void BareFlatTableStep(benchmark::State& state) {
     gs::test::TestGame game;
     game.load("two_player_flat");
@@ -121,6 +121,10 @@ void BareFlatTableStep(benchmark::State& state) {
             fixture.filter = f->GetFilterData();
             body->CreateFixture(&fixture);
         }
+        // The game sets each body's mass itself (its fixtures have no density).
+        b2MassData mass;
+        from->GetMassData(&mass);
+        body->SetMassData(&mass);
         if (def.type == b2_dynamicBody) pucks.push_back(body);
     }
     std::reverse(pucks.begin(), pucks.end());
