@@ -42,7 +42,8 @@ void oneOnOneDrag::onMouseDrag() {
     if (!slingBound) {
         puck_steps::showIndicator(gameObject(), 0, false);
         bands.letGo(inEnemy, inPlayer);
-        puck_steps::dragWithin(transform(), curPosition, minXpos, maxXpos, minYpos, maxYpos);
+        const YRange here = yLimitsWhereItLies();
+        puck_steps::dragWithin(transform(), curPosition, minXpos, maxXpos, here.min, here.max);
         return;
     }
 
@@ -51,7 +52,8 @@ void oneOnOneDrag::onMouseDrag() {
     if (inEnemy) {
         puck_steps::showIndicator(gameObject(), enemy ? 1 : 0, true);
         if (SlingShotBand* band = bands.nearBand()) band->hold(gameObject());
-        y = puck_steps::clampTo(curPosition.y, enemy ? minYpos + puck_steps::kOpponentPuckLift : minYpos, maxYpos);
+        const YRange here = yLimitsWhereItLies();
+        y = puck_steps::clampTo(curPosition.y, enemy ? here.min + puck_steps::kOpponentPuckLift : here.min, here.max);
     }
     if (inPlayer) {
         puck_steps::showIndicator(gameObject(), enemy ? 0 : 1, true);
@@ -60,6 +62,16 @@ void oneOnOneDrag::onMouseDrag() {
     }
     puck_steps::pullTo(transform(), y);
     puck_steps::aim(transform(), input().getAxis("Mouse X"));
+}
+
+// The puck's own limits cover one half, its owner's. Lying in the other half
+// (a scored puck the other player presses), it keeps to their mirror image
+// across the centre line, so no drag carries it through the wall.
+oneOnOneDrag::YRange oneOnOneDrag::yLimitsWhereItLies() const {
+    const bool limitsNear = minYpos + maxYpos < 0.0f;
+    const bool liesNear = inEnemy || (!inPlayer && limitsNear);
+    if (liesNear == limitsNear) return {minYpos, maxYpos};
+    return {-maxYpos, -minYpos};
 }
 
 // The launch direction follows the owner alone, not the half the puck lies in.

@@ -79,6 +79,10 @@ public:
     }
 
 private:
+    struct YRange {
+        float min, max;
+    };
+    YRange yLimitsWhereItLies() const;
 
     RequiredRefs need{*this};
     TwoSidedBands bands{need};

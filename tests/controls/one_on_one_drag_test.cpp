@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "controls/two_player_table.h"
@@ -34,6 +36,30 @@ TEST(OneOnOneDrag, AReleaseWithoutBandContactPutsThePuckBackWhereItWasPressed) {
     table.game.frames(1);
     EXPECT_EQ(table.at("NearPuck3"), pressed);
     EXPECT_EQ(table.velocity("NearPuck3"), glm::vec2(0.0f));
+}
+
+// A scored puck pressed by the other player keeps to the half it lies in:
+// dragged toward the wall it stops before it, and its point stays counted.
+TEST(OneOnOneDrag, AFreeDragNeverCarriesAPuckThroughTheWall) {
+    struct Case {
+        const char* puck;
+        glm::vec2 scoredAt;
+        glm::vec2 draggedTo;  // across the wall, deep in the owner's half
+    };
+    for (const Case& c : {Case{"NearPuck3", {0.4f, 3.5f}, {0.4f, -4.0f}}, Case{"FarPuck3", {0.4f, -3.5f}, {0.4f, 4.0f}}}) {
+        TwoPlayerTable table;
+        table.place(c.puck, c.scoredAt);
+        const int scored = table.manager().currentScorePlayer + table.manager().currentEnemyScore;
+        ASSERT_EQ(scored, 1) << c.puck;
+        table.down(2, c.scoredAt);
+        table.game.frames(1);
+        table.glide({{2, c.draggedTo}});
+        EXPECT_GT(table.at(c.puck).y * c.scoredAt.y, 0.0f) << c.puck << " stays on its side of the wall";
+        EXPECT_GE(std::abs(table.at(c.puck).y), 0.6f) << c.puck;
+        EXPECT_EQ(table.manager().currentScorePlayer + table.manager().currentEnemyScore, 1) << c.puck;
+        table.up(2);
+        table.game.frames(1);
+    }
 }
 
 // Pulled past the band, a puck stops at the pull bound of its half. The
