@@ -56,11 +56,13 @@ public:
         t.operation("GetReward", &ChestByTime::GetReward);
     }
 
+    // Shows the stored "Cash" balance; also called when a video credits cash.
+    void showCashBalance();
+
 private:
     gs::Routine Timer();
     void startTimer();
     void storeNextOpening();
     void showOpen(bool open);
-    void showCashBalance();
     gs::RoutineId timer_ = 0;
 };

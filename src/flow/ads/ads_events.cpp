@@ -10,6 +10,8 @@
 #include "platform/ads/ad_service.h"
 #include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
+#include "platform/core/world.h"
+#include "progress/chest_by_time.h"
 #include "progress/constants.h"
 #include "progress/pref_keys.h"
 
@@ -18,6 +20,12 @@ namespace {
 constexpr int kDoubleRewardExtra = 20;  // what the double-reward popup announces
 constexpr int kCashAndGoldCoins = 50;
 constexpr int kCashAndGoldCash = 300;
+
+// The menu's coin labels and the chest's cash label show a credit at once.
+void showBalances(const gs::World& world) {
+    if (MenuManager* menu = MenuManager::instance.get()) menu->updateCoins();
+    if (ChestByTime* chest = world.findObjectOfType<ChestByTime>()) chest->showCashBalance();
+}
 
 // The first line of every handler: the channel, the event and the error text.
 void logEvent(gs::Log& log, gs::AdChannel channel, int adEvent, const std::string& error) {
@@ -93,7 +101,7 @@ void AdsManager::creditReward() {
             addInt(prefs(), PrefKey::totalCoins, amount, PrefDefault::totalCoins);
             Constants::Cash(prefs(), Constants::Cash(prefs()) + amount);
         });
-        if (MenuManager* menu = MenuManager::instance.get()) menu->updateCoins();
+        showBalances(world());
         if (!dontShowDB) popup("complete", "CONGRATULATION", fmt::format("{} Coins added", amount));
         logReward(log(), amount);
     }
@@ -108,11 +116,13 @@ void AdsManager::creditReward() {
             addInt(prefs(), PrefKey::Coins, kCashAndGoldCoins, PrefDefault::CoinsForRewards);
             Constants::Cash(prefs(), Constants::Cash(prefs()) + kCashAndGoldCash);
         });
+        showBalances(world());
         logReward(log(), amount);
     }
     // The free-cash popup promised this much cash: the player gets what it announced.
     if (_rewardType == "cash") {
         Constants::Cash(prefs(), Constants::Cash(prefs()) + amount);
+        showBalances(world());
         if (!dontShowDB) popup("complete", "CONGRATULATION", fmt::format("{} Cash added", amount));
         logReward(log(), amount);
     }

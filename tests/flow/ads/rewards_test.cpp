@@ -19,6 +19,7 @@ using Showing = SimulatedAdService::Showing;
 const char* const kComplete = "SharedPopups/Complete";
 const char* const kFail = "SharedPopups/Fail";
 const char* const kWatchForCoins = "Canvas/ExtraCoins/Dialog/Card/Yes";
+const char* const kChestCash = "Canvas/MainScreen/Chest/Cash/Amount";
 
 // A later run that has reached the menu, its quiet first seconds over.
 struct MenuRun : AdRun {
@@ -61,6 +62,7 @@ TEST_P(CoinsVideo, CreditsOnlyAWatchedVideoAndSaysWhatHappened) {
     EXPECT_EQ(run.pref(PrefKey::totalCoins, 0), c.totalCoins);
     EXPECT_EQ(run.pref(PrefKey::Cash, 0), c.cash);
     EXPECT_EQ(MenuManager::instance->totalCoins->text, std::to_string(c.totalCoins));
+    EXPECT_EQ(run.text(kChestCash), std::to_string(c.cash));
     ASSERT_TRUE(run.shown(c.popup));
     EXPECT_EQ(run.text(std::string(c.popup) + "/Card/Title"), c.heading);
     EXPECT_EQ(run.text(std::string(c.popup) + "/Card/Message"), c.message);
@@ -136,6 +138,7 @@ TEST(FreeCash, AWatchedVideoPaysTheCashThePopupPromised) {
     EXPECT_EQ(run.text("Canvas/FreeCashPopup/Get/Card/Title"), std::to_string(reward));
     run.ad("finish");
     EXPECT_EQ(run.pref(PrefKey::Cash, 0), 100 + reward);
+    EXPECT_EQ(run.text(kChestCash), std::to_string(100 + reward));
     ASSERT_TRUE(run.shown(kComplete));
     EXPECT_EQ(run.text(std::string(kComplete) + "/Card/Message"), std::to_string(reward) + " Cash added");
 }
