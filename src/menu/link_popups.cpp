@@ -25,7 +25,9 @@ void _MoreGames::btnYes() {
 
 void facebook::FacebookClick() {
     if (!AdsManager::Instance(world())) return;
-    app().openLink(checkPackageAppIsPresent(socialApp) ? menu_links::socialPageApp(app()) : menu_links::socialPageWeb(app()));
+    // An app address that cannot be opened (this build opens web addresses only) falls back to the web page.
+    if (checkPackageAppIsPresent(socialApp) && app().openLink(menu_links::socialPageApp(app()))) return;
+    app().openLink(menu_links::socialPageWeb(app()));
 }
 
 bool facebook::checkPackageAppIsPresent(const std::string& package) const {

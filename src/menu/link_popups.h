@@ -31,8 +31,8 @@ public:
     }
 };
 
-// Opens the social page in the social network's app when it is installed,
-// else on the web; the popup stays open.
+// Opens the social page in the social network's app when it is installed and
+// the app's address opens, else on the web; the popup stays open.
 class facebook : public LinkPopup {
 public:
     static constexpr const char* socialApp = "com.facebook.katana";

@@ -15,7 +15,7 @@ class MenuScreen {
 public:
     using Prefs = std::vector<std::pair<std::string, int>>;
     // The preferences are written before the scene loads; one frame runs after it.
-    explicit MenuScreen(const Prefs& prefs = {}) {
+    explicit MenuScreen(const Prefs& prefs = {}, EngineOptions options = TestGame::defaults()) : game(std::move(options)) {
         for (const auto& [key, value] : prefs) game.prefs().setInt(key, value);
         game.load("menu");
         game.frames(1);

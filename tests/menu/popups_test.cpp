@@ -1,6 +1,8 @@
 // The shared popup, the rate popup, the side menu's popups and the back key, in the real menu scene.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "flow/ads/ads_manager.h"
 #include "menu/generic_popup.h"
 #include "menu/menu_manager.h"
@@ -8,6 +10,7 @@
 #include "menu_screen.h"
 #include "platform/app/application.h"
 #include "platform/core/log.h"
+#include "platform/data/assets.h"
 #include "support/arcade_table.h"
 
 namespace {
@@ -161,6 +164,22 @@ TEST(SidePopups, WithAnAdvertisingManagerTheLinksOpenAndTheSocialPageStaysOpen) 
         EXPECT_EQ(menu.game.engine().app().openedLinks().back(), c.link);
         EXPECT_EQ(menu.shown(c.popup), c.staysOpen);
     }
+}
+
+// Where the social app is installed its own address is tried first; this
+// build's link opener takes web addresses only, so the web page opens.
+TEST(SidePopups, TheSocialPageOpensOnTheWebWhenTheAppsAddressCannotBeOpened) {
+    gs::Json settings = gs::Json::parse(std::ifstream(gs::defaultAssetsRoot() / "settings.json"));
+    settings["installedPackages"] = gs::Json::array({"com.facebook.katana"});
+    const gs::test::ScratchAssets assets({{"settings.json", settings.dump()}});
+    MenuScreen menu({{"isConsentYes", 1}}, assets.options());
+    menu.game.world().createObject("Ads")->addComponent<AdsManager>();
+    menu.game.engine().app().clearOpenedLinks();
+    menu.game.get("Canvas/FacebookPopup").setActive(true);
+    menu.click("Canvas/FacebookPopup/Dialog/Card/Yes");
+    EXPECT_TRUE(menu.game.log().contains(gs::Log::Level::Warning, "refused to open the link 'fb://"));
+    ASSERT_EQ(menu.game.engine().app().openedLinks().size(), 1u);
+    EXPECT_EQ(menu.game.engine().app().openedLinks().back(), "https://www.facebook.com/gapshot.game");
 }
 
 TEST(SidePopups, TheExitPopupSaysSomethingAndItsYesQuits) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "app/game_setup.h"
 #include "platform/core/time.h"
@@ -36,15 +37,22 @@ EngineOptions TestGame::withAssets(const std::filesystem::path& folder) {
     return options;
 }
 
+namespace {
+// A new folder of links to every entry of the shipped assets but those named.
+void linkShippedAssets(const std::filesystem::path& folder, const std::map<std::string, std::string>& except = {}) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(defaultAssetsRoot()))
+        if (!except.count(entry.path().filename().string())) std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+}
+}  // namespace
+
 EngineOptions TestGame::withTestData() {
     // Made once per test program: links to every entry of the shipped assets, and to the tests' data.
     struct Links {
         std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / ("gapshot-assets-" + std::to_string(getpid()));
         Links() {
-            std::filesystem::remove_all(folder);
-            std::filesystem::create_directories(folder);
-            for (const auto& entry : std::filesystem::directory_iterator(defaultAssetsRoot()))
-                std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+            linkShippedAssets(folder);
             std::filesystem::create_directory_symlink(GAPSHOT_TEST_DATA, folder / kTestData);
         }
         ~Links() {
@@ -54,6 +62,18 @@ EngineOptions TestGame::withTestData() {
     };
     static const Links links;
     return withAssets(links.folder);
+}
+
+ScratchAssets::ScratchAssets(const std::map<std::string, std::string>& replaced) {
+    static int made = 0;
+    folder_ = std::filesystem::path(testing::TempDir()) / ("gapshot-scratch-assets-" + std::to_string(getpid()) + "-" + std::to_string(++made));
+    linkShippedAssets(folder_, replaced);
+    for (const auto& [name, text] : replaced) std::ofstream(folder_ / name) << text;
+}
+
+ScratchAssets::~ScratchAssets() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);  // the links and replaced files, never what the links lead to
 }
 
 void TestGame::load(const std::string& scene) {

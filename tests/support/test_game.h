@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,21 @@ public:
 
 private:
     std::unique_ptr<Engine> engine_;
+};
+
+// A scratch folder of links to the shipped assets in which some top-level
+// files (settings.json, say) are replaced by the given text. Removing it
+// removes the links only.
+class ScratchAssets {
+public:
+    explicit ScratchAssets(const std::map<std::string, std::string>& replaced);
+    ~ScratchAssets();
+    ScratchAssets(const ScratchAssets&) = delete;
+    ScratchAssets& operator=(const ScratchAssets&) = delete;
+    EngineOptions options() const { return TestGame::withAssets(folder_); }
+
+private:
+    std::filesystem::path folder_;
 };
 
 }  // namespace gs::test
