@@ -65,6 +65,10 @@ Engine::~Engine() {
     world_->flushDestroyed();
     // Last in, first out: a system may hold on to one added before it (adverts to input).
     while (!systems_.empty()) systems_.pop_back();
+    app_.reset();
+    scenes_.reset();
+    // The store's last save may report what it could not write: the world's log still lives.
+    prefs_.reset();
     world_.reset();
 }
 

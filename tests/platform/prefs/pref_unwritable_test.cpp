@@ -11,6 +11,7 @@
 
 #include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
+#include "support/test_game.h"
 #include "temp_folder.h"
 #include "test_files.h"
 
@@ -167,6 +168,26 @@ TEST(PrefUnwritable, AFolderThatTakesNoFileKeepsEverythingInMemory) {
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.contains(Log::Level::Error, "PREFS: cannot write to " + file.string()));
+}
+
+// The game's end saves once more; what it still cannot write is named in the
+// log file, so the store closes before the log it reports to.
+TEST(PrefUnwritable, AGameEndingWithUnsavedChangesSaysSoInItsLogFile) {
+    TempFolder folder;
+    const fs::path file = folder / "prefs.db";
+    saveProgress(file);
+    prefs_test::withoutPermissionOverride([&] {
+        const std::function<void()> makeWritable = readOnlyFile(file);
+        {
+            EngineOptions options = test::TestGame::defaults();
+            options.memoryPrefs = false;
+            options.prefsFile = file;
+            test::TestGame game(options);
+            winALevel(game.prefs());
+        }
+        makeWritable();
+    });
+    EXPECT_NE(readBytes(folder / "gapshot.log").find("PREFS: 2 changes could not be saved to " + file.string()), std::string::npos);
 }
 
 }  // namespace
