@@ -2,16 +2,36 @@
 
 #include <algorithm>
 
+#include "platform/app/application.h"
 #include "platform/bundles/pack_check.h"
 #include "platform/core/component_registry.h"
+#include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/data/assets.h"
 #include "platform/data/scene_loader.h"
+#include "platform/physics/physics_layers.h"
 
 namespace gs {
 
 namespace {
 constexpr const char* kPacksFolder = "packs";  // assets/packs/<name>/: the content packs' folders
+constexpr std::string_view kPhysicsPrefix = "PHYSICS: ";
+
+// The layer names and collision matrix of settings.json, read as the physics reads them.
+int reportLayerSettings(const World& world, std::ostream& out) {
+    const Application* app = world.service<Application>();
+    if (!app) return 0;
+    Log log;
+    PhysicsLayers().load(app->settingsDocument(), log);
+    int errors = 0;
+    for (const Log::Line& line : log.lines()) {
+        std::string_view text = line.text;
+        if (text.substr(0, kPhysicsPrefix.size()) == kPhysicsPrefix) text.remove_prefix(kPhysicsPrefix.size());
+        out << text << "\n";
+        ++errors;
+    }
+    return errors;
+}
 }  // namespace
 
 int validateAssets(World& world, std::ostream& out) {
@@ -39,6 +59,7 @@ int validateAssets(World& world, std::ostream& out) {
         out << "program: " << fault << "\n";
         ++errors;
     }
+    errors += reportLayerSettings(world, out);
     int checked = 0;
     // Held in a batch for the whole run, so nothing built here ever wakes.
     world.beginBatch();

@@ -46,10 +46,11 @@ TEST(Validate, NamesFileObjectAndFieldOfEveryFault) {
         "templates/state_set.json: object 'Counter', field 'Fields.hits': is run-time state; data cannot set it",
         "templates/cycle_b.json: object 'A/B/Shelf/A', field 'template': templates place each other in a cycle: "
         "templates/cycle_a.json -> templates/cycle_b.json -> templates/cycle_a.json",
+        "settings.json: collisionMatrix.ignore[0]: unknown layer 'PulledPuck'",
     };
     for (const char* fault : faults) EXPECT_NE(v.report.find(fault), std::string::npos) << fault << "\n" << v.report;
-    EXPECT_EQ(v.errors, 8) << v.report;
-    EXPECT_NE(v.report.find("validate: 8 files, 8 errors"), std::string::npos) << v.report;
+    EXPECT_EQ(v.errors, 9) << v.report;
+    EXPECT_NE(v.report.find("validate: 8 files, 9 errors"), std::string::npos) << v.report;
 }
 
 TEST(Validate, AMissingFolderIsAFault) {
