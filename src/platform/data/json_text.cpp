@@ -6,40 +6,54 @@ namespace gs {
 
 namespace {
 
-// The byte at which the text nests deeper than `most`, if it does; strings are skipped.
-std::optional<size_t> tooDeepAt(std::string_view text, size_t most) {
-    size_t depth = 0;
+// One open list or object of the scan: its entries so far (commas + 1) and,
+// in an object, the key of the entry being read.
+struct OpenValue {
+    bool object;
+    size_t entries;
+    std::string_view key;
+};
+
+// The JSON pointer of the innermost open value, as "/objects/0/list".
+std::string pointerTo(const std::vector<OpenValue>& open) {
+    std::string where;
+    for (size_t i = 0; i + 1 < open.size(); ++i)
+        where += "/" + (open[i].object ? std::string(open[i].key) : std::to_string(open[i].entries - 1));
+    return where.empty() ? "/" : where;
+}
+
+// What is wrong with the text's structure, found by one scan before any
+// parsing, so that an oversized text is refused without building it:
+// nesting deeper than `limits.depth`, or a list or object of more than
+// `limits.listLength` entries.
+std::optional<std::string> structureProblem(std::string_view text, const JsonLimits& limits) {
+    std::vector<OpenValue> open;
+    size_t stringStart = 0;
+    std::string_view lastString;
     bool inString = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\')
+            if (c == '\\') {
                 ++i;
-            else if (c == '"')
+            } else if (c == '"') {
                 inString = false;
+                lastString = text.substr(stringStart, i - stringStart);
+            }
         } else if (c == '"') {
             inString = true;
+            stringStart = i + 1;
         } else if (c == '[' || c == '{') {
-            if (++depth > most) return i;
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
+            open.push_back({c == '{', 1, {}});
+            if (open.size() > limits.depth)
+                return "nested deeper than " + std::to_string(limits.depth) + " levels (at byte " + std::to_string(i) + ")";
+        } else if ((c == ']' || c == '}') && !open.empty()) {
+            open.pop_back();
+        } else if (c == ':' && !open.empty()) {
+            open.back().key = lastString;
+        } else if (c == ',' && !open.empty() && ++open.back().entries > limits.listLength) {
+            return "'" + pointerTo(open) + "' holds more than " + std::to_string(limits.listLength) + " elements";
         }
-    }
-    return std::nullopt;
-}
-
-// The JSON pointer of the first list or object longer than `most`, walked without recursion.
-std::optional<std::string> tooLongAt(const Json& document, size_t most) {
-    std::vector<std::pair<const Json*, std::string>> open{{&document, ""}};
-    while (!open.empty()) {
-        auto [value, where] = open.back();
-        open.pop_back();
-        if (!value->is_structured()) continue;
-        if (value->size() > most) return where.empty() ? "/" : where;
-        if (value->is_object())
-            for (auto it = value->begin(); it != value->end(); ++it) open.emplace_back(&it.value(), where + "/" + it.key());
-        else
-            for (size_t i = 0; i < value->size(); ++i) open.emplace_back(&(*value)[i], where + "/" + std::to_string(i));
     }
     return std::nullopt;
 }
@@ -47,8 +61,8 @@ std::optional<std::string> tooLongAt(const Json& document, size_t most) {
 }  // namespace
 
 std::optional<Json> parseJsonText(std::string_view text, const JsonLimits& limits, std::string& problem) {
-    if (const auto at = tooDeepAt(text, limits.depth)) {
-        problem = "nested deeper than " + std::to_string(limits.depth) + " levels (at byte " + std::to_string(*at) + ")";
+    if (auto found = structureProblem(text, limits)) {
+        problem = std::move(*found);
         return std::nullopt;
     }
     Json document;
@@ -60,10 +74,6 @@ std::optional<Json> parseJsonText(std::string_view text, const JsonLimits& limit
         return std::nullopt;
     } catch (const Json::exception& e) {
         problem = std::string("bad JSON: ") + e.what();
-        return std::nullopt;
-    }
-    if (const auto at = tooLongAt(document, limits.listLength)) {
-        problem = "'" + *at + "' holds more than " + std::to_string(limits.listLength) + " elements";
         return std::nullopt;
     }
     return document;
