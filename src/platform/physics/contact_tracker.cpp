@@ -150,19 +150,19 @@ bool ContactTracker::apply(const Event& e) {
     return false;
 }
 
+// One pass over each list, which stays sorted: a shape in a heap of others has
+// many pairs, and erasing them one at a time moved the rest of the list each time.
 std::vector<ContactTracker::Exit> ContactTracker::takeExits(const PhysicsShape& shape) {
     std::vector<Exit> exits;
+    const auto involves = [&](const Pair& p) { return p.a == &shape || p.b == &shape; };
     for (const bool trigger : {false, true}) {
         std::vector<Pair>& state = trigger ? overlapping_ : touching_;
-        for (auto it = state.begin(); it != state.end();) {
-            if (it->a != &shape && it->b != &shape) {
-                ++it;
-                continue;
-            }
-            exits.push_back({trigger, &it->a->gameObject(), &it->a->bodyObject(), &it->b->gameObject()});
-            exits.push_back({trigger, &it->b->gameObject(), &it->b->bodyObject(), &it->a->gameObject()});
-            it = state.erase(it);
+        for (const Pair& p : state) {
+            if (!involves(p)) continue;
+            exits.push_back({trigger, &p.a->gameObject(), &p.a->bodyObject(), &p.b->gameObject()});
+            exits.push_back({trigger, &p.b->gameObject(), &p.b->bodyObject(), &p.a->gameObject()});
         }
+        state.erase(std::remove_if(state.begin(), state.end(), involves), state.end());
     }
     return exits;
 }
