@@ -68,13 +68,20 @@ std::string Mutator::toText(const Json& document) {
     std::string text = document.dump(-1, ' ', false, Json::error_handler_t::replace);
     for (size_t i = 0; i < splices_.size(); ++i) {
         // A placeholder copied by a later mutation (into a huge list) gets its raw text once, then null.
+        // The text is built anew in one pass: replacing in place moved the rest of it for every copy.
         const std::string marker = "\"@@splice-" + std::to_string(i) + "@@\"";
+        std::string spliced;
+        spliced.reserve(text.size());
+        size_t from = 0;
         bool first = true;
-        for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at)) {
-            text.replace(at, marker.size(), first ? splices_[i] : "null");
-            at += first ? splices_[i].size() : 4;
+        for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, from)) {
+            spliced.append(text, from, at - from);
+            spliced += first ? splices_[i] : "null";
+            from = at + marker.size();
             first = false;
         }
+        spliced.append(text, from);
+        text = std::move(spliced);
     }
     splices_.clear();
     return text;
