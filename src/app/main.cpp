@@ -3,7 +3,7 @@
 
 #include "app/game_setup.h"
 #include "platform/app/command_line.h"
-#include "platform/app/inspect_output.h"
+#include "platform/app/report_writer.h"
 #include "platform/app/validate.h"
 #include "platform/data/object_report.h"
 

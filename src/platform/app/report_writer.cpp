@@ -1,4 +1,4 @@
-#include "platform/app/inspect_output.h"
+#include "platform/app/report_writer.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/app/inspect_output.h"
+#include "platform/app/report_writer.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 namespace gs {
 namespace {
 
-TEST(InspectOutput, WritesTheDocumentWithALineBreak) {
+TEST(ReportWriter, WritesTheDocumentWithALineBreak) {
     const auto file = std::filesystem::temp_directory_path() / ("gapshot-inspect-" + std::to_string(getpid()) + ".json");
     std::ofstream(file) << "an older, longer document";
     std::string problem;
@@ -28,7 +28,7 @@ TEST(InspectOutput, WritesTheDocumentWithALineBreak) {
 }
 
 // A document that cannot be written is a failure the program reports, never silence.
-TEST(InspectOutput, AnUnwritablePlaceIsAFailureWithItsReason) {
+TEST(ReportWriter, AnUnwritablePlaceIsAFailureWithItsReason) {
     struct Case {
         std::filesystem::path file;
         const char* says;
