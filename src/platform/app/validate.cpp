@@ -5,7 +5,6 @@
 #include "platform/app/application.h"
 #include "platform/bundles/pack_check.h"
 #include "platform/core/component_registry.h"
-#include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/data/assets.h"
 #include "platform/data/scene_loader.h"
@@ -15,22 +14,14 @@ namespace gs {
 
 namespace {
 constexpr const char* kPacksFolder = "packs";  // assets/packs/<name>/: the content packs' folders
-constexpr std::string_view kPhysicsPrefix = "PHYSICS: ";
 
 // The layer names and collision matrix of settings.json, read as the physics reads them.
 int reportLayerSettings(const World& world, std::ostream& out) {
     const Application* app = world.service<Application>();
     if (!app) return 0;
-    Log log;
-    PhysicsLayers().load(app->settingsDocument(), log);
-    int errors = 0;
-    for (const Log::Line& line : log.lines()) {
-        std::string_view text = line.text;
-        if (text.substr(0, kPhysicsPrefix.size()) == kPhysicsPrefix) text.remove_prefix(kPhysicsPrefix.size());
-        out << text << "\n";
-        ++errors;
-    }
-    return errors;
+    const std::vector<std::string> problems = PhysicsLayers().read(app->settingsDocument());
+    for (const std::string& problem : problems) out << problem << "\n";
+    return static_cast<int>(problems.size());
 }
 }  // namespace
 

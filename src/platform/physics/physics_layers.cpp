@@ -1,5 +1,7 @@
 #include "platform/physics/physics_layers.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/log.h"
 
 namespace gs {
@@ -13,13 +15,18 @@ PhysicsLayers::PhysicsLayers() {
 }
 
 void PhysicsLayers::load(const Json& settings, Log& log) {
+    for (const std::string& problem : read(settings)) log.error("PHYSICS: {}", problem);
+}
+
+std::vector<std::string> PhysicsLayers::read(const Json& settings) {
+    std::vector<std::string> problems;
     if (const auto layers = settings.find("layers"); layers != settings.end()) {
         if (!layers->is_object()) {
-            log.error("PHYSICS: settings.json: layers: expected an object of name: number");
+            problems.push_back("settings.json: layers: expected an object of name: number");
         } else {
             for (auto it = layers->begin(); it != layers->end(); ++it) {
                 if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() >= kCount) {
-                    log.error("PHYSICS: settings.json: layers.{}: expected a layer number 0..31", it.key());
+                    problems.push_back(fmt::format("settings.json: layers.{}: expected a layer number 0..31", it.key()));
                     continue;
                 }
                 names_[static_cast<size_t>(it->get<int>())] = it.key();
@@ -27,33 +34,34 @@ void PhysicsLayers::load(const Json& settings, Log& log) {
         }
     }
     const auto matrix = settings.find("collisionMatrix");
-    if (matrix == settings.end()) return;
+    if (matrix == settings.end()) return problems;
     const Json* pairs = matrix->is_object() && matrix->contains("ignore") ? &(*matrix)["ignore"] : nullptr;
     if (!pairs || !pairs->is_array()) {
-        log.error("PHYSICS: settings.json: collisionMatrix: expected {{\"ignore\": [[layerA, layerB], ...]}}");
-        return;
+        problems.push_back("settings.json: collisionMatrix: expected {\"ignore\": [[layerA, layerB], ...]}");
+        return problems;
     }
     for (size_t i = 0; i < pairs->size(); ++i) {
         const Json& pair = (*pairs)[i];
         const std::string where = "collisionMatrix.ignore[" + std::to_string(i) + "]";
         if (!pair.is_array() || pair.size() != 2) {
-            log.error("PHYSICS: settings.json: {}: expected a pair of layers", where);
+            problems.push_back(fmt::format("settings.json: {}: expected a pair of layers", where));
             continue;
         }
-        const int a = layerFrom(pair[0], where, log);
-        const int b = layerFrom(pair[1], where, log);
+        const int a = layerFrom(pair[0], where, problems);
+        const int b = layerFrom(pair[1], where, problems);
         if (a >= 0 && b >= 0) setCollision(a, b, false);
     }
+    return problems;
 }
 
-int PhysicsLayers::layerFrom(const Json& value, const std::string& where, Log& log) const {
+int PhysicsLayers::layerFrom(const Json& value, const std::string& where, std::vector<std::string>& problems) const {
     if (value.is_number_integer() && value.get<int>() >= 0 && value.get<int>() < kCount) return value.get<int>();
     if (value.is_string()) {
         if (const int layer = nameToLayer(value.get<std::string>()); layer >= 0) return layer;
-        log.error("PHYSICS: settings.json: {}: unknown layer '{}'", where, value.get<std::string>());
+        problems.push_back(fmt::format("settings.json: {}: unknown layer '{}'", where, value.get<std::string>()));
         return -1;
     }
-    log.error("PHYSICS: settings.json: {}: expected a layer name or a number 0..31", where);
+    problems.push_back(fmt::format("settings.json: {}: expected a layer name or a number 0..31", where));
     return -1;
 }
 
