@@ -38,12 +38,34 @@ EngineOptions TestGame::withAssets(const std::filesystem::path& folder) {
 }
 
 namespace {
-// A new folder of links to every entry of the shipped assets but those named.
+// Whether a replaced file lies inside the folder (relative to the assets).
+bool holdsReplaced(const std::string& folder, const std::map<std::string, std::string>& replaced) {
+    return std::any_of(replaced.begin(), replaced.end(), [&](const auto& r) { return r.first.starts_with(folder + "/"); });
+}
+
+// Links to the entries of `from` in `to`, but those replaced; a folder that
+// holds a replaced file is made for real and linked entry by entry, so that
+// writing the replacement never goes through a link into the shipped assets.
+void linkEntries(const std::filesystem::path& from, const std::filesystem::path& to, const std::filesystem::path& relative,
+                 const std::map<std::string, std::string>& replaced) {
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+        const std::string name = (relative / entry.path().filename()).generic_string();
+        const std::filesystem::path target = to / entry.path().filename();
+        if (replaced.count(name)) continue;
+        if (entry.is_directory() && holdsReplaced(name, replaced)) {
+            std::filesystem::create_directory(target);
+            linkEntries(entry.path(), target, name, replaced);
+        } else {
+            std::filesystem::create_symlink(entry.path(), target);
+        }
+    }
+}
+
+// A new folder of links to the shipped assets but those named (paths such as "templates/ui/bar.json").
 void linkShippedAssets(const std::filesystem::path& folder, const std::map<std::string, std::string>& except = {}) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    for (const auto& entry : std::filesystem::directory_iterator(defaultAssetsRoot()))
-        if (!except.count(entry.path().filename().string())) std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+    linkEntries(defaultAssetsRoot(), folder, "", except);
 }
 }  // namespace
 
@@ -68,7 +90,10 @@ ScratchAssets::ScratchAssets(const std::map<std::string, std::string>& replaced)
     static int made = 0;
     folder_ = std::filesystem::path(testing::TempDir()) / ("gapshot-scratch-assets-" + std::to_string(getpid()) + "-" + std::to_string(++made));
     linkShippedAssets(folder_, replaced);
-    for (const auto& [name, text] : replaced) std::ofstream(folder_ / name) << text;
+    for (const auto& [name, text] : replaced) {
+        std::filesystem::create_directories((folder_ / name).parent_path());
+        std::ofstream(folder_ / name) << text;
+    }
 }
 
 ScratchAssets::~ScratchAssets() {

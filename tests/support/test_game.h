@@ -58,9 +58,9 @@ private:
     std::unique_ptr<Engine> engine_;
 };
 
-// A scratch folder of links to the shipped assets in which some top-level
-// files (settings.json, say) are replaced by the given text. Removing it
-// removes the links only.
+// A scratch folder of links to the shipped assets in which some files
+// ("settings.json", "templates/controls/rope_link.json") are replaced by the
+// given text. Removing it removes the links and replacements only.
 class ScratchAssets {
 public:
     explicit ScratchAssets(const std::map<std::string, std::string>& replaced);
