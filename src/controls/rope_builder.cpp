@@ -8,6 +8,7 @@
 #include "platform/core/world.h"
 #include "platform/data/component_table.h"
 #include "platform/physics/joint_2d.h"
+#include "platform/physics/physics_limits.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -58,7 +59,7 @@ void RopeBuilder::awake() {
     std::vector<glm::vec2> points;
     for (const glm::vec3& node : rope->nodes) points.emplace_back(transform().transformPoint(node));
     const Path path(std::move(points));
-    if (path.length() <= 0.0f) {
+    if (!(path.length() > 0.0f)) {
         log().error("CONTROLS: the Rope on '{}' has a path of no length", gameObject().path());
         return;
     }
@@ -74,16 +75,24 @@ void RopeBuilder::awake() {
                                 : static_cast<size_t>(random().range(0, static_cast<int>(kinds)));
         gs::GameObject* segment = gs::instantiate(world(), rope->SegmentsPrefabs[pick], &gameObject());
         if (!segment) return;  // instantiate has logged the data error
+        segments.push_back(segment);
         const float step = lengthOf(*segment) * (1.0f - rope->overlapFactor);
-        if (step <= 0.0f) {
-            log().error("CONTROLS: segment template {} of the Rope on '{}' has no length (a SpriteRenderer's width)",
-                           rope->SegmentsPrefabs[pick].path(), gameObject().path());
-            gameObject().world().destroy(segment);
+        if (!(step > 0.0f) || step > gs::kLargestShape) {
+            log().error("CONTROLS: segment template {} of the Rope on '{}' has no length or one beyond {} (a SpriteRenderer's width)",
+                        rope->SegmentsPrefabs[pick].path(), gameObject().path(), gs::kLargestShape);
+            discard(segments);
             return;
         }
-        segments.push_back(segment);
         steps.push_back(step);
         covered += step;
+    }
+    // Stretching the links over a longer path would make links of any size,
+    // on which the physics spends without end.
+    if (covered < path.length()) {
+        log().error("CONTROLS: the Rope on '{}' needs more than {} segments for its path of {} (field 'nodes')", gameObject().path(),
+                    kMostSegments, path.length());
+        discard(segments);
+        return;
     }
 
     // The last piece stays when it is needed to shrink the chain onto the path,
@@ -116,6 +125,10 @@ void RopeBuilder::awake() {
         link(*rope, segment, i > 0 ? segments[i - 1] : nullptr, step, i == 0, i + 1 == segments.size());
     }
     segmentCount = static_cast<int>(segments.size());
+}
+
+void RopeBuilder::discard(const std::vector<gs::GameObject*>& segments) {
+    for (gs::GameObject* segment : segments) world().destroy(segment);
 }
 
 // Each segment is hinged at its back end to the one before; the rope's ends

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/game_object.h"
 
 class Rope;
@@ -16,5 +18,6 @@ public:
     template <class T> static void describe(T& t) { t.state("segmentCount", &RopeBuilder::segmentCount); }
 
 private:
+    void discard(const std::vector<gs::GameObject*>& segments);
     void link(const Rope& rope, gs::GameObject& segment, gs::GameObject* previous, float step, bool first, bool last);
 };

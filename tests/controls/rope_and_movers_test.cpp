@@ -85,6 +85,26 @@ TEST(RopeBuilder, WithoutPhysicsTheLinksStandStillAndSettingsWithoutLinksBuildNo
     EXPECT_TRUE(empty.log().contains(gs::Log::Level::Error, "needs SegmentsPrefabs"));
 }
 
+// Links stretched over a path far longer than 400 of them, or links longer
+// than any shape the physics takes, made chains on which the physics spent
+// minutes a frame: such a rope is a data error and builds nothing.
+TEST(RopeBuilder, APathBeyondItsLinksReachOrLinksBeyondThePhysicsLimitsBuildNothing) {
+    TestGame far;
+    far.loadJson(ropeScene(1e6f, ""));
+    far.seconds(0.1);
+    EXPECT_TRUE(segments(far).empty());
+    EXPECT_TRUE(far.log().contains(gs::Log::Level::Error, "needs more than 400 segments"));
+
+    const gs::test::ScratchAssets huge(std::map<std::string, std::string>{{"templates/controls/rope_link_dark.json", R"({"version":1,"root":{"name":"Link","components":[
+      {"type":"SpriteRenderer","sprite":"sprites/ui/white.png","size":[18446744073709551616,0.14]},{"type":"Rigidbody2D"},
+      {"type":"BoxCollider2D","size":[0.36,0.14]}]}})"}});
+    TestGame game(huge.options());
+    game.loadJson(ropeScene(1.44f, ""));
+    game.seconds(0.1);
+    EXPECT_TRUE(segments(game).empty());
+    EXPECT_TRUE(game.log().contains(gs::Log::Level::Error, "rope_link_dark.json of the Rope on 'Rope' has no length or one beyond"));
+}
+
 // The rope is found on another object; the swing starts from rest and its
 // speed follows 2 sin t.
 TEST(RopeSlefMovementControl, SwingsTheFirstSegmentAtTwoSinT) {
