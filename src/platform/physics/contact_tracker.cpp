@@ -6,7 +6,9 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/guard.h"
+#include "platform/core/log.h"
 #include "platform/physics/physics_layers.h"
+#include "platform/physics/physics_limits.h"
 #include "platform/physics/physics_shape.h"
 #include "platform/physics/shape_overlap.h"
 
@@ -37,7 +39,29 @@ ContactTracker::Pair ContactTracker::makePair(PhysicsShape* x, PhysicsShape* y) 
 
 bool ContactTracker::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     if (a->IsSensor() || b->IsSensor()) return false;
-    return layers_.collide(shapeOf(a)->layer_, shapeOf(b)->layer_);
+    return layers_.collide(shapeOf(a)->layer_, shapeOf(b)->layer_) && withinContactBudget(*a, *b);
+}
+
+// Shapes heaped on one spot (a scene with a thousand pucks in one place)
+// would make contacts by the hundred thousand, each solved every step: past
+// the budget, new pairs pass through each other until contacts end.
+bool ContactTracker::withinContactBudget(b2Fixture& a, b2Fixture& b) {
+    if (a.GetBody()->GetWorld()->GetContactCount() < kMostContacts) {
+        overBudgetWarned_ = false;
+        return true;
+    }
+    // A pair that already has its contact (filtered again) keeps it.
+    for (const b2ContactEdge* e = b.GetBody()->GetContactList(); e; e = e->next) {
+        const b2Contact& c = *e->contact;
+        if ((c.GetFixtureA() == &a && c.GetFixtureB() == &b) || (c.GetFixtureA() == &b && c.GetFixtureB() == &a)) return true;
+    }
+    if (!overBudgetWarned_) {
+        overBudgetWarned_ = true;
+        const PhysicsShape& shape = *shapeOf(&a);
+        shape.log().warning("PHYSICS: {} pairs of shapes may touch at once; '{}' and the shapes coming near after it pass through",
+                            kMostContacts, shape.gameObject().path());
+    }
+    return false;
 }
 
 void ContactTracker::BeginContact(b2Contact* contact) {

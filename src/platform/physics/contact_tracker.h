@@ -63,6 +63,7 @@ private:
     };
 
     static Pair makePair(PhysicsShape* x, PhysicsShape* y);
+    bool withinContactBudget(b2Fixture& a, b2Fixture& b);
     void findTouching(b2World& world);
     void findOverlaps(b2World& world, const std::vector<PhysicsShape*>& shapes);
     void collectMoving(b2World& world);
@@ -79,6 +80,7 @@ private:
     std::vector<Pair> touchingNow_, overlappingNow_;  // scratch, kept to avoid allocations
     std::vector<Event> events_;
     std::vector<b2Fixture*> candidates_;
+    bool overBudgetWarned_ = false;  // once each time the world reaches the budget
     std::vector<b2Fixture*> moving_;  // the fixtures on dynamic and kinematic bodies, this step
 };
 

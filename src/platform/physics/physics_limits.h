@@ -19,6 +19,7 @@ inline constexpr float kFastestSpeed = 1e5f;      // linear, and turning in radi
 inline constexpr float kStrongestForce = 1e12f;
 inline constexpr float kLightestMass = 1e-4f;
 inline constexpr float kHeaviestMass = 1e9f;
+inline constexpr int kMostContacts = 10000;  // pairs of shapes that may touch in one world
 
 inline bool withinLimit(float v, float most) { return std::abs(v) <= most; }  // false for NaN
 inline bool withinLimit(glm::vec2 v, float most) { return withinLimit(v.x, most) && withinLimit(v.y, most); }

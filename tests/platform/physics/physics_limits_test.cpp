@@ -6,6 +6,7 @@
 #include <box2d/box2d.h>
 
 #include "platform/core/log.h"
+#include "platform/physics/physics_limits.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "support/test_game.h"
@@ -80,6 +81,27 @@ TEST(PhysicsLimits, RunTimeValuesBeyondTheLimitsAreClampedAndLogged) {
         EXPECT_TRUE(game.log().contains(gs::Log::Level::Warning, "was clamped")) << c.fault;
         EXPECT_TRUE(finite(game.get("Puck").transform().position())) << c.fault;
         EXPECT_TRUE(finite(game.get("Flat").transform().position())) << c.fault;
+    }
+}
+
+// Pucks heaped on one spot made a contact for every pair, half a million for
+// a thousand pucks, and each frame took seconds: the world keeps to its
+// budget of contacts, and a heap within it is solved as before.
+TEST(PhysicsLimits, ShapesHeapedOnOneSpotKeepToTheContactBudget) {
+    for (const int pucks : {100, 200}) {  // 4,950 and 19,900 pairs
+        std::string objects;
+        for (int i = 0; i < pucks; ++i)
+            objects += std::string(i ? "," : "") + R"({"name":"P)" + std::to_string(i) +
+                       R"(","components":[{"type":"Rigidbody2D","gravityScale":0},{"type":"CircleCollider2D","radius":0.3}]})";
+        TestGame game;
+        game.loadJson(R"({"version":1,"objects":[)" + objects + "]}");
+        game.seconds(0.05);
+        const int contacts = game.component<gs::Rigidbody2D>("P0").box2dBody()->GetWorld()->GetContactCount();
+        const bool over = pucks * (pucks - 1) / 2 > gs::kMostContacts;
+        EXPECT_EQ(contacts, over ? gs::kMostContacts : pucks * (pucks - 1) / 2) << pucks;
+        EXPECT_EQ(game.log().contains(gs::Log::Level::Warning, "pairs of shapes may touch at once"), over) << pucks;
+        game.seconds(0.5);
+        EXPECT_TRUE(finite(game.get("P0").transform().position())) << pucks;
     }
 }
 
