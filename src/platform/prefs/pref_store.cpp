@@ -29,10 +29,11 @@ PrefStore::~PrefStore() {
     // No frame waits for this one.
     if (database_) database_->waitForLocks(kPrefLockWaitAtCloseMs);
     save();
-    if (!contents_.unsaved.empty() || contents_.eraseUnsaved) {
-        log_.error("PREFS: {} changes could not be saved to {} ({}) and are lost", contents_.unsaved.size(),
-                   file_.string(), lastFailure_);
-    }
+    // Clearing the store counts as one change of its own.
+    const size_t lost = contents_.unsaved.size() + (contents_.eraseUnsaved ? 1 : 0);
+    if (lost > 0)
+        log_.error("PREFS: {} change{} could not be saved to {} ({}) and {} lost", lost, lost == 1 ? "" : "s", file_.string(),
+                   lastFailure_, lost == 1 ? "is" : "are");
 }
 
 std::unique_ptr<PrefStore> PrefStore::inMemory(Log& log) {
