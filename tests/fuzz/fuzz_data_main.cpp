@@ -17,11 +17,16 @@ using namespace gs::fuzz;
 
 namespace {
 
-int replay(const Corpus& corpus, const std::vector<std::string>& folders) {
+int replay(const Corpus& corpus, const std::vector<std::string>& folders, bool withEarlier) {
     std::string pattern = (std::filesystem::temp_directory_path() / "gapshot-replay-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return 2;
     CaseRunner runner(corpus, pattern);
     for (const std::string& folder : folders) {
+        if (withEarlier) {
+            const std::vector<FuzzCase> earlier = readEarlierCases(corpus, folder);
+            std::cout << folder << ": first the " << earlier.size() << " cases its worker played before it\n" << std::flush;
+            for (const FuzzCase& e : earlier) runner.run(e);
+        }
         const FuzzCase c = readReproducer(folder);
         std::cout << folder << ": " << targetName(c.target) << " case on " << c.scene << ": " << c.mutations << "\n" << std::flush;
         const std::vector<std::string> errors = runner.run(c);
@@ -69,13 +74,15 @@ int main(int argc, char** argv) {
     cli.add_option("--findings", options.findings, "folder of the reproducers (default ./fuzz-findings)");
     cli.add_option("--assets", assets, "the assets folder to mutate");
     cli.add_option("--replay", replayFolders, "play reproducer folders again, in this process");
+    bool withEarlier = false;
+    cli.add_flag("--with-earlier", withEarlier, "with --replay: first play the cases the worker played before each one");
     cli.add_option("--libfuzzer-corpus", libFuzzerCorpus, "write the shipped files as libFuzzer seed inputs to this folder");
     CLI11_PARSE(cli, argc, argv);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
     const Corpus corpus = Corpus::read(assets);
-    if (!replayFolders.empty()) return replay(corpus, replayFolders);
+    if (!replayFolders.empty()) return replay(corpus, replayFolders, withEarlier);
     if (!libFuzzerCorpus.empty()) return writeLibFuzzerCorpus(corpus, libFuzzerCorpus);
     if (!target.empty()) {
         options.target = targetNamed(target);
@@ -98,7 +105,7 @@ int main(int argc, char** argv) {
     int hangs = 0;
     for (const Finding& f : summary.findings) {
         (f.hang ? hangs : crashes)++;
-        std::cout << (f.hang ? "hang" : "crash") << " at case " << f.index << (f.alone ? "" : " (not alone: only after earlier cases)")
+        std::cout << (f.hang ? "hang" : "crash") << " at case " << f.index << (f.alone ? "" : " (not alone: only after earlier cases; --replay it --with-earlier)")
                   << ": " << f.mutations << "\n  reproducer: " << f.folder.string() << "\n";
     }
     std::cout << "fuzz-data: seed " << options.seed << ", " << summary.cases << " cases played, " << crashes << " crashes, " << hangs

@@ -133,7 +133,8 @@ std::filesystem::path makeScratch() {
 struct Lane {
     std::filesystem::path scratch;
     std::vector<uint64_t> indices;
-    size_t next = 0;
+    size_t next = 0;        // where the next worker starts
+    size_t workerFirst = 0;  // where the running worker started
     Worker worker;
     bool done = false;
 };
@@ -159,6 +160,7 @@ RunSummary runIsolated(const Corpus& corpus, const RunOptions& options) {
     std::vector<Lane> lanes(static_cast<size_t>(jobs));
     for (uint64_t i = 0; i < options.count; ++i) lanes[i % static_cast<uint64_t>(jobs)].indices.push_back(options.first + i);
     auto start = [&](Lane& lane) {
+        lane.workerFirst = lane.next;
         lane.worker = spawn(lane.scratch / "stderr.txt", [&](const Announce& announce) {
             CaseRunner runner(corpus, lane.scratch);
             for (size_t k = lane.next; k < lane.indices.size(); ++k) {
@@ -207,10 +209,12 @@ RunSummary runIsolated(const Corpus& corpus, const RunOptions& options) {
             f.index = index;
             f.mutations = c.mutations;
             f.folder = options.findings / ((f.hang ? "hang-s" : "crash-s") + std::to_string(options.seed) + "-c" + std::to_string(index));
-            writeReproducer(f.folder, c, options.seed, index, lane.scratch / "stderr.txt");
+            while (lane.next < lane.indices.size() && lane.indices[lane.next] != index) ++lane.next;
+            const EarlierCases earlier{lane.indices[lane.workerFirst], static_cast<uint64_t>(jobs), lane.next - lane.workerFirst,
+                                       options.target};
+            writeReproducer(f.folder, c, options.seed, index, earlier, lane.scratch / "stderr.txt");
             f.alone = runAlone(corpus, c, options.hangSeconds, f.folder / "alone-stderr.txt") != Outcome::Returned;
             summary.findings.push_back(f);
-            while (lane.next < lane.indices.size() && lane.indices[lane.next] != index) ++lane.next;
             ++lane.next;
             lane.done = lane.next >= lane.indices.size();
             if (!lane.done) start(lane);

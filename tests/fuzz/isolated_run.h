@@ -45,10 +45,22 @@ enum class Outcome { Returned, Crashed, Hung };
 // One case (a reproducer or a libFuzzer input) in a worker process of its own.
 Outcome runAlone(const Corpus& corpus, const FuzzCase& c, double hangSeconds, const std::filesystem::path& stderrFile);
 
-// A reproducer folder: case.json (what and how), files/ (the replaced asset
-// files), input.jsonl (a script), stderr.txt (the worker's last output).
+// The cases a worker played before the one that failed, in its one engine:
+// `count` indices from `first`, `every` apart, generated as the run did.
+struct EarlierCases {
+    uint64_t first = 0;
+    uint64_t every = 1;
+    uint64_t count = 0;
+    std::optional<Target> target;  // the run's --target
+};
+
+// A reproducer folder: case.json (what and how, and the earlier cases),
+// files/ (the replaced asset files), input.jsonl (a script), stderr.txt (the
+// worker's last output).
 void writeReproducer(const std::filesystem::path& folder, const FuzzCase& c, uint64_t seed, uint64_t index,
-                     const std::filesystem::path& stderrFile);
+                     const EarlierCases& earlier, const std::filesystem::path& stderrFile);
 FuzzCase readReproducer(const std::filesystem::path& folder);
+// The earlier cases a reproducer names, as cases again (from the same shipped files).
+std::vector<FuzzCase> readEarlierCases(const Corpus& corpus, const std::filesystem::path& folder);
 
 }  // namespace gs::fuzz

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "fuzz/cases.h"
 #include "fuzz/isolated_run.h"
 #include "platform/core/json.h"
 
@@ -21,7 +22,7 @@ std::string readFile(const std::filesystem::path& file) {
 }  // namespace
 
 void writeReproducer(const std::filesystem::path& folder, const FuzzCase& c, uint64_t seed, uint64_t index,
-                     const std::filesystem::path& stderrFile) {
+                     const EarlierCases& earlier, const std::filesystem::path& stderrFile) {
     std::filesystem::create_directories(folder);
     Json files = Json::array();
     for (const CaseFile& f : c.files) {
@@ -29,9 +30,13 @@ void writeReproducer(const std::filesystem::path& folder, const FuzzCase& c, uin
         files.push_back(f.path);
     }
     if (!c.script.empty()) writeFile(folder / "input.jsonl", c.script);
-    const Json about = {{"target", targetName(c.target)}, {"seed", seed},          {"index", index},
-                        {"scene", c.scene},               {"levelNum", c.levelNum}, {"frames", c.frames},
-                        {"files", files},                 {"mutations", c.mutations}};
+    Json about = {{"target", targetName(c.target)}, {"seed", seed},          {"index", index},
+                  {"scene", c.scene},               {"levelNum", c.levelNum}, {"frames", c.frames},
+                  {"files", files},                 {"mutations", c.mutations}};
+    if (earlier.count) {
+        about["earlier"] = {{"first", earlier.first}, {"every", earlier.every}, {"count", earlier.count}};
+        if (earlier.target) about["earlier"]["target"] = targetName(*earlier.target);
+    }
     writeFile(folder / "case.json", about.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
     std::error_code ignored;
     std::filesystem::copy_file(stderrFile, folder / "stderr.txt", std::filesystem::copy_options::overwrite_existing, ignored);
@@ -48,6 +53,19 @@ FuzzCase readReproducer(const std::filesystem::path& folder) {
     for (const Json& path : about.at("files")) c.files.push_back({path.get<std::string>(), readFile(folder / "files" / path.get<std::string>())});
     if (std::filesystem::exists(folder / "input.jsonl")) c.script = readFile(folder / "input.jsonl");
     return c;
+}
+
+std::vector<FuzzCase> readEarlierCases(const Corpus& corpus, const std::filesystem::path& folder) {
+    const Json about = Json::parse(readFile(folder / "case.json"));
+    std::vector<FuzzCase> cases;
+    if (!about.contains("earlier")) return cases;
+    const Json& earlier = about.at("earlier");
+    const std::optional<Target> target = earlier.contains("target") ? targetNamed(earlier.at("target").get<std::string>()) : std::nullopt;
+    const uint64_t seed = about.at("seed").get<uint64_t>();
+    const uint64_t first = earlier.at("first").get<uint64_t>();
+    const uint64_t every = earlier.at("every").get<uint64_t>();
+    for (uint64_t k = 0; k < earlier.at("count").get<uint64_t>(); ++k) cases.push_back(makeCase(corpus, seed, first + k * every, target));
+    return cases;
 }
 
 }  // namespace gs::fuzz
