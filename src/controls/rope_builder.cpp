@@ -89,7 +89,7 @@ void RopeBuilder::awake() {
     // Stretching the links over a longer path would make links of any size,
     // on which the physics spends without end.
     if (covered < path.length()) {
-        log().error("CONTROLS: the Rope on '{}' needs more than {} segments for its path of {} (field 'nodes')", gameObject().path(),
+        log().error("CONTROLS: the Rope on '{}' needs more than {} segments for its path of length {} (field 'nodes')", gameObject().path(),
                     kMostSegments, path.length());
         discard(segments);
         return;

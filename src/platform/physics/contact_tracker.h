@@ -45,7 +45,7 @@ public:
     void deliver(const std::vector<Exit>& exits) const;
 
     // Box2D hooks: solids only (triggers are found by the tracker), layer matrix,
-    // and contact materials as the average of both shapes'.
+    // the world's contact budget, and contact materials as the average of both shapes'.
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void BeginContact(b2Contact* contact) override;
 
