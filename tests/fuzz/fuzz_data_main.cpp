@@ -22,12 +22,12 @@ int replay(const Corpus& corpus, const std::vector<std::string>& folders, bool w
     if (!mkdtemp(pattern.data())) return 2;
     CaseRunner runner(corpus, pattern);
     for (const std::string& folder : folders) {
+        const Reproducer reproducer = readReproducer(folder);
         if (withEarlier) {
-            const std::vector<FuzzCase> earlier = readEarlierCases(corpus, folder);
-            std::cout << folder << ": first the " << earlier.size() << " cases its worker played before it\n" << std::flush;
-            for (const FuzzCase& e : earlier) runner.run(e);
+            std::cout << folder << ": first the " << reproducer.earlier.count << " cases its worker played before it\n" << std::flush;
+            for (const FuzzCase& e : makeEarlierCases(corpus, reproducer)) runner.run(e);
         }
-        const FuzzCase c = readReproducer(folder);
+        const FuzzCase& c = reproducer.failed;
         std::cout << folder << ": " << targetName(c.target) << " case on " << c.scene << ": " << c.mutations << "\n" << std::flush;
         const std::vector<std::string> errors = runner.run(c);
         for (const std::string& e : errors) std::cout << "  " << e.substr(0, 300) << "\n";

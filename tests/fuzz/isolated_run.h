@@ -59,8 +59,13 @@ struct EarlierCases {
 // worker's last output).
 void writeReproducer(const std::filesystem::path& folder, const FuzzCase& c, uint64_t seed, uint64_t index,
                      const EarlierCases& earlier, const std::filesystem::path& stderrFile);
-FuzzCase readReproducer(const std::filesystem::path& folder);
-// The earlier cases a reproducer names, as cases again (from the same shipped files).
-std::vector<FuzzCase> readEarlierCases(const Corpus& corpus, const std::filesystem::path& folder);
+struct Reproducer {
+    FuzzCase failed;
+    uint64_t seed = 1;
+    EarlierCases earlier;
+};
+Reproducer readReproducer(const std::filesystem::path& folder);
+// The earlier cases as cases again (from the same shipped files).
+std::vector<FuzzCase> makeEarlierCases(const Corpus& corpus, const Reproducer& reproducer);
 
 }  // namespace gs::fuzz

@@ -42,9 +42,10 @@ void writeReproducer(const std::filesystem::path& folder, const FuzzCase& c, uin
     std::filesystem::copy_file(stderrFile, folder / "stderr.txt", std::filesystem::copy_options::overwrite_existing, ignored);
 }
 
-FuzzCase readReproducer(const std::filesystem::path& folder) {
+Reproducer readReproducer(const std::filesystem::path& folder) {
     const Json about = Json::parse(readFile(folder / "case.json"));
-    FuzzCase c;
+    Reproducer r;
+    FuzzCase& c = r.failed;
     c.target = targetNamed(about.at("target").get<std::string>()).value_or(Target::Scene);
     c.scene = about.at("scene").get<std::string>();
     c.levelNum = about.value("levelNum", 0);
@@ -52,19 +53,20 @@ FuzzCase readReproducer(const std::filesystem::path& folder) {
     c.mutations = about.value("mutations", "");
     for (const Json& path : about.at("files")) c.files.push_back({path.get<std::string>(), readFile(folder / "files" / path.get<std::string>())});
     if (std::filesystem::exists(folder / "input.jsonl")) c.script = readFile(folder / "input.jsonl");
-    return c;
+    r.seed = about.value("seed", uint64_t{1});
+    if (const auto earlier = about.find("earlier"); earlier != about.end()) {
+        r.earlier.first = earlier->at("first").get<uint64_t>();
+        r.earlier.every = earlier->at("every").get<uint64_t>();
+        r.earlier.count = earlier->at("count").get<uint64_t>();
+        if (earlier->contains("target")) r.earlier.target = targetNamed(earlier->at("target").get<std::string>());
+    }
+    return r;
 }
 
-std::vector<FuzzCase> readEarlierCases(const Corpus& corpus, const std::filesystem::path& folder) {
-    const Json about = Json::parse(readFile(folder / "case.json"));
+std::vector<FuzzCase> makeEarlierCases(const Corpus& corpus, const Reproducer& reproducer) {
+    const EarlierCases& e = reproducer.earlier;
     std::vector<FuzzCase> cases;
-    if (!about.contains("earlier")) return cases;
-    const Json& earlier = about.at("earlier");
-    const std::optional<Target> target = earlier.contains("target") ? targetNamed(earlier.at("target").get<std::string>()) : std::nullopt;
-    const uint64_t seed = about.at("seed").get<uint64_t>();
-    const uint64_t first = earlier.at("first").get<uint64_t>();
-    const uint64_t every = earlier.at("every").get<uint64_t>();
-    for (uint64_t k = 0; k < earlier.at("count").get<uint64_t>(); ++k) cases.push_back(makeCase(corpus, seed, first + k * every, target));
+    for (uint64_t k = 0; k < e.count; ++k) cases.push_back(makeCase(corpus, reproducer.seed, e.first + k * e.every, e.target));
     return cases;
 }
 

@@ -17,8 +17,8 @@ TEST(Reproducer, NamesTheCasesItsWorkerPlayedBeforeIt) {
     const FuzzCase failed = makeCase(corpus, 3, 22, Target::Template);
     writeReproducer(folder, failed, 3, 22, EarlierCases{10, 4, 3, Target::Template}, "/nonexistent");
 
-    EXPECT_EQ(readReproducer(folder).mutations, failed.mutations);
-    const std::vector<FuzzCase> earlier = readEarlierCases(corpus, folder);
+    EXPECT_EQ(readReproducer(folder).failed.mutations, failed.mutations);
+    const std::vector<FuzzCase> earlier = makeEarlierCases(corpus, readReproducer(folder));
     ASSERT_EQ(earlier.size(), 3u);
     for (size_t k = 0; k < earlier.size(); ++k) {
         const FuzzCase expected = makeCase(corpus, 3, 10 + 4 * k, Target::Template);
@@ -30,7 +30,7 @@ TEST(Reproducer, NamesTheCasesItsWorkerPlayedBeforeIt) {
 
     // A worker's first case has nothing before it.
     writeReproducer(folder, failed, 3, 22, EarlierCases{22, 4, 0, std::nullopt}, "/nonexistent");
-    EXPECT_TRUE(readEarlierCases(corpus, folder).empty());
+    EXPECT_TRUE(makeEarlierCases(corpus, readReproducer(folder)).empty());
     std::filesystem::remove_all(folder);
 }
 
