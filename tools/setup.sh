@@ -18,4 +18,4 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 build="${GAPSHOT_BUILD_DIR:-$top/build}"
 cmake -S "$top" -B "$build" ${GAPSHOT_CMAKE_ARGS:-} >/dev/null
-cmake --build "$build" -j "$(nproc)" ${GAPSHOT_BUILD_TARGET:+--target $GAPSHOT_BUILD_TARGET}
+cmake --build "$build" -j "${GAPSHOT_JOBS:-$(nproc)}" ${GAPSHOT_BUILD_TARGET:+--target $GAPSHOT_BUILD_TARGET}
