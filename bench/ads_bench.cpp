@@ -8,12 +8,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "flow/ads/ads_manager.h"
 #include "app/game_setup.h"
+#include "common/pref_keys.h"
+#include "flow/ads/ads_manager.h"
 #include "platform/ads/ads_system.h"
 #include "platform/app/engine.h"
 #include "platform/core/log.h"
-#include "progress/pref_keys.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "app/game_setup.h"
 #include "menu/menu_manager.h"
+#include "menu/shop/puck_manager.h"
 #include "platform/app/engine.h"
 #include "platform/core/log.h"
-#include "progress/puck_manager.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/process_memory.h"
+#include "common/pref_keys.h"
 #include "match/autoplayer.h"
 #include "menu/menu_manager.h"
 #include "menu/rate_us_popup.h"
@@ -12,7 +13,6 @@
 #include "platform/core/world.h"
 #include "platform/data/component_table.h"
 #include "platform/prefs/pref_store.h"
-#include "progress/pref_keys.h"
 
 GS_COMPONENT(MatchChain);
 

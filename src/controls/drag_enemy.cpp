@@ -4,9 +4,9 @@
 #include "match/drag_object.h"
 #include "match/puck_steps.h"
 #include "match/sling_shot_enemy.h"
+#include "platform/camera/camera.h"
 #include "platform/core/time.h"
 #include "platform/data/component_table.h"
-#include "platform/input/camera.h"
 #include "platform/input/input_system.h"
 
 GS_COMPONENT(DragEnemy);

@@ -1,7 +1,7 @@
 #include "controls/drag_rope_with_mouse.h"
 
+#include "platform/camera/camera.h"
 #include "platform/data/component_table.h"
-#include "platform/input/camera.h"
 #include "platform/input/input_system.h"
 
 GS_COMPONENT(DragRopeWithMouse);

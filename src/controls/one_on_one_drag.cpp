@@ -3,8 +3,8 @@
 #include "match/manager.h"
 #include "match/puck_steps.h"
 #include "match/sling_shot_band.h"
+#include "platform/camera/camera.h"
 #include "platform/data/component_table.h"
-#include "platform/input/camera.h"
 #include "platform/input/input_system.h"
 
 GS_COMPONENT(oneOnOneDrag);

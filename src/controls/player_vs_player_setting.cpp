@@ -1,11 +1,11 @@
 #include "controls/player_vs_player_setting.h"
 
-#include "match/saved_index.h"
+#include "common/pref_keys.h"
+#include "common/saved_index.h"
 #include "platform/core/log.h"
 #include "platform/data/component_table.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
-#include "progress/pref_keys.h"
 
 GS_COMPONENT(PlayerVsPlayerSetting);
 

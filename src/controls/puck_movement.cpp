@@ -3,10 +3,10 @@
 #include "controls/glide_back.h"
 #include "match/manager.h"
 #include "match/puck_steps.h"
+#include "platform/camera/camera.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/data/component_table.h"
-#include "platform/input/camera.h"
 #include "platform/input/input_system.h"
 
 GS_COMPONENT(PuckMovement);

@@ -3,18 +3,18 @@
 #include <cmath>
 #include <optional>
 
+#include "common/pref_keys.h"
 #include "controls/one_on_one_drag.h"
 #include "controls/ui_drag.h"
 #include "match/manager.h"
 #include "match/shot_planning.h"
+#include "platform/camera/camera.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/data/component_table.h"
-#include "platform/input/camera.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/prefs/pref_store.h"
-#include "progress/pref_keys.h"
 
 GS_COMPONENT(TwoPlayerAutoplayer);
 

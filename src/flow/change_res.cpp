@@ -1,7 +1,7 @@
 #include "flow/change_res.h"
 
+#include "platform/camera/camera.h"
 #include "platform/data/component_table.h"
-#include "platform/input/camera.h"
 
 GS_COMPONENT(changeRes);
 

@@ -1,9 +1,9 @@
 #include "flow/load_level.h"
 
+#include "common/constants.h"
 #include "platform/core/time.h"
 #include "platform/data/component_table.h"
 #include "platform/data/scene_manager.h"
-#include "progress/constants.h"
 
 GS_COMPONENT(LoadLevel);
 

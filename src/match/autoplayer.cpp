@@ -5,10 +5,10 @@
 #include "match/drag_object.h"
 #include "match/manager.h"
 #include "match/shot_planning.h"
+#include "platform/camera/camera.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/data/component_table.h"
-#include "platform/input/camera.h"
 #include "platform/input/input_system.h"
 
 GS_COMPONENT(Autoplayer);

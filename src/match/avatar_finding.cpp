@@ -1,13 +1,13 @@
 #include "match/avatar_finding.h"
 
+#include "common/pref_keys.h"
+#include "common/saved_index.h"
 #include "flow/ads/ads_manager.h"
 #include "match/manager.h"
-#include "match/saved_index.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/data/component_table.h"
 #include "platform/prefs/pref_store.h"
-#include "progress/pref_keys.h"
 
 GS_COMPONENT(AvatarFinding);
 

@@ -1,15 +1,15 @@
 #include "match/drag_object.h"
 
+#include "common/pref_keys.h"
 #include "match/manager.h"
 #include "match/puck_steps.h"
 #include "match/sling_shot_manager.h"
+#include "platform/camera/camera.h"
 #include "platform/core/world.h"
 #include "platform/data/component_table.h"
-#include "platform/input/camera.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/collider.h"
 #include "platform/prefs/pref_store.h"
-#include "progress/pref_keys.h"
 
 GS_COMPONENT(DragObject);
 

@@ -1,11 +1,13 @@
 #include "match/manager.h"
 
+#include "common/pref_keys.h"
 #include "flow/ads/ads_manager.h"
+#include "flow/ads/reward_events.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/core/world_events.h"
 #include "platform/data/component_table.h"
 #include "platform/prefs/pref_store.h"
-#include "progress/pref_keys.h"
 
 GS_COMPONENT(Manager);
 
@@ -17,6 +19,7 @@ constexpr float kPanelDelay = 2.0f;
 void Manager::awake() {
     sfxPlayer = getComponent<gs::AudioSource>();
     instance = this;
+    gs::WorldEvents<DoubleRewardCredited>::listen(*this, &Manager::DoubleScore);
     screAdded = false;
     runTime = false;
 }

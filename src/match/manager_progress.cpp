@@ -1,14 +1,14 @@
 // What a match leaves behind: the level progression, the win's coins, and
 // the end panels' buttons that leave the scene.
+#include "common/constants.h"
+#include "common/pref_keys.h"
+#include "common/saved_index.h"
 #include "flow/ads/ads_manager.h"
 #include "match/manager.h"
-#include "match/saved_index.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/data/scene_manager.h"
 #include "platform/prefs/pref_store.h"
-#include "progress/constants.h"
-#include "progress/pref_keys.h"
 
 namespace {
 constexpr int kDoubleRewardBonus = 20;

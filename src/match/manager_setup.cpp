@@ -1,14 +1,14 @@
 // The match set-up: the level template, its labels and the sprites the
 // player chose, and the tutorial intro.
+#include "common/pref_keys.h"
+#include "common/saved_index.h"
 #include "flow/ads/ads_manager.h"
 #include "match/avatar_finding.h"
 #include "match/drag_object.h"
 #include "match/manager.h"
-#include "match/saved_index.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/prefs/pref_store.h"
-#include "progress/pref_keys.h"
 
 namespace {
 // The opponent's look is redrawn until it differs from the player's; with too

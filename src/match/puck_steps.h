@@ -4,8 +4,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/camera/camera.h"
 #include "platform/core/game_object.h"
-#include "platform/input/camera.h"
 
 class Manager;
 class SlingShotBand;

@@ -1,9 +1,11 @@
 #include "menu/generic_popup.h"
 
+#include "common/pref_keys.h"
+#include "flow/ads/reward_events.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/core/world_events.h"
 #include "platform/prefs/pref_store.h"
-#include "progress/pref_keys.h"
 
 GS_COMPONENT(GenericPopup);
 
@@ -14,6 +16,9 @@ void GenericPopup::awake() {
         return;
     }
     instance = this;
+    gs::WorldEvents<RewardNotice>::listen(*this, [](GenericPopup& popup, const RewardNotice& notice) {
+        popup.ShowPopup(notice.popup, notice.heading, notice.message, false);
+    });
     gameObject().world().keepAcrossScenes(&gameObject());
     for (Popup& p : popups) {
         if (gs::GameObject* panel = p.panel.get()) panel->setActive(false);

@@ -1,7 +1,7 @@
 #include "menu/link_popups.h"
 
+#include "common/menu_links.h"
 #include "flow/ads/ads_manager.h"
-#include "menu/menu_links.h"
 #include "platform/app/application.h"
 #include "platform/data/component_table.h"
 

@@ -1,13 +1,15 @@
 #include "menu/menu_manager.h"
 
+#include "common/constants.h"
 #include "flow/ads/ads_manager.h"
+#include "flow/ads/reward_events.h"
 #include "menu/rate_us_popup.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/world_events.h"
 #include "platform/data/component_table.h"
 #include "platform/data/scene_manager.h"
 #include "platform/prefs/pref_store.h"
-#include "progress/constants.h"
 
 GS_COMPONENT(MenuManager);
 
@@ -25,6 +27,7 @@ int stored(const gs::PrefStore& prefs, const char* key, int fallback) { return p
 
 void MenuManager::onEnable() {
     instance = this;
+    gs::WorldEvents<BalancesCredited>::listen(*this, &MenuManager::updateCoins);
     if (!prefs().hasKey(PrefKey::totalCoins)) prefs().setInt(PrefKey::totalCoins, PrefSeed::totalCoins);
     updateCoins();
 }

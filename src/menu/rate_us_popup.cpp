@@ -1,6 +1,6 @@
 #include "menu/rate_us_popup.h"
 
-#include "menu/menu_links.h"
+#include "common/menu_links.h"
 #include "platform/app/application.h"
 #include "platform/core/world.h"
 #include "platform/data/component_table.h"

@@ -3,13 +3,15 @@
 #include <cmath>
 #include <string>
 
+#include "common/constants.h"
+#include "flow/ads/reward_events.h"
 #include "platform/app/application.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/core/world_events.h"
 #include "platform/data/component_table.h"
 #include "platform/prefs/pref_store.h"
 #include "progress/chest_date.h"
-#include "progress/constants.h"
 
 GS_COMPONENT(ChestByTime);
 
@@ -20,6 +22,7 @@ void setText(const gs::Ref<gs::Text>& label, const std::string& text) {
 }  // namespace
 
 void ChestByTime::awake() {
+    gs::WorldEvents<BalancesCredited>::listen(*this, &ChestByTime::showCashBalance);
     if (app().isDevelopment() && clearPrefs) prefs().deleteAll();
     const std::string stored = prefs().getString(PrefKey::UnlockChestTime, PrefDefault::UnlockChestTime);
     if (!prefs().hasKey(PrefKey::UnlockChestTime)) {

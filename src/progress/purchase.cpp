@@ -1,7 +1,7 @@
 #include "progress/purchase.h"
 
+#include "common/pref_keys.h"
 #include "platform/prefs/pref_store.h"
-#include "progress/pref_keys.h"
 
 int coinBalance(const gs::PrefStore& prefs) { return prefs.getInt(PrefKey::totalCoins, PrefDefault::totalCoins); }
 

@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "app/game_setup.h"
+#include "common/pref_keys.h"
 #include "match/autoplayer.h"
 #include "menu/rate_us_popup.h"
 #include "platform/core/world.h"
-#include "progress/pref_keys.h"
 #include "support/test_game.h"
 
 namespace gs::test {

@@ -9,7 +9,7 @@
 
 #include "controls/one_on_one_drag.h"
 #include "match/manager.h"
-#include "platform/input/camera.h"
+#include "platform/camera/camera.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/rigidbody.h"
 #include "support/test_game.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "flow/change_res.h"
-#include "platform/input/camera.h"
+#include "platform/camera/camera.h"
 #include "support/test_game.h"
 
 namespace {

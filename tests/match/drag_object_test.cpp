@@ -4,7 +4,7 @@
 #include "match/manager.h"
 #include "match/sling_shot_manager.h"
 #include "match_fixture.h"
-#include "platform/input/camera.h"
+#include "platform/camera/camera.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/collider.h"
 

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "menu/menu_manager.h"
+#include "menu/shop/puck_manager.h"
 #include "menu_screen.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "progress/chest_date.h"
-#include "progress/puck_manager.h"
 #include "support/arcade_table.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "menu/shop/puck_manager.h"
 #include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/prefs/temp_folder.h"
-#include "progress/puck_manager.h"
 #include "support/test_game.h"
 
 namespace {

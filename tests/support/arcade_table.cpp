@@ -7,7 +7,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "platform/audio/audio_system.h"
-#include "platform/input/camera.h"
+#include "platform/camera/camera.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/rect_transform.h"

@@ -8,9 +8,9 @@
 #include <fstream>
 
 #include "app/game_setup.h"
+#include "platform/camera/camera.h"
 #include "platform/core/time.h"
 #include "platform/data/scene_loader.h"
-#include "platform/input/camera.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/rect_transform.h"
 

@@ -3,17 +3,14 @@
 // credits the pending reward, one closed early or failed tells the player.
 #include <fmt/format.h>
 
+#include "common/constants.h"
+#include "common/pref_keys.h"
 #include "flow/ads/ads_manager.h"
-#include "match/manager.h"
-#include "menu/generic_popup.h"
-#include "menu/menu_manager.h"
+#include "flow/ads/reward_events.h"
 #include "platform/ads/ad_service.h"
 #include "platform/core/log.h"
-#include "platform/core/world.h"
+#include "platform/core/world_events.h"
 #include "platform/prefs/pref_store.h"
-#include "progress/chest_by_time.h"
-#include "progress/constants.h"
-#include "progress/pref_keys.h"
 
 namespace {
 
@@ -22,10 +19,7 @@ constexpr int kCashAndGoldCoins = 50;
 constexpr int kCashAndGoldCash = 300;
 
 // The menu's coin labels and the chest's cash label show a credit at once.
-void showBalances(const gs::World& world) {
-    if (MenuManager* menu = MenuManager::instance.get()) menu->updateCoins();
-    if (ChestByTime* chest = world.findObjectOfType<ChestByTime>()) chest->showCashBalance();
-}
+void showBalances(const gs::World& world) { gs::WorldEvents<BalancesCredited>::raise(world, {}); }
 
 // The first line of every handler: the channel, the event and the error text.
 void logEvent(gs::Log& log, gs::AdChannel channel, int adEvent, const std::string& error) {
@@ -45,8 +39,8 @@ void logOnly(gs::Log& log, gs::AdChannel channel, int adEvent, const std::string
     }
 }
 
-void popup(const char* kind, const std::string& heading, const std::string& message) {
-    if (GenericPopup* shared = GenericPopup::instance.get()) shared->ShowPopup(kind, heading, message, false);
+void popup(const gs::World& world, const char* kind, const std::string& heading, const std::string& message) {
+    gs::WorldEvents<RewardNotice>::raise(world, {kind, heading, message});
 }
 
 void addInt(gs::PrefStore& prefs, const char* key, int amount, int missing) {
@@ -69,7 +63,7 @@ void AdsManager::HandleRewardVideoEvent(int adEvent, const std::string& error) {
     logEvent(log(), gs::AdChannel::RewardedVideo, adEvent, error);
     switch (adEvent) {
         case gs::ad_event::closed:
-            if (!dontShowDB) popup("fail", "OOPS", "you skipped the ad, watch complete ad to get reward");
+            if (!dontShowDB) popup(world(), "fail", "OOPS", "you skipped the ad, watch complete ad to get reward");
             log().info("The ad was skipped before reaching the end.");
             log().info("The rewarded video has been closed.");
             break;
@@ -80,7 +74,7 @@ void AdsManager::HandleRewardVideoEvent(int adEvent, const std::string& error) {
         case gs::ad_event::clicked: log().info("The rewarded video has been clicked."); break;
         case gs::ad_event::shown: log().info("The rewarded video has been shown."); break;
         case gs::ad_event::showFailed:
-            if (!dontShowDB) popup("fail", "oops", "ad is not available please try again later");
+            if (!dontShowDB) popup(world(), "fail", "oops", "ad is not available please try again later");
             log().warning("The rewarded video failed to show: " + error);
             break;
         default: break;
@@ -102,13 +96,13 @@ void AdsManager::creditReward() {
             Constants::Cash(prefs(), Constants::Cash(prefs()) + amount);
         });
         showBalances(world());
-        if (!dontShowDB) popup("complete", "CONGRATULATION", fmt::format("{} Coins added", amount));
+        if (!dontShowDB) popup(world(), "complete", "CONGRATULATION", fmt::format("{} Coins added", amount));
         logReward(log(), amount);
     }
     if (_rewardType == "double") {
-        if (Manager* match = Manager::instance.get()) match->DoubleScore();
+        gs::WorldEvents<DoubleRewardCredited>::raise(world(), {});
         addInt(prefs(), PrefKey::Coins, amount, PrefDefault::CoinsForRewards);
-        if (!dontShowDB) popup("complete", "CONGRATULATION", fmt::format("{} Coins Extra Added", kDoubleRewardExtra));
+        if (!dontShowDB) popup(world(), "complete", "CONGRATULATION", fmt::format("{} Coins Extra Added", kDoubleRewardExtra));
         logReward(log(), amount);
     }
     if (_rewardType == "cashandgold") {
@@ -123,7 +117,7 @@ void AdsManager::creditReward() {
     if (_rewardType == "cash") {
         Constants::Cash(prefs(), Constants::Cash(prefs()) + amount);
         showBalances(world());
-        if (!dontShowDB) popup("complete", "CONGRATULATION", fmt::format("{} Cash added", amount));
+        if (!dontShowDB) popup(world(), "complete", "CONGRATULATION", fmt::format("{} Cash added", amount));
         logReward(log(), amount);
     }
 }

@@ -1,6 +1,7 @@
 #include "flow/ads/ads_manager.h"
 
-#include "menu/menu_links.h"
+#include "common/menu_links.h"
+#include "common/pref_keys.h"
 #include "platform/ads/ads_system.h"
 #include "platform/app/application.h"
 #include "platform/core/guard.h"
@@ -9,7 +10,6 @@
 #include "platform/data/component_table.h"
 #include "platform/data/scene_manager.h"
 #include "platform/prefs/pref_store.h"
-#include "progress/pref_keys.h"
 
 GS_COMPONENT(AdsManager);
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/camera/camera.h"
 #include "platform/core/guard.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/data/checked_read.h"
-#include "platform/input/camera.h"
-#include "platform/physics/picking.h"
 #include "platform/physics/physics_shape.h"
+#include "platform/physics/picking.h"
 
 namespace gs {
 

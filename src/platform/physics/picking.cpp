@@ -3,8 +3,8 @@
 #include <limits>
 #include <vector>
 
+#include "platform/camera/camera.h"
 #include "platform/core/world.h"
-#include "platform/input/camera.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_shape.h"
 #include "platform/physics/physics_system.h"

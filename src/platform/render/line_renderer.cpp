@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/camera/camera_view.h"
 #include "platform/core/log.h"
 #include "platform/data/component_table.h"
-#include "platform/input/camera_view.h"
 #include "platform/render/painter.h"
 
 namespace gs {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/camera/camera.h"
 #include "platform/core/world.h"
-#include "platform/input/camera.h"
 #include "platform/render/painter.h"
 #include "platform/render/world_graphic.h"
 

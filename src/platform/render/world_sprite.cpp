@@ -2,7 +2,7 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "platform/input/camera_view.h"
+#include "platform/camera/camera_view.h"
 #include "platform/render/painter.h"
 
 namespace gs {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ad_run.h"
+#include "common/pref_keys.h"
 #include "flow/loading.h"
 #include "menu/menu_screen.h"
 #include "platform/app/application.h"
-#include "progress/pref_keys.h"
 
 namespace {
 

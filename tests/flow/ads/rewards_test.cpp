@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "ad_run.h"
+#include "common/pref_keys.h"
 #include "match/drag_object.h"
 #include "match/manager.h"
 #include "menu/menu_manager.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/text.h"
-#include "progress/pref_keys.h"
 
 namespace {
 

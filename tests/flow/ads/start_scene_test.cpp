@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ad_run.h"
-#include "progress/pref_keys.h"
+#include "common/pref_keys.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "platform/camera/camera.h"
 #include "platform/physics/collider.h"
-#include "platform/input/camera.h"
-#include "platform/physics/picking.h"
 #include "platform/physics/physics_shape.h"
+#include "platform/physics/picking.h"
 #include "support/test_game.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "progress/puck_manager.h"
+#include "menu/shop/puck_manager.h"
 
 #include "platform/core/random.h"
 #include "platform/data/component_table.h"

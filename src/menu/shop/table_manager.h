@@ -1,5 +1,5 @@
 #pragma once
-#include "progress/item_panel.h"
+#include "menu/shop/item_panel.h"
 
 // The table panel. A table button's child 0 is both its lock overlay and the
 // picture shown as the current choice; the random unlock never draws the last table.

@@ -1,4 +1,4 @@
-#include "progress/constants.h"
+#include "common/constants.h"
 
 #include <algorithm>
 

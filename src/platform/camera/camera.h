@@ -1,8 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "platform/camera/camera_view.h"
 #include "platform/core/game_object.h"
-#include "platform/input/camera_view.h"
 
 namespace gs {
 

@@ -1,4 +1,4 @@
-#include "platform/input/camera.h"
+#include "platform/camera/camera.h"
 
 #include <algorithm>
 #include <vector>

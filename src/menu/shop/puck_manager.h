@@ -1,6 +1,6 @@
 #pragma once
 #include "menu/scroll_snap_rect.h"
-#include "progress/item_panel.h"
+#include "menu/shop/item_panel.h"
 
 // The puck panel: its buttons sit on the pages of a paged scroller, and the
 // random unlock draws from the page in view. Choosing a puck also feeds the

@@ -1,4 +1,4 @@
-#include "match/saved_index.h"
+#include "common/saved_index.h"
 
 #include "platform/core/behaviour.h"
 #include "platform/core/log.h"

@@ -1,4 +1,4 @@
-#include "progress/character_selection.h"
+#include "menu/shop/character_selection.h"
 
 #include "flow/ads/ads_manager.h"
 #include "platform/data/component_table.h"

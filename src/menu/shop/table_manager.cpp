@@ -1,4 +1,4 @@
-#include "progress/table_manager.h"
+#include "menu/shop/table_manager.h"
 
 #include "platform/data/component_table.h"
 

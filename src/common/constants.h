@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "progress/pref_keys.h"
+#include "common/pref_keys.h"
 
 namespace gs {
 class PrefStore;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/camera/camera.h"
 #include "platform/core/screen.h"
-#include "platform/input/camera.h"
 #include "support/test_game.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "progress/item_panel.h"
+#include "menu/shop/item_panel.h"
 
+#include "common/saved_index.h"
 #include "flow/ads/ads_manager.h"
-#include "match/saved_index.h"
 #include "menu/generic_popup.h"
 #include "menu/menu_manager.h"
 #include "platform/core/log.h"

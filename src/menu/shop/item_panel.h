@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "common/pref_keys.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "progress/pref_keys.h"
 
 // What the three item panels of the selection screen (pucks, avatars,
 // tables) share: a row of item buttons whose unlock flags live in the store,

@@ -1,4 +1,4 @@
-#include "progress/avatar_manager.h"
+#include "menu/shop/avatar_manager.h"
 
 #include "platform/data/component_table.h"
 

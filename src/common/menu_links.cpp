@@ -1,4 +1,4 @@
-#include "menu/menu_links.h"
+#include "common/menu_links.h"
 
 #include "platform/app/application.h"
 #include "platform/core/log.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "progress/item_panel.h"
+#include "menu/shop/item_panel.h"
 
 // The avatar panel, run like the puck and table panels: flag 1 means
 // unlocked, avatar 0 always is, buying and the random unlock charge their

@@ -1,12 +1,12 @@
 // The shop's panels in the real menu scene: choosing, buying and the random unlock.
 #include <gtest/gtest.h>
 
-#include "../menu/menu_screen.h"
+#include "../menu_screen.h"
 #include "menu/generic_popup.h"
+#include "menu/shop/avatar_manager.h"
+#include "menu/shop/puck_manager.h"
+#include "menu/shop/table_manager.h"
 #include "platform/core/log.h"
-#include "progress/avatar_manager.h"
-#include "progress/puck_manager.h"
-#include "progress/table_manager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/input/camera_view.h"
+#include "platform/camera/camera_view.h"
 
 namespace gs {
 

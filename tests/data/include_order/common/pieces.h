@@ -1,0 +1,2 @@
+#pragma once
+constexpr int kPieces = 3;

@@ -1,0 +1,4 @@
+#pragma once
+#include "common/pieces.h"
+#include "menu/popup.h"
+int score();

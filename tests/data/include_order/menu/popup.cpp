@@ -1,0 +1,5 @@
+#include "menu/popup.h"
+
+#include "match/score.h"
+
+void popup() { score(); }
