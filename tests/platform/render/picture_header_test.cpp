@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/data/assets.h"
+#include "platform/render/picture_header.h"
+#include "support/picture_fixture.h"
+
+namespace gs::test {
+namespace {
+
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(PictureHeader, TellsTheSizeOrWhyNotFromTheFirstBytesAlone) {
+    const std::string puck = fileBytes(defaultAssetsRoot() / "sprites/pucks/puck_00.png");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int width, height;  // 0: refused with `problem`
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"a shipped picture", puck, 128, 128, ""},
+        {"a bomb's header", pngClaiming(60000, 60000), 60000, 60000, ""},
+        {"a GIF", "GIF89a\x10\x00\x10\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 0, 0,
+         "it is not a PNG picture"},
+        {"cut in its header", puck.substr(0, 20), 0, 0, "its header is damaged"},
+        {"no pixels", pngClaiming(0, 16), 0, 0, "its header claims 0x16 pixels"},
+        {"past PNG's largest side", pngClaiming(0x80000000u, 1), 0, 0, "its header claims 2147483648x1 pixels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string problem;
+        const std::optional<PictureSize> size = pictureSizeOf(c.bytes, problem);
+        EXPECT_EQ(problem, c.problem);
+        EXPECT_EQ(size ? size->width : 0, c.width);
+        EXPECT_EQ(size ? size->height : 0, c.height);
+    }
+}
+
+TEST(PictureHeader, TheCapsSettingNamesItsBadField) {
+    EXPECT_EQ(PictureLimits::fromJson(Json::parse(R"({"maxWidth": 100})"), "settings.json").maxWidth, 100);
+    EXPECT_EQ(PictureLimits::fromJson(Json(), "settings.json").maxHeight, 4096);
+    for (const char* bad : {R"({"maxWidth": 0})", R"({"maxHeight": 1.5})", R"({"maxSide": 10})", "[]"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(PictureLimits::fromJson(Json::parse(bad), "settings.json"), DataError);
+    }
+}
+
+}  // namespace
+}  // namespace gs::test
