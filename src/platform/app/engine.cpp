@@ -52,6 +52,12 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), world_(std
     } catch (const DataError& e) {
         log.error("SCENE: {}", e.what());
     }
+    try {
+        assets().setPictureLimits(PictureLimits::fromJson(settings_.is_object() ? settings_.value("pictures", Json()) : Json(),
+                                                          "settings.json"));
+    } catch (const DataError& e) {
+        log.error("RENDER: {}", e.what());
+    }
     const Application::Settings appSettings{options_.headless, options_.development};
     app_ = std::make_unique<Application>(log, screen_, settings_, appSettings);
     world_->provide<Application>(app_.get());

@@ -7,6 +7,7 @@
 #include "platform/core/component_registry.h"
 #include "platform/core/world.h"
 #include "platform/data/assets.h"
+#include "platform/data/picture_limits.h"
 #include "platform/data/scene_loader.h"
 #include "platform/physics/physics_layers.h"
 
@@ -22,6 +23,19 @@ int reportLayerSettings(const World& world, std::ostream& out) {
     const std::vector<std::string> problems = PhysicsLayers().read(app->settingsDocument());
     for (const std::string& problem : problems) out << problem << "\n";
     return static_cast<int>(problems.size());
+}
+
+// The picture caps of settings.json, read as the engine reads them.
+int reportPictureSettings(const World& world, std::ostream& out) {
+    const Application* app = world.service<Application>();
+    if (!app || !app->settingsDocument().is_object()) return 0;
+    try {
+        PictureLimits::fromJson(app->settingsDocument().value("pictures", Json()), "settings.json");
+    } catch (const DataError& e) {
+        out << e.what() << "\n";
+        return 1;
+    }
+    return 0;
 }
 }  // namespace
 
@@ -51,6 +65,7 @@ int validateAssets(World& world, std::ostream& out) {
         ++errors;
     }
     errors += reportLayerSettings(world, out);
+    errors += reportPictureSettings(world, out);
     int checked = 0;
     // Held in a batch for the whole run, so nothing built here ever wakes.
     world.beginBatch();

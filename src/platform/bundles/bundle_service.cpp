@@ -71,11 +71,13 @@ std::shared_ptr<BundleDownload> BundleService::loadFromCacheOrDownload(const std
     job.stallTimeoutSeconds = settings_.stallTimeoutSeconds;
     job.maxBytes = settings_.limits.maxDownloadBytes;
     // Unpacking happens on the worker, so a large pack costs the frame nothing.
-    job.check = [limits = settings_.limits, label = fileNameOf(address), into = pending.unpacked](
-                    const std::filesystem::path& file) {
+    job.check = [limits = settings_.limits, pictures = assetsOf(world_).pictureLimits(), label = fileNameOf(address),
+                 into = pending.unpacked](const std::filesystem::path& file) {
         std::string error;
         std::unique_ptr<PackArchive> archive = PackArchive::open(file, limits, error);
         if (archive) error = archive->unpackInto(into);
+        // Headers only: a picture that claims too much is refused before anything decodes it.
+        if (error.empty()) error = checkPackPictures(into, pictures, limits.maxUnpackedBytes);
         return error.empty() ? error : "pack " + label + " refused: " + error;
     };
     log_.info("BUNDLES: downloading {} (version {})", address, version);

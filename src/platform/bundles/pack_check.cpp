@@ -1,9 +1,15 @@
 #include "platform/bundles/pack_check.h"
 
 #include "platform/bundles/asset_bundle.h"
+#include "platform/bundles/bundle_settings.h"
 #include "platform/core/world.h"
 #include "platform/data/assets.h"
 #include "platform/data/scene_loader.h"
+#include "platform/render/picture_header.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
 
 namespace gs {
 
@@ -27,6 +33,42 @@ std::vector<DataError> checkPackData(const AssetBundle& bundle) {
     return errors;
 }
 
+namespace {
+
+bool namedAsPicture(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".png";
+}
+
+}  // namespace
+
+std::string checkPackPictures(const std::filesystem::path& folder, const PictureLimits& limits,
+                              std::uint64_t decodedBudget) {
+    std::uint64_t decoded = 0;
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        char first[kPictureHeaderBytes];
+        std::ifstream in(it->path(), std::ios::binary);
+        in.read(first, sizeof first);
+        const std::string_view header(first, static_cast<size_t>(in.gcount()));
+        // A picture is known by its name or by its first bytes: the game decodes by content.
+        if (!namedAsPicture(it->path()) && !looksLikePicture(header)) continue;
+        const std::string name = it->path().lexically_relative(folder).generic_string();
+        std::string problem;
+        const std::optional<PictureSize> size = pictureSizeOf(header, problem);
+        if (size) problem = pictureSizeProblem(*size, limits);
+        if (!problem.empty()) return "the picture '" + name + "': " + problem;
+        decoded += size->decodedBytes();
+        if (decoded > decodedBudget)
+            return "its pictures decode to more than the " + std::to_string(decodedBudget) + " bytes a pack may unpack to";
+    }
+    if (ec) return "cannot read the unpacked pack: " + ec.message();
+    return {};
+}
+
 std::vector<std::string> checkPackFolder(const std::filesystem::path& folder, const std::string& label, Assets& shipped,
                                          std::string* name) {
     World scratch;
@@ -36,6 +78,8 @@ std::vector<std::string> checkPackFolder(const std::filesystem::path& folder, co
     if (!bundle) return {error};
     if (name) *name = bundle->name();
     std::vector<std::string> problems;
+    const std::string pictures = checkPackPictures(folder, shipped.pictureLimits(), PackLimits().maxUnpackedBytes);
+    if (!pictures.empty()) problems.push_back(assets.labelOf("") + pictures);
     for (const DataError& e : checkPackData(*bundle)) problems.push_back(e.what());
     return problems;
 }

@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/data/data_error.h"
+#include "platform/data/picture_limits.h"
 
 namespace gs {
 
@@ -14,6 +16,12 @@ class Assets;
 // scene of a pack: each is built (in a world of its own, where nothing wakes)
 // and every error is kept, naming pack, file, object and field.
 std::vector<DataError> checkPackData(const AssetBundle& bundle);
+
+// Reads the header of every picture in the pack unpacked in `folder`: each
+// must be a PNG within `limits`, and all of them decoded must fit in
+// `decodedBudget` bytes. Nothing is decoded. The first problem, or empty.
+std::string checkPackPictures(const std::filesystem::path& folder, const PictureLimits& limits,
+                              std::uint64_t decodedBudget);
 
 // Opens the pack unpacked in `folder` over the game's `shipped` assets and
 // checks it all; every problem found, and the pack's name in `name`. What the

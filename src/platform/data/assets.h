@@ -5,6 +5,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/data/picture_limits.h"
+
 namespace gs {
 
 class Log;
@@ -40,6 +42,9 @@ public:
     // the path) for one that pathProblem refuses.
     std::filesystem::path path(const std::string& relative) const;
     Log& log() const { return log_; }
+    // The largest picture loaded from here; a pack's folder keeps to the game's.
+    const PictureLimits& pictureLimits() const { return fallback_ ? fallback_->pictureLimits() : pictureLimits_; }
+    void setPictureLimits(const PictureLimits& limits) { pictureLimits_ = limits; }
 
     // Every asset of one kind loaded so far, by path.
     template <class Asset> std::map<std::string, std::shared_ptr<Asset>>& cache();
@@ -52,6 +57,7 @@ private:
     std::filesystem::path root_;
     Assets* fallback_ = nullptr;
     std::string label_;
+    PictureLimits pictureLimits_;
     std::unordered_map<const void*, std::shared_ptr<void>> caches_;
 };
 

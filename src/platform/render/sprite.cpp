@@ -6,15 +6,31 @@
 #include "platform/core/log.h"
 #include "platform/data/assets.h"
 #include "platform/render/painter.h"
+#include "platform/render/picture_header.h"
 
 namespace gs {
 
 namespace {
 const std::string kNoPath;
 
-// The picture in `file` (named `path` in data) in one pixel layout, or nullptr with the reason in `problem`.
-SDL_Surface* decodePicture(const std::string& file, const std::string& path, std::string& problem) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+// The picture in `file` (named `path` in data) in one pixel layout, or nullptr
+// with the reason in `problem`. Its header is read first: a picture that is no
+// PNG, or claims more pixels than `limits` allow, is refused before decoding.
+// A picture decoded again must still be the size it had (`expected`).
+SDL_Surface* decodePicture(const std::string& file, const std::string& path, const PictureLimits& limits,
+                           std::string& problem, const PictureSize* expected = nullptr) {
+    std::string why;
+    const std::optional<PictureSize> size = readPictureSize(file, why);
+    if (size && why.empty()) why = pictureSizeProblem(*size, limits);
+    if (size && why.empty() && expected && (size->width != expected->width || size->height != expected->height))
+        why = "it changed size since it was loaded";
+    if (!why.empty()) {
+        problem = "cannot load the picture '" + path + "': " + why;
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    SDL_Surface* loaded = source ? IMG_LoadPNG_RW(source) : nullptr;
+    if (source) SDL_RWclose(source);
     if (!loaded) {
         problem = "cannot load the picture '" + path + "': " + IMG_GetError();
         return nullptr;
@@ -28,8 +44,11 @@ SDL_Surface* decodePicture(const std::string& file, const std::string& path, std
 
 std::shared_ptr<SpriteAsset> readPicture(const Assets& assets, const std::string& path, std::string& problem) {
     std::string file = assets.path(path).string();
-    SDL_Surface* pixels = decodePicture(file, path, problem);
-    return pixels ? std::make_shared<SpriteAsset>(path, std::move(file), pixels) : nullptr;
+    SDL_Surface* pixels = decodePicture(file, path, assets.pictureLimits(), problem);
+    if (!pixels) return nullptr;
+    auto asset = std::make_shared<SpriteAsset>(path, std::move(file), pixels);
+    asset->limits = assets.pictureLimits();
+    return asset;
 }
 }  // namespace
 
@@ -44,7 +63,8 @@ SpriteAsset::~SpriteAsset() {
 SDL_Surface* SpriteAsset::pixels(Log& log) {
     if (surface || file.empty()) return surface;
     std::string problem;
-    SDL_Surface* decoded = decodePicture(file, path, problem);
+    const PictureSize size{width, height};
+    SDL_Surface* decoded = decodePicture(file, path, limits, problem, &size);
     if (!decoded) {
         // The file went away (a closed content pack): the picture stays blank.
         log.error("RENDER: {}", problem);

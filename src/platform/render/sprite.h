@@ -4,6 +4,7 @@
 
 #include "platform/data/asset_handle.h"
 #include "platform/data/codec.h"
+#include "platform/data/picture_limits.h"
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -35,6 +36,7 @@ struct SpriteAsset {
     std::string file;
     int width = 0;
     int height = 0;
+    PictureLimits limits;  // of the folder it came from, kept for decoding it again
     SDL_Surface* surface = nullptr;  // until a texture holds the pixels of a picture from a file
     // The texture of this picture on the renderer that made it (Painter::texture);
     // it went with that renderer once `textureRenderer` has expired.

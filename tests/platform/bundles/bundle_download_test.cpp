@@ -10,11 +10,13 @@
 #include <thread>
 #include <vector>
 
+#include "app/process_memory.h"
 #include "platform/bundles/bundle_service.h"
 #include "platform/bundles/pack_writer.h"
 #include "platform/core/world.h"
 #include "platform/prefs/temp_folder.h"
 #include "support/pack_server.h"
+#include "support/picture_fixture.h"
 #include "support/test_pack.h"
 
 namespace gs::test {
@@ -109,6 +111,11 @@ TEST_F(BundleDownloads, AFailedDownloadLeavesNothingInTheCacheAndARetrySucceedsO
         w.addLink("templates/crate.json", "/etc/passwd");
         return w.bytes();
     };
+    auto withPictures = [this](int count, std::uint32_t side) {
+        TestPack p = pack;
+        for (int i = 0; i < count; ++i) p.files.emplace_back("sprites/p" + std::to_string(i) + ".png", pngClaiming(side, side));
+        return p.bytes();
+    };
     auto withoutManifest = [this] {
         TestPack p = pack;
         p.withManifest = false;
@@ -134,6 +141,10 @@ TEST_F(BundleDownloads, AFailedDownloadLeavesNothingInTheCacheAndARetrySucceedsO
         {"link entry", Fault::None, linkPack(), "pack crates.zip refused: entry 'templates/crate.json' is a link"},
         {"bomb", Fault::None, bombPack(), "pack crates.zip refused: entry 'sprites/flat.png' is packed more than 100 times"},
         {"no manifest", Fault::None, withoutManifest(), "pack crates.zip: manifest.json: the pack has no manifest"},
+        {"picture bomb", Fault::None, withPictures(1, 60000),
+         "pack crates.zip refused: the picture 'sprites/p0.png': it is 60000x60000 pixels, more than the 4096x4096 allowed"},
+        {"pictures past the unpacked budget", Fault::None, withPictures(5, 4096),
+         "pack crates.zip refused: its pictures decode to more than the 268435456 bytes a pack may unpack to"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,7 +152,12 @@ TEST_F(BundleDownloads, AFailedDownloadLeavesNothingInTheCacheAndARetrySucceedsO
         BundleService service(settings(), world, nullptr);
         server.serve("/crates.zip", c.body.empty() ? pack.bytes() : c.body);
         server.setFault(c.fault);
+        // Every refusal is quick and cheap, a picture that claims gigabytes too.
+        const size_t peakBefore = processMemory().peakResident;
+        const auto startedAt = std::chrono::steady_clock::now();
         auto failed = fetch(service, "crates.zip");
+        EXPECT_LT(std::chrono::steady_clock::now() - startedAt, std::chrono::seconds(3));
+        EXPECT_LT(processMemory().peakResident - peakBefore, 64u << 20);
         EXPECT_TRUE(failed->error().starts_with(c.error)) << failed->error();
         EXPECT_FALSE(failed->assetBundle());
         EXPECT_EQ(cacheFiles(), std::vector<std::string>{});

@@ -2,8 +2,11 @@
 
 #include <fstream>
 
+#include "platform/core/world.h"
 #include "platform/data/assets.h"
 #include "platform/render/picture_header.h"
+#include "platform/render/sprite.h"
+#include "platform/prefs/temp_folder.h"
 #include "support/picture_fixture.h"
 
 namespace gs::test {
@@ -39,6 +42,36 @@ TEST(PictureHeader, TellsTheSizeOrWhyNotFromTheFirstBytesAlone) {
         EXPECT_EQ(size ? size->width : 0, c.width);
         EXPECT_EQ(size ? size->height : 0, c.height);
     }
+}
+
+TEST(PictureHeader, ASpriteBeyondTheCapsIsRefusedBeforeItsPixelsAreDecoded) {
+    TempFolder folder;
+    std::ofstream(folder / "bomb.png", std::ios::binary) << pngClaiming(60000, 60000);
+    std::ofstream(folder / "wide.png", std::ios::binary) << pngClaiming(5000, 10);
+    std::ofstream(folder / "text.png", std::ios::binary) << "not a picture";
+    World world;
+    Assets& assets = assetsOf(world);
+    assets.setRoot(folder.path());
+    struct Case {
+        const char* path;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"bomb.png", "cannot load the picture 'bomb.png': it is 60000x60000 pixels, more than the 4096x4096 allowed"},
+        {"wide.png", "cannot load the picture 'wide.png': it is 5000x10 pixels, more than the 4096x4096 allowed"},
+        {"text.png", "cannot load the picture 'text.png': it is not a PNG picture"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Sprite::load(assets, c.path, &error));
+        EXPECT_EQ(error, c.error);
+    }
+    // The caps are a setting: raised, the wide strip gets to its decoder, which finds its data too short.
+    assets.setPictureLimits({8192, 8192});
+    std::string error;
+    EXPECT_FALSE(Sprite::load(assets, "wide.png", &error));
+    EXPECT_TRUE(error.starts_with("cannot load the picture 'wide.png': ")) << error;
+    EXPECT_EQ(error.find("pixels, more than"), std::string::npos) << error;
 }
 
 TEST(PictureHeader, TheCapsSettingNamesItsBadField) {
