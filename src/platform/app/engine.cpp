@@ -202,8 +202,8 @@ OrderedJson Engine::inspect() const {
     doc["time"] = std::round(world_->time().time * 1e6) / 1e6;
     doc["objects"] = inspectObjects(*world_);
     OrderedJson prefs = OrderedJson::object();
-    for (const auto& [key, value] : prefs_->all())
-        std::visit([&](const auto& v) { prefs[key] = v; }, value);
+    for (const auto& entry : prefs_->all())
+        std::visit([&](const auto& v) { prefs[entry.first] = v; }, entry.second);
     doc["prefs"] = std::move(prefs);
     doc["sounds"] = OrderedJson::array();
     doc["links"] = app_->openedLinks();

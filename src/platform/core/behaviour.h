@@ -1,6 +1,10 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include <glm/vec2.hpp>
 
@@ -26,6 +30,16 @@ struct PointerEvent {
     glm::vec2 position{0.0f};       // canvas pixels, y down
     glm::vec2 delta{0.0f};          // movement since the last event of this pointer
     glm::vec2 pressPosition{0.0f};
+};
+
+// The UI pointer callbacks, as bits of Behaviour::uiCallbacks().
+enum UiCallback : std::uint8_t {
+    kPointerDownCallback = 1 << 0,
+    kPointerUpCallback = 1 << 1,
+    kPointerClickCallback = 1 << 2,
+    kBeginDragCallback = 1 << 3,
+    kDragCallback = 1 << 4,
+    kEndDragCallback = 1 << 5,
 };
 
 // Base of every component. Override only the callbacks you need; the engine
@@ -104,9 +118,17 @@ public:
     virtual void onDrag(const PointerEvent&) {}
     virtual void onEndDrag(const PointerEvent&) {}
 
+    // The UI callbacks this component's type overrides (UiCallback bits), so
+    // the UI sends an event only to components that handle it. Components
+    // made by makeComponent (as GameObject::addComponent<T> and the component
+    // registry do) know theirs.
+    std::uint8_t uiCallbacks() const { return uiCallbacks_; }
+
 private:
+    template <class T, class... Args> friend std::unique_ptr<T> makeComponent(Args&&... args);
     friend class GameObject;
     friend class World;
+    std::uint8_t uiCallbacks_ = 0;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -114,6 +136,28 @@ private:
     bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
     bool ended_ = false;         // onDestroy ran
 };
+
+// A member pointer to a callback that a type leaves alone names Behaviour as
+// its class; one the type or a base between overrides names that class.
+template <class Callback>
+constexpr std::uint8_t ifOverridden(Callback, std::uint8_t bit) {
+    return std::is_same_v<Callback, void (Behaviour::*)(const PointerEvent&)> ? 0 : bit;
+}
+
+template <class T>
+constexpr std::uint8_t uiCallbacksOf() {
+    return ifOverridden(&T::onPointerDown, kPointerDownCallback) | ifOverridden(&T::onPointerUp, kPointerUpCallback) |
+           ifOverridden(&T::onPointerClick, kPointerClickCallback) | ifOverridden(&T::onBeginDrag, kBeginDragCallback) |
+           ifOverridden(&T::onDrag, kDragCallback) | ifOverridden(&T::onEndDrag, kEndDragCallback);
+}
+
+// Makes a component of type T, which remembers the UI callbacks T overrides.
+template <class T, class... Args>
+std::unique_ptr<T> makeComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->uiCallbacks_ = uiCallbacksOf<T>();
+    return component;
+}
 
 }  // namespace gs
 

@@ -47,7 +47,7 @@ public:
     bool isDescendantOf(const GameObject& ancestor) const;
 
     template <class T, class... Args> T* addComponent(Args&&... args);
-    Behaviour* addComponent(std::unique_ptr<Behaviour> component);
+    Behaviour* addComponent(std::unique_ptr<Behaviour> component);  // one made by makeComponent
     template <class T> T* getComponent() const;
     template <class T> std::vector<T*> getComponents() const;
     template <class T> T* getComponentInParent() const;

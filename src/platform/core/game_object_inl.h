@@ -6,7 +6,7 @@ namespace gs {
 
 template <class T, class... Args>
 T* GameObject::addComponent(Args&&... args) {
-    return static_cast<T*>(addComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+    return static_cast<T*>(addComponent(makeComponent<T>(std::forward<Args>(args)...)));
 }
 
 template <class T>

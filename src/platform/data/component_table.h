@@ -158,7 +158,7 @@ bool registerComponent(const char* name) {
     ComponentType type;
     type.name = name;
     type.type = typeid(T);
-    type.create = [] { return std::unique_ptr<Behaviour>(std::make_unique<T>()); };
+    type.create = [] { return std::unique_ptr<Behaviour>(makeComponent<T>()); };
     type.load = [](Behaviour& b, const Json& data, LoadContext& ctx) {
         std::set<std::string> seen{"type", "enabled"};
         Loader<T> loader{static_cast<T&>(b), data, ctx, seen};

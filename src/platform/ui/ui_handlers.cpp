@@ -6,20 +6,10 @@
 #include "platform/core/guard.h"
 #include "platform/core/ref.h"
 
-// A component handles an event when its type overrides the callback. g++ can
-// take the address a virtual call would reach (-Wno-pmf-conversions), which
-// compared with the base's empty callback answers that without any registration.
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-
 namespace gs {
 
 namespace {
 using Callback = void (Behaviour::*)(const PointerEvent&);
-using Address = void (*)(Behaviour*, const PointerEvent&);
-
-bool overrides(const Behaviour& c, Callback callback, Address base) {
-    return reinterpret_cast<Address>(const_cast<Behaviour&>(c).*callback) != base;
-}
 
 Callback callbackOf(UiEvent event) {
     switch (event) {
@@ -32,22 +22,21 @@ Callback callbackOf(UiEvent event) {
     }
     return nullptr;
 }
-}  // namespace
 
-bool handlesUiEvent(const Behaviour& c, UiEvent event) {
+std::uint8_t callbacksFor(UiEvent event) {
     switch (event) {
-        case UiEvent::pointerDown: return overrides(c, &Behaviour::onPointerDown, reinterpret_cast<Address>(&Behaviour::onPointerDown));
-        case UiEvent::pointerUp: return overrides(c, &Behaviour::onPointerUp, reinterpret_cast<Address>(&Behaviour::onPointerUp));
-        case UiEvent::pointerClick: return overrides(c, &Behaviour::onPointerClick, reinterpret_cast<Address>(&Behaviour::onPointerClick));
+        case UiEvent::pointerDown: return kPointerDownCallback;
+        case UiEvent::pointerUp: return kPointerUpCallback;
+        case UiEvent::pointerClick: return kPointerClickCallback;
         case UiEvent::beginDrag:
         case UiEvent::drag:
-        case UiEvent::endDrag:
-            return overrides(c, &Behaviour::onBeginDrag, reinterpret_cast<Address>(&Behaviour::onBeginDrag)) ||
-                   overrides(c, &Behaviour::onDrag, reinterpret_cast<Address>(&Behaviour::onDrag)) ||
-                   overrides(c, &Behaviour::onEndDrag, reinterpret_cast<Address>(&Behaviour::onEndDrag));
+        case UiEvent::endDrag: return kBeginDragCallback | kDragCallback | kEndDragCallback;
     }
-    return false;
+    return 0;
 }
+}  // namespace
+
+bool handlesUiEvent(const Behaviour& c, UiEvent event) { return (c.uiCallbacks() & callbacksFor(event)) != 0; }
 
 GameObject* uiEventHandler(GameObject* object, UiEvent event) {
     for (; object; object = object->parent())

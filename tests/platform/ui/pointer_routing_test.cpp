@@ -136,6 +136,19 @@ TEST(UiDrag, GoesToTheNearestParentThatDragsWhileClicksStayWithTheChild) {
     EXPECT_FALSE(game.component<gs::Button>("Canvas/List/Item").pressed);
 }
 
+// A component handles the UI events its type or any base between it and
+// Behaviour overrides, and no others.
+class DragsOnly : public gs::Behaviour {
+public:
+    void onDrag(const gs::PointerEvent&) override {}
+};
+class InheritsDrag : public DragsOnly {
+public:
+    void onPointerClick(const gs::PointerEvent&) override {}
+};
+static_assert(gs::uiCallbacksOf<gs::Behaviour>() == 0);
+static_assert(gs::uiCallbacksOf<InheritsDrag>() == (gs::kDragCallback | gs::kPointerClickCallback));
+
 TEST(UiDrag, EachPointerDragsItsOwnElement) {
     TestGame game;
     game.loadJson(canvasScene(recorder("Left", R"("anchoredPosition":[-200,0],"sizeDelta":[200,200])") + "," +
