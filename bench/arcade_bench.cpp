@@ -33,8 +33,8 @@ std::unique_ptr<gs::Engine> arcade(uint32_t seed, int levelNum = kFirstNormalLev
     return engine;
 }
 
-bool levelOver() {
-    const Manager* manager = Manager::instance.get();
+bool levelOver(gs::Engine& engine) {
+    const Manager* manager = Manager::instance(engine.world());
     return !manager || manager->gameOver || manager->timeOver;
 }
 
@@ -52,11 +52,11 @@ void ArcadeFrame(benchmark::State& state) {
     uint32_t seed = 1;
     const auto freshMatch = [&] {
         for (int attempt = 0; attempt < 10; ++attempt) {
-            engine.reset();  // one engine at a time: it holds the current world
+            engine.reset();
             engine = arcade(seed++, levelNum, autoplay);
             engine->start("arcade");
             engine->run(kSearchSeconds + kLongestGameDelay + 0.5, std::nullopt);
-            if (!levelOver()) return true;
+            if (!levelOver(*engine)) return true;
         }
         return false;
     };
@@ -64,7 +64,7 @@ void ArcadeFrame(benchmark::State& state) {
     std::vector<double> frames;
     frames.reserve(1 << 20);
     for (auto _ : state) {
-        if (levelOver()) {
+        if (levelOver(*engine)) {
             state.PauseTiming();
             if (!freshMatch()) return state.SkipWithError("every match ended before the opponent's first shot");
             state.ResumeTiming();
@@ -88,7 +88,7 @@ void NormalLevelUnderAutoplay(benchmark::State& state) {
         std::unique_ptr<gs::Engine> engine = arcade(seed++);
         const Clock::time_point begin = Clock::now();
         engine->start("arcade");
-        while (!levelOver()) engine->runFrame();
+        while (!levelOver(*engine)) engine->runFrame();
         state.SetIterationTime(seconds(Clock::now() - begin));
         gameSeconds += engine->world().time().time;
         frames += static_cast<double>(engine->world().time().frameCount);

@@ -48,7 +48,7 @@ void TwoPlayerFrame(benchmark::State& state) {
     std::vector<double> frames;
     frames.reserve(1 << 20);
     for (auto _ : state) {
-        if (Manager::instance->result != MatchResult::undecided) {
+        if (Manager::instance(engine->world())->result != MatchResult::undecided) {
             state.PauseTiming();
             freshMatch();
             state.ResumeTiming();

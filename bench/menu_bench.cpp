@@ -41,14 +41,14 @@ void MenuSceneLoad(benchmark::State& state) {
         if (!ok) return state.SkipWithError("the menu scene has data errors");
     }
     state.counters["objects"] = static_cast<double>(engine->world().objectCount());
-    state.counters["pucks"] = MenuManager::instance ? static_cast<double>(MenuManager::instance->allPucks.size()) : 0.0;
+    state.counters["pucks"] = MenuManager::instance(engine->world()) ? static_cast<double>(MenuManager::instance(engine->world())->allPucks.size()) : 0.0;
 }
 BENCHMARK(MenuSceneLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void MenuFrame(benchmark::State& state) {
     auto engine = headlessGame();
     engine->start("menu");
-    MenuManager* menu = MenuManager::instance.get();
+    MenuManager* menu = MenuManager::instance(engine->world());
     if (!menu || !menu->characterPanel) return state.SkipWithError("the menu has no item selection screen");
     menu->characterPanel->setActive(true);
     engine->runFrame();

@@ -38,13 +38,13 @@ void MatchChain::update() {
     if (played_ >= matches) return;
     if (sinceLastEnd_ > kLongestMatch) return stop("no match ended for 600 s");
     closeAdvert(dt);
-    Manager* manager = Manager::instance.get();
+    Manager* manager = Manager::instance(world());
     if (manager && manager->aracde) {
         inMenu_ = 0.0f;
         follow(*manager);
         return;
     }
-    MenuManager* menu = MenuManager::instance.get();
+    MenuManager* menu = MenuManager::instance(world());
     if (!menu) return;  // the start scene, or a loading screen
     inMenu_ += dt;
     if (inMenu_ >= kMenuLooked && !answerRateDialog()) {
@@ -63,7 +63,7 @@ void MatchChain::closeAdvert(float dt) {
 
 // The dialog's "Later" button shows a few seconds after it opens; true while the dialog is open.
 bool MatchChain::answerRateDialog() {
-    RateUS_Popup* rate = RateUS_Popup::instance.get();
+    RateUS_Popup* rate = RateUS_Popup::instance(world());
     const gs::GameObject* dialog = rate ? rate->popUp.get() : nullptr;
     if (!dialog || !dialog->activeInHierarchy()) return false;
     gs::GameObject* later = rate->later.get();

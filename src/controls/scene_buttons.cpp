@@ -7,17 +7,17 @@
 GS_COMPONENT(SceneButtons);
 
 namespace {
-void tap() {
-    if (Manager* manager = Manager::instance.get()) manager->UISound();
+void tap(const gs::World& world) {
+    if (Manager* manager = Manager::instance(world)) manager->UISound();
 }
 }  // namespace
 
 void SceneButtons::playAgain() {
-    tap();
+    tap(world());
     scenes().load(scenes().currentName());
 }
 
 void SceneButtons::open(std::string scene) {
-    tap();
+    tap(world());
     scenes().load(scene);
 }

@@ -77,7 +77,7 @@ void TwoPlayerAutoplayer::awake() {
 
 void TwoPlayerAutoplayer::update() {
     record();
-    Manager* manager = Manager::instance.get();
+    Manager* manager = Manager::instance(world());
     const bool playing = manager && !manager->aracde && gs::Camera::main(world());
     for (Side* side : {&near_, &far_}) {
         if (playing)
@@ -130,7 +130,7 @@ void TwoPlayerAutoplayer::letGo(Side& side) {
 
 // A new manager is a new match: the scene was loaded again.
 void TwoPlayerAutoplayer::record() {
-    Manager* manager = Manager::instance.get();
+    Manager* manager = Manager::instance(world());
     if (!manager || manager->aracde) return;
     if (matches_.empty() || !matches_.back().sameMatch(*manager))
         matches_.emplace_back(*manager, prefs().getString(PrefKey::P1name, PrefSeed::P1name),

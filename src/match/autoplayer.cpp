@@ -52,7 +52,7 @@ void Autoplayer::letGo() {
 
 void Autoplayer::update() {
     record();
-    Manager* manager = Manager::instance.get();
+    Manager* manager = Manager::instance(world());
     if (!manager || !gs::Camera::main(world())) {
         letGo();
         return;
@@ -88,7 +88,7 @@ void Autoplayer::forgetEarlierMatches() {
 
 // A new manager is a new match: the scene was loaded again.
 void Autoplayer::record() {
-    Manager* manager = Manager::instance.get();
+    Manager* manager = Manager::instance(world());
     if (!manager || !manager->currentLevelInfo) return;
     if (matches_.empty() || !matches_.back().sameMatch(*manager)) matches_.emplace_back(*manager);
     std::vector<glm::vec3> positions;
@@ -102,7 +102,7 @@ void writeDemoReport(std::ostream& out, const gs::World& world) {
         for (const MatchRecord& match : players.front()->matches()) match.write(out);
         return;
     }
-    const Manager* manager = Manager::instance.get();
+    const Manager* manager = Manager::instance(world);
     if (!manager) {
         out << "no match is running\n";
         return;

@@ -63,7 +63,7 @@ gs::Routine DragObject::MoveBackToSelectedEnemyPosition() {
 
     forceAdded = true;
     if (gs::Rigidbody* body = need(rb2d, "rb2d")) body->addImpulse(-transform().up() * applyingForce);
-    if (SlingShotEnemy* band = SlingShotEnemy::instance.get()) band->ObjectHolder = band->innitialObjectHolder;
+    if (SlingShotEnemy* band = SlingShotEnemy::instance(world())) band->ObjectHolder = band->innitialObjectHolder;
     showIndicator(indicator, false);
     if (gs::SphereCollider* shape = getComponent<gs::SphereCollider>()) shape->setTrigger(false);
 

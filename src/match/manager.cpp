@@ -18,7 +18,7 @@ constexpr float kPanelDelay = 2.0f;
 
 void Manager::awake() {
     sfxPlayer = getComponent<gs::AudioSource>();
-    instance = this;
+    instance.set(*this);
     gs::WorldEvents<DoubleRewardCredited>::listen(*this, &Manager::DoubleScore);
     screAdded = false;
     runTime = false;

@@ -10,6 +10,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "platform/core/world_instance.h"
 #include "platform/data/template.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
@@ -29,7 +30,7 @@ inline std::vector<std::pair<MatchResult, const char*>> enumNames(MatchResult) {
 // The same class serves the arcade scene (`aracde` set) and the two-player scene.
 class Manager : public gs::Behaviour {
 public:
-    static inline gs::Ref<Manager> instance;
+    static constexpr gs::WorldInstance<Manager> instance{};
 
     // Scene references.
     std::vector<gs::Template> levels;

@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "platform/core/world_instance.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -20,6 +21,12 @@ public:
     T* operator()(const gs::Ref<T>& ref, const char* field) {
         T* target = ref.get();
         if (!target) reportMissing(field);
+        return target;
+    }
+    template <class T>
+    T* operator()(const gs::WorldInstance<T>& instance, const char* name) {
+        T* target = instance(owner_.world());
+        if (!target) reportMissing(name);
         return target;
     }
     // For needs that are not a single reference ("two lines", "a main camera").

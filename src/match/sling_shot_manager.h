@@ -1,9 +1,10 @@
 #pragma once
 #include "match/sling_shot_band.h"
+#include "platform/core/world_instance.h"
 
 // The near band, pulled by the human player's pucks; its shape is tagged "shot".
 class SlingShotManager : public SlingShotBand {
 public:
-    static inline gs::Ref<SlingShotManager> instance;
-    void awake() override { instance = this; }
+    static constexpr gs::WorldInstance<SlingShotManager> instance{};
+    void awake() override { instance.set(*this); }
 };

@@ -11,11 +11,11 @@ GS_COMPONENT(GenericPopup);
 
 void GenericPopup::awake() {
     // One set serves the whole run: the copy that comes with a reloaded menu steps aside.
-    if (instance && instance.get() != this) {
+    if (GenericPopup* shared = instance(world()); shared && shared != this) {
         gameObject().world().destroy(&gameObject());
         return;
     }
-    instance = this;
+    instance.set(*this);
     gs::WorldEvents<RewardNotice>::listen(*this, [](GenericPopup& popup, const RewardNotice& notice) {
         popup.ShowPopup(notice.popup, notice.heading, notice.message, false);
     });

@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "platform/core/world_instance.h"
 #include "platform/data/record_codec.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -34,7 +35,7 @@ public:
         }
     };
 
-    static inline gs::Ref<GenericPopup> instance;
+    static constexpr gs::WorldInstance<GenericPopup> instance{};
     gs::Ref<gs::AudioSource> startAudioSource;
     std::vector<Popup> popups;
 

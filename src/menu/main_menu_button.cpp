@@ -18,7 +18,7 @@ void MainMenuButton::OnClickExit() {
 }
 
 void MainMenuButton::OnClickRateus() {
-    if (RateUS_Popup* rate = RateUS_Popup::instance.get()) show(rate->popUp);
+    if (RateUS_Popup* rate = RateUS_Popup::instance(world())) show(rate->popUp);
 }
 
 void MainMenuButton::OnClickMoreGames() {

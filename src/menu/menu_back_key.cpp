@@ -14,8 +14,8 @@ void MenuBackKey::update() {
 
 void MenuBackKey::goBack() {
     // The popups that live across scenes are drawn above the menu.
-    if (GenericPopup* popups = GenericPopup::instance.get(); popups && popups->closeTopmost()) return;
-    if (RateUS_Popup* rate = RateUS_Popup::instance.get(); rate && rate->popUp && rate->popUp->activeInHierarchy()) {
+    if (GenericPopup* popups = GenericPopup::instance(world()); popups && popups->closeTopmost()) return;
+    if (RateUS_Popup* rate = RateUS_Popup::instance(world()); rate && rate->popUp && rate->popUp->activeInHierarchy()) {
         rate->btnNoClick();
         return;
     }
@@ -24,7 +24,7 @@ void MenuBackKey::goBack() {
             button->click();
             return;
         }
-    if (MenuManager* menu = MenuManager::instance.get(); menu && menu->menuOn) {
+    if (MenuManager* menu = MenuManager::instance(world()); menu && menu->menuOn) {
         menu->onClickForward();
         return;
     }

@@ -26,7 +26,7 @@ int stored(const gs::PrefStore& prefs, const char* key, int fallback) { return p
 }  // namespace
 
 void MenuManager::onEnable() {
-    instance = this;
+    instance.set(*this);
     gs::WorldEvents<BalancesCredited>::listen(*this, &MenuManager::updateCoins);
     if (!prefs().hasKey(PrefKey::totalCoins)) prefs().setInt(PrefKey::totalCoins, PrefSeed::totalCoins);
     updateCoins();
@@ -41,7 +41,7 @@ void MenuManager::start() {
     }
     if (gs::InputField* f = Player1Name.get()) f->setPlaceholderText(prefs().getString(PrefKey::P1name));
     if (gs::InputField* f = Player2Name.get()) f->setPlaceholderText(prefs().getString(PrefKey::P2name));
-    if (RateUS_Popup* rate = RateUS_Popup::instance.get()) rate->CheckRateUS();
+    if (RateUS_Popup* rate = RateUS_Popup::instance(world())) rate->CheckRateUS();
     SoundCheck();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "platform/core/world_instance.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -17,7 +18,7 @@
 // chooses a puck, then both names, then the match).
 class MenuManager : public gs::Behaviour {
 public:
-    static inline gs::Ref<MenuManager> instance;
+    static constexpr gs::WorldInstance<MenuManager> instance{};
     std::vector<gs::Ref<gs::Button>> allPucks;
     gs::Ref<gs::Animator> menu;
     gs::Ref<gs::GameObject> characterPanel, namePanel;

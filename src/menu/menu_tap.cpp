@@ -8,7 +8,7 @@ GS_COMPONENT(MenuTap);
 
 void MenuTap::awake() {
     if (gs::Button* button = getComponent<gs::Button>())
-        button->addListener([] {
-            if (MenuManager* menu = MenuManager::instance.get()) menu->onTap();
+        button->addListener([&world = world()] {
+            if (MenuManager* menu = MenuManager::instance(world)) menu->onTap();
         });
 }

@@ -9,11 +9,11 @@
 GS_COMPONENT(RateUS_Popup);
 
 void RateUS_Popup::awake() {
-    if (instance && instance.get() != this) {
+    if (RateUS_Popup* shared = instance(world()); shared && shared != this) {
         gameObject().world().destroy(&gameObject());
         return;
     }
-    instance = this;
+    instance.set(*this);
     gameObject().world().keepAcrossScenes(&gameObject());
 }
 

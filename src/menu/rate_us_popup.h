@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "platform/core/world_instance.h"
 
 // Asks the player to rate the game: the menu asks it at each start, and it
 // opens every (displayPopupAfter + 1)th time until the player has rated.
@@ -8,7 +9,7 @@
 class RateUS_Popup : public gs::Behaviour {
 public:
     gs::Ref<gs::GameObject> later;  // the dismiss button, shown 4 s after the popup opens
-    static inline gs::Ref<RateUS_Popup> instance;
+    static constexpr gs::WorldInstance<RateUS_Popup> instance{};
     int displayPopupAfter = 3;
     gs::Ref<gs::GameObject> popUp;
     int rateUScount = 0;

@@ -30,7 +30,7 @@ TEST(MatchChain, PlaysMatchesInARowThroughTheMenu) {
     bool dialogOpened = false;
     while (!engine.quitRequested() && engine.world().time().time < 1200.0) {
         engine.runFrame();
-        const RateUS_Popup* rate = RateUS_Popup::instance.get();
+        const RateUS_Popup* rate = RateUS_Popup::instance(engine.world());
         dialogOpened = dialogOpened || (rate && rate->popUp && rate->popUp->activeInHierarchy());
     }
     EXPECT_EQ(chain->played(), 5);

@@ -174,7 +174,7 @@ TEST(OneOnOneDrag, AnEarlierReleasesResetTakesTheDotsOfAPressThatFollowsWithinAS
     table.game.seconds(0.6);
     EXPECT_FALSE(dotsShown()) << "the first release's reset hid them";
     table.glide({{1, {1.5f, -5.8f}}});
-    EXPECT_EQ(SlingShotManager::instance->ObjectHolder.get(), &table.game.get("Pucks/NearPuck2"))
+    EXPECT_EQ(SlingShotManager::instance(table.game.world())->ObjectHolder.get(), &table.game.get("Pucks/NearPuck2"))
         << "the next pull frame takes the hold again";
 }
 

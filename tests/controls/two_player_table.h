@@ -26,7 +26,7 @@ public:
         game.frames(4);
     }
 
-    Manager& manager() { return *Manager::instance; }
+    Manager& manager() { return *Manager::instance(game.world()); }
     template <class Puck = oneOnOneDrag> Puck& puck(const std::string& name) { return game.component<Puck>("Pucks/" + name); }
     glm::vec2 at(const std::string& name) { return glm::vec2(game.get("Pucks/" + name).transform().position()); }
     glm::vec2 velocity(const std::string& name) { return glm::vec2(game.component<gs::Rigidbody>("Pucks/" + name).getVelocity()); }

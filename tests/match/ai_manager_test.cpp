@@ -72,7 +72,7 @@ TEST_F(Opponent, FirstShotComesGameDelayAfterTheClockStarts) {
     EXPECT_EQ(puck("PlayerPuck").speed, 0.0f);
     EXPECT_TRUE(ai().puckSeleted);
 
-    Manager::instance->runTime = true;
+    Manager::instance(game->world())->runTime = true;
     const double clockStart = game->time();
     while (puck("OpponentPuck").speed == 0.0f && puck("PlayerPuck").speed == 0.0f && game->time() - clockStart < 5.0)
         game->frames(1);
@@ -111,7 +111,7 @@ TEST_F(Opponent, AShotTakesTimeStepsPerPhaseAndFliesAtTheTarget) {
         const glm::vec3 velocity = shooter.rb2d->getVelocity();
         EXPECT_GT(glm::dot(glm::normalize(velocity), toTarget), 0.99f);
         EXPECT_FALSE(object("Table/OpponentPuck/Indicator0").activeSelf());
-        EXPECT_EQ(SlingShotEnemy::instance->ObjectHolder.get(), game->find("FarRest"));
+        EXPECT_EQ(SlingShotEnemy::instance(game->world())->ObjectHolder.get(), game->find("FarRest"));
     }
 }
 
@@ -127,7 +127,7 @@ TEST_F(Opponent, DuringTheAimTheFarBandHoldsThePuckAndItsIndicatorShows) {
         DragObject& shooter = puck(c.puck);
         shooter.enemyBallSelected();
         game->seconds(1.5);
-        EXPECT_EQ(SlingShotEnemy::instance->ObjectHolder.get(), &shooter.gameObject());
+        EXPECT_EQ(SlingShotEnemy::instance(game->world())->ObjectHolder.get(), &shooter.gameObject());
         EXPECT_TRUE(object((std::string("Table/") + c.puck + "/" + c.shown).c_str()).activeSelf());
         EXPECT_FALSE(object((std::string("Table/") + c.puck + "/" + c.hidden).c_str()).activeSelf());
     }

@@ -50,8 +50,8 @@ std::vector<std::string> levelsPlayed(gs::Engine& engine) {
 TEST_F(FirstSession, PlaysBothTutorialsAndTheFirstMatchToItsEnd) {
     const auto engine = play();
     EXPECT_EQ(levelsPlayed(*engine), (std::vector<std::string>{"Tutorial1", "Tutorial2", "Level1"}));
-    ASSERT_TRUE(Manager::instance);
-    const Manager& manager = *Manager::instance;
+    ASSERT_TRUE(Manager::instance(engine->world()));
+    const Manager& manager = *Manager::instance(engine->world());
     EXPECT_TRUE(manager.gameOver || manager.timeOver);
     EXPECT_FALSE(manager.runTime);
 

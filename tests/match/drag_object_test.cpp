@@ -24,7 +24,7 @@ protected:
         game->frames(2);
     }
     DragObject& puck() { return game->component<DragObject>("Puck"); }
-    Manager& manager() { return *Manager::instance; }
+    Manager& manager() { return *Manager::instance(game->world()); }
     glm::vec3 position() { return game->get("Puck").transform().position(); }
     void pointer(PointerPhase phase, glm::vec2 world) {
         const glm::vec3 screen = gs::Camera::main(game->world())->worldToScreen(glm::vec3(world, 0.0f));
@@ -76,7 +76,7 @@ TEST_F(Table, APullFollowsThePointerInYOnlyAndAnOpponentPuckKeepsAboveItsLimit) 
         pointer(PointerPhase::Move, {2.0f, -5.0f});
         EXPECT_NEAR(position().x, 0.0f, 1e-3f);
         EXPECT_NEAR(position().y, -5.0f, 1e-3f);
-        EXPECT_EQ(SlingShotManager::instance->ObjectHolder.get(), &puck().gameObject());
+        EXPECT_EQ(SlingShotManager::instance(game->world())->ObjectHolder.get(), &puck().gameObject());
         EXPECT_EQ(game->get("Puck/Indicator0").activeSelf(), !opponentOwned);
         EXPECT_EQ(game->get("Puck/Indicator1").activeSelf(), opponentOwned);
         pointer(PointerPhase::Move, {2.0f, -9.0f});
@@ -247,7 +247,7 @@ TEST_F(Table, APressSoonAfterAReleaseLosesItsDotsToTheEarlierReset) {
     EXPECT_TRUE(dotsShown());
     game->seconds(0.55);
     EXPECT_FALSE(dotsShown());
-    EXPECT_EQ(SlingShotManager::instance->ObjectHolder.get(), game->find("Rest"));
+    EXPECT_EQ(SlingShotManager::instance(game->world())->ObjectHolder.get(), game->find("Rest"));
 }
 
 TEST_F(Table, PuckMaterialAndDragAreSetAtStart) {

@@ -62,13 +62,13 @@ protected:
     void start() {
         game().loadJson(scene.dump());
         game().frames(1);
-        ASSERT_TRUE(Manager::instance) << "the manager did not wake";
+        ASSERT_TRUE(Manager::instance(game().world())) << "the manager did not wake";
     }
     void startLevel(int levelNum) {
         game().prefs().setInt("levelNum", levelNum);
         start();
     }
-    Manager& manager() { return *Manager::instance; }
+    Manager& manager() { return *Manager::instance(game().world()); }
     gs::test::TestGame& game() { return *game_; }
     template <class T> T& at(const std::string& path) { return game().component<T>(path); }
     std::string text(const std::string& path) { return at<gs::Text>(path).text; }

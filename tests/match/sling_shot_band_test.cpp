@@ -10,7 +10,7 @@ protected:
         game.loadJson(match_test::fixture("band.json").dump());
         game.frames(1);
     }
-    SlingShotManager& band() { return *SlingShotManager::instance; }
+    SlingShotManager& band() { return *SlingShotManager::instance(game.world()); }
     gs::LineRenderer& line(const char* name) { return game.component<gs::LineRenderer>(name); }
     gs::GameObject& dot(int k) { return game.get("Aimer/Dot" + std::to_string(k)); }
 
@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(Band, StartFixesTheAnchorEndsAndLaysOutAStraightRowOfDots) {
-    ASSERT_TRUE(SlingShotManager::instance);
+    ASSERT_TRUE(SlingShotManager::instance(game.world()));
     EXPECT_EQ(line("LineLeft").getPosition(0), glm::vec3(-2, -5, 0));
     EXPECT_EQ(line("LineRight").getPosition(0), glm::vec3(2, -5, 0));
     for (int k = 0; k < 5; ++k) {

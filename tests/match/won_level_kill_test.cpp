@@ -61,7 +61,7 @@ Progress progressIn(const fs::path& file, gs::Log& log) {
         });
         game.loadJson(match_test::fixture("arcade.json").dump());
         game.frames(1);
-        Manager& manager = *Manager::instance;
+        Manager& manager = *Manager::instance(game.world());
         manager.currentScorePlayer = manager.requriedToWin - 1;
         manager.addCurrentScore();
         game.seconds(2.5);  // the win panel opens

@@ -131,7 +131,7 @@ TEST_F(TwoPlayerPath, PlayBeforeBothChoicesStoresTheNamesAndStaysAndAnEmptyField
     choose(1);
     auto& p1 = menu.game.component<gs::InputField>("Canvas/NamePanel/Player1Field");
     p1.setText("Zoë ✨ {0}");
-    MenuManager::instance->NextScene();
+    MenuManager::instance(menu.game.world())->NextScene();
     menu.game.frames(1);
     EXPECT_EQ(menu.game.engine().scenes().currentIndex(), 1);
     EXPECT_EQ(menu.game.prefs().getString("P1name"), "Zoë ✨ {0}") << "stored as typed";

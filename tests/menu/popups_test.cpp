@@ -25,7 +25,7 @@ TEST(SharedPopup, ShowsANamedPanelWithItsTextsAndPlaysOnlyWithTheSoundFlag) {
         SCOPED_TRACE(sound);
         MenuScreen menu({{"Sound", sound}});
         const int before = menu.game.timesHeard("popup");
-        EXPECT_TRUE(GenericPopup::instance->ShowPopup("fail", "oops", "no video", false));
+        EXPECT_TRUE(GenericPopup::instance(menu.game.world())->ShowPopup("fail", "oops", "no video", false));
         EXPECT_TRUE(menu.shown(kFail));
         EXPECT_EQ(menu.text("SharedPopups/Fail/Card/Title"), "oops");
         EXPECT_EQ(menu.text("SharedPopups/Fail/Card/Message"), "no video");
@@ -40,8 +40,8 @@ TEST(SharedPopup, ShowsANamedPanelWithItsTextsAndPlaysOnlyWithTheSoundFlag) {
 
 TEST(SharedPopup, AnUnknownNameShowsNothingAndIsLogged) {
     MenuScreen menu;
-    EXPECT_FALSE(GenericPopup::instance->ShowPopup("null", "a", "b", false));
-    EXPECT_FALSE(GenericPopup::instance->ShowPopup("bonus", "a", "b", false));
+    EXPECT_FALSE(GenericPopup::instance(menu.game.world())->ShowPopup("null", "a", "b", false));
+    EXPECT_FALSE(GenericPopup::instance(menu.game.world())->ShowPopup("bonus", "a", "b", false));
     EXPECT_TRUE(menu.game.log().contains(gs::Log::Level::Error, "popup bonus not available."));
     EXPECT_FALSE(menu.shown(kFail));
     EXPECT_FALSE(menu.shown(kComplete));
@@ -49,7 +49,7 @@ TEST(SharedPopup, AnUnknownNameShowsNothingAndIsLogged) {
 
 TEST(SharedPopup, ASelfClosingPanelGoesAfterThreeSecondsAndItsEffectShowsOnlyOnce) {
     MenuScreen menu;
-    ASSERT_TRUE(GenericPopup::instance->ShowPopup("complete", "Unlocked!", "A new puck", true));
+    ASSERT_TRUE(GenericPopup::instance(menu.game.world())->ShowPopup("complete", "Unlocked!", "A new puck", true));
     EXPECT_TRUE(menu.shown("SharedPopups/Complete/Sparkle"));
     menu.game.seconds(1.05);
     EXPECT_EQ(menu.game.find("SharedPopups/Complete/Sparkle"), nullptr) << "the effect is gone after a second";
@@ -57,18 +57,18 @@ TEST(SharedPopup, ASelfClosingPanelGoesAfterThreeSecondsAndItsEffectShowsOnlyOnc
     EXPECT_TRUE(menu.shown(kComplete));
     menu.game.seconds(0.2);
     EXPECT_FALSE(menu.shown(kComplete));
-    EXPECT_TRUE(GenericPopup::instance->ShowPopup("complete", "Again", "", false));
+    EXPECT_TRUE(GenericPopup::instance(menu.game.world())->ShowPopup("complete", "Again", "", false));
     EXPECT_TRUE(menu.shown(kComplete)) << "a later call shows the panel without the effect";
 }
 
 TEST(SharedPopup, ASecondCopyFromAReloadedMenuStepsAside) {
     MenuScreen menu;
-    GenericPopup* first = GenericPopup::instance.get();
-    RateUS_Popup* firstRate = RateUS_Popup::instance.get();
+    GenericPopup* first = GenericPopup::instance(menu.game.world());
+    RateUS_Popup* firstRate = RateUS_Popup::instance(menu.game.world());
     menu.game.engine().scenes().load(1);
     menu.game.frames(2);
-    EXPECT_EQ(GenericPopup::instance.get(), first);
-    EXPECT_EQ(RateUS_Popup::instance.get(), firstRate);
+    EXPECT_EQ(GenericPopup::instance(menu.game.world()), first);
+    EXPECT_EQ(RateUS_Popup::instance(menu.game.world()), firstRate);
     EXPECT_EQ(menu.game.world().findObjectsOfType<GenericPopup>().size(), 1u);
     EXPECT_EQ(menu.game.world().findObjectsOfType<RateUS_Popup>().size(), 1u);
 }
@@ -195,7 +195,7 @@ TEST(BackKey, ClosesTheTopmostPopupThenThePanelsAndOnTheBareMenuAsksToExit) {
     menu.click("Canvas/MainScreen/Shop");
     menu.click("Canvas/CharacterPanel/PuckPanel/RandomUnlock");
     ASSERT_TRUE(menu.shown("Canvas/NotEnoughCoins"));
-    GenericPopup::instance->ShowPopup("fail", "a", "b", false);
+    GenericPopup::instance(menu.game.world())->ShowPopup("fail", "a", "b", false);
     menu.key(gs::Key::Escape);
     EXPECT_FALSE(menu.shown(kFail)) << "the shared popup is on top";
     EXPECT_TRUE(menu.shown("Canvas/NotEnoughCoins"));
@@ -205,9 +205,9 @@ TEST(BackKey, ClosesTheTopmostPopupThenThePanelsAndOnTheBareMenuAsksToExit) {
     menu.key(gs::Key::Escape);
     EXPECT_FALSE(menu.shown("Canvas/CharacterPanel"));
     menu.click("Canvas/MainScreen/TopBar/MenuToggle");
-    EXPECT_TRUE(MenuManager::instance->menuOn);
+    EXPECT_TRUE(MenuManager::instance(menu.game.world())->menuOn);
     menu.key(gs::Key::Escape);
-    EXPECT_FALSE(MenuManager::instance->menuOn) << "the side menu slides back";
+    EXPECT_FALSE(MenuManager::instance(menu.game.world())->menuOn) << "the side menu slides back";
     menu.key(gs::Key::Escape);
     EXPECT_TRUE(menu.shown("Canvas/ExitPopup"));
     menu.key(gs::Key::Escape);

@@ -30,8 +30,9 @@ ArcadeTable::ArcadeTable(const PrefInts& prefs, uint32_t seed) : game_(seeded(se
 }
 
 Manager& ArcadeTable::manager() {
-    if (!Manager::instance) throw std::runtime_error("the arcade scene has no manager");
-    return *Manager::instance;
+    Manager* manager = Manager::instance(game_.world());
+    if (!manager) throw std::runtime_error("the arcade scene has no manager");
+    return *manager;
 }
 
 DragObject& ArcadeTable::puck(const std::string& name) {

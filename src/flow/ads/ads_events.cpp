@@ -83,14 +83,16 @@ void AdsManager::HandleRewardVideoEvent(int adEvent, const std::string& error) {
 
 void AdsManager::creditReward() {
     // A video credits the reward it was asked for once; a second finished event finds nothing waiting.
-    if (!rewardWaiting_) {
+    PendingReward& pending = pendingReward(world());
+    if (!pending.waiting) {
         log().warning(fmt::format("AdsManager: a finished rewarded video with no reward waiting ('{}', {}); nothing credited",
-                                     _rewardType, _reward));
+                                     pending._rewardType, pending._reward));
         return;
     }
-    rewardWaiting_ = false;
-    const int amount = _reward;
-    if (_rewardType == "coinsmain") {
+    pending.waiting = false;
+    const int amount = pending._reward;
+    const std::string kind = pending._rewardType;
+    if (kind == "coinsmain") {
         prefs().transaction([&] {
             addInt(prefs(), PrefKey::totalCoins, amount, PrefDefault::totalCoins);
             Constants::Cash(prefs(), Constants::Cash(prefs()) + amount);
@@ -99,13 +101,13 @@ void AdsManager::creditReward() {
         if (!dontShowDB) popup(world(), "complete", "CONGRATULATION", fmt::format("{} Coins added", amount));
         logReward(log(), amount);
     }
-    if (_rewardType == "double") {
+    if (kind == "double") {
         gs::WorldEvents<DoubleRewardCredited>::raise(world(), {});
         addInt(prefs(), PrefKey::Coins, amount, PrefDefault::CoinsForRewards);
         if (!dontShowDB) popup(world(), "complete", "CONGRATULATION", fmt::format("{} Coins Extra Added", kDoubleRewardExtra));
         logReward(log(), amount);
     }
-    if (_rewardType == "cashandgold") {
+    if (kind == "cashandgold") {
         prefs().transaction([&] {
             addInt(prefs(), PrefKey::Coins, kCashAndGoldCoins, PrefDefault::CoinsForRewards);
             Constants::Cash(prefs(), Constants::Cash(prefs()) + kCashAndGoldCash);
@@ -114,7 +116,7 @@ void AdsManager::creditReward() {
         logReward(log(), amount);
     }
     // The free-cash popup promised this much cash: the player gets what it announced.
-    if (_rewardType == "cash") {
+    if (kind == "cash") {
         Constants::Cash(prefs(), Constants::Cash(prefs()) + amount);
         showBalances(world());
         if (!dontShowDB) popup(world(), "complete", "CONGRATULATION", fmt::format("{} Cash added", amount));

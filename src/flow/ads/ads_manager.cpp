@@ -21,9 +21,13 @@ constexpr size_t kLongestEventName = 29;
 }  // namespace
 
 AdsManager* AdsManager::Instance(const gs::World& world) {
-    if (!cached_ || &cached_->world() != &world) cached_ = world.findObjectOfType<AdsManager>();
-    return cached_.get();
+    if (AdsManager* cached = cached_(world)) return cached;
+    AdsManager* found = world.findObjectOfType<AdsManager>();
+    if (found) cached_.set(*found);
+    return found;
 }
+
+AdsManager::PendingReward& AdsManager::pendingReward(const gs::World& world) { return world.local<PendingReward>(); }
 
 gs::AdService* AdsManager::service() const {
     gs::AdsSystem* ads = world().service<gs::AdsSystem>();
@@ -117,9 +121,7 @@ void AdsManager::GameOver() { showInterstitial(); }
 void AdsManager::GameComplete() { showInterstitial(); }
 
 bool AdsManager::ShowRewardedAd(const std::string& rewardType, int reward) {
-    _rewardType = rewardType;
-    _reward = reward;
-    rewardWaiting_ = true;
+    pendingReward(world()) = {rewardType, reward, true};
     if (!checkRewardedVideo()) return false;
     service()->showRewardedVideo();
     return true;

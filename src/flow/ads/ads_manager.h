@@ -3,6 +3,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "platform/core/world_instance.h"
 
 namespace gs {
 class AdService;
@@ -25,9 +26,16 @@ public:
     // While true (the first 3 s after the start scene), rewarded videos credit without a popup.
     bool dontShowDB = true;
 
-    // The kind and amount of the latest rewarded video asked for, shared by all managers.
-    static inline std::string _rewardType;
-    static inline int _reward = 0;
+    // The kind and amount of the latest rewarded video asked for, shared by
+    // all managers of a game (the one that handles the video's end may be a
+    // later one than the one that asked), and whether it still waits for its
+    // video: a finished event uses it up.
+    struct PendingReward {
+        std::string _rewardType;
+        int _reward = 0;
+        bool waiting = false;
+    };
+    static PendingReward& pendingReward(const gs::World& world);
 
     // The cached manager while it lives, else the active one of the world's
     // scenes (nullptr without). A manager of another world does not count.
@@ -97,7 +105,5 @@ private:
     void creditReward();
 
     bool serviceStarted_ = false;
-    // Whether the pending reward still waits for its video: a finished event uses it up.
-    static inline bool rewardWaiting_ = false;
-    static inline gs::Ref<AdsManager> cached_;
+    static constexpr gs::WorldInstance<AdsManager> cached_{};
 };

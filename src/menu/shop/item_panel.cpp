@@ -15,11 +15,11 @@ constexpr int kExtraCoinsReward = 100;
 void show(const gs::Ref<gs::GameObject>& panel) {
     if (gs::GameObject* p = panel.get()) p->setActive(true);
 }
-void refreshCoinLabels() {
-    if (MenuManager* menu = MenuManager::instance.get()) menu->updateCoins();
+void refreshCoinLabels(const gs::World& world) {
+    if (MenuManager* menu = MenuManager::instance(world)) menu->updateCoins();
 }
-void tell(const char* popup, const std::string& heading, const std::string& message) {
-    if (GenericPopup* popups = GenericPopup::instance.get()) popups->ShowPopup(popup, heading, message, false);
+void tell(const gs::World& world, const char* popup, const std::string& heading, const std::string& message) {
+    if (GenericPopup* popups = GenericPopup::instance(world)) popups->ShowPopup(popup, heading, message, false);
 }
 }  // namespace
 
@@ -75,7 +75,7 @@ void ItemPanel::onClickBallBtn(int index) {
     if (isUnlocked(index)) {
         choose(index);
         if (kind().feedsTwoPlayerChoice)
-            if (MenuManager* menu = MenuManager::instance.get()) menu->onClickSelectedBall(index);
+            if (MenuManager* menu = MenuManager::instance(world())) menu->onClickSelectedBall(index);
         prefs().setInt(kind().choiceKey, index);
         return;
     }
@@ -86,7 +86,7 @@ void ItemPanel::onClickBallBtn(int index) {
 void ItemPanel::unlock(int index, int price) {
     payAndUnlock(prefs(), price, flagKey(index));
     showUnlocked(index);
-    refreshCoinLabels();
+    refreshCoinLabels(world());
 }
 
 void ItemPanel::onclickYes() {
@@ -115,10 +115,10 @@ void ItemPanel::RandonUnlockYes() {
         index = drawIndex(index);
         if (!button(index) || isUnlocked(index)) continue;
         unlock(index, randomUnlockPrice);
-        tell("complete", "Unlocked!", std::string("A new ") + kind().item + " is yours.");
+        tell(world(), "complete", "Unlocked!", std::string("A new ") + kind().item + " is yours.");
         return;
     }
-    tell("fail", "No luck", std::string("The draw found no locked ") + kind().item + " this time. Nothing was charged.");
+    tell(world(), "fail", "No luck", std::string("The draw found no locked ") + kind().item + " this time. Nothing was charged.");
 }
 
 void ItemPanel::onClickExtraCoisYes() {
@@ -127,5 +127,5 @@ void ItemPanel::onClickExtraCoisYes() {
     if (AdsManager* ads = AdsManager::Instance(world()))
         ads->ShowRewardedAd("coinsmain", kExtraCoinsReward);
     else
-        tell("fail", "No video", "No video is ready right now. Please try again later.");
+        tell(world(), "fail", "No video", "No video is ready right now. Please try again later.");
 }

@@ -32,6 +32,7 @@ public:
     AdsSystem& adsSystem() { return *game.engine().system<AdsSystem>(); }
     // The start scene's manager, found even while its object is inactive.
     AdsManager& manager() { return game.component<AdsManager>("AdsManager"); }
+    AdsManager::PendingReward& pending() { return AdsManager::pendingReward(game.world()); }
     std::string scene() { return game.engine().scenes().currentName(); }
     bool shown(const std::string& path) { return game.get(path).activeInHierarchy(); }
 

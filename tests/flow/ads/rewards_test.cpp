@@ -56,12 +56,12 @@ TEST_P(CoinsVideo, CreditsOnlyAWatchedVideoAndSaysWhatHappened) {
     MenuRun run({{PrefKey::totalCoins, 50}, {PrefKey::Cash, 100}});
     run.askForCoins();
     ASSERT_EQ(run.ads().showing(), Showing::Rewarded);
-    EXPECT_EQ(AdsManager::_rewardType, "coinsmain");
-    EXPECT_EQ(AdsManager::_reward, 100);
+    EXPECT_EQ(run.pending()._rewardType, "coinsmain");
+    EXPECT_EQ(run.pending()._reward, 100);
     run.ad(c.action);
     EXPECT_EQ(run.pref(PrefKey::totalCoins, 0), c.totalCoins);
     EXPECT_EQ(run.pref(PrefKey::Cash, 0), c.cash);
-    EXPECT_EQ(MenuManager::instance->totalCoins->text, std::to_string(c.totalCoins));
+    EXPECT_EQ(MenuManager::instance(run.game.world())->totalCoins->text, std::to_string(c.totalCoins));
     EXPECT_EQ(run.text(kChestCash), std::to_string(c.cash));
     ASSERT_TRUE(run.shown(c.popup));
     EXPECT_EQ(run.text(std::string(c.popup) + "/Card/Title"), c.heading);
@@ -84,6 +84,21 @@ TEST(RewardedVideo, AVideoCreditsItsRewardOnceEvenIfFinishedTwice) {
     EXPECT_EQ(run.pref(PrefKey::totalCoins, 0), 150);
     EXPECT_TRUE(run.game.log().contains(Log::Level::Warning, "no reward waiting"));
     EXPECT_TRUE(run.game.log().contains(Log::Level::Info, "The ad was successfully shown."));
+}
+
+// Two games in one process: what one asked for and credits stays in that game.
+TEST(RewardedVideo, ARewardAskedForInOneGameIsNotCreditedByAnother) {
+    MenuRun first({{PrefKey::totalCoins, 50}});
+    first.askForCoins();
+    MenuRun second({{PrefKey::totalCoins, 50}});
+    second.manager().HandleRewardVideoEvent(ad_event::finished, "");
+    EXPECT_EQ(second.pref(PrefKey::totalCoins, 0), 50);
+    EXPECT_TRUE(second.game.log().contains(Log::Level::Warning, "no reward waiting"));
+    first.ad("finish");
+    EXPECT_EQ(first.pref(PrefKey::totalCoins, 0), 150);
+    EXPECT_EQ(first.text("Canvas/MainScreen/TopBar/Coins/Amount"), "150");
+    EXPECT_EQ(second.text("Canvas/MainScreen/TopBar/Coins/Amount"), "50") << "the other game's label";
+    EXPECT_FALSE(second.shown(kComplete));
 }
 
 TEST(RewardedVideo, ARefusedRequestStillLeavesItsRewardForTheNextFinishedVideo) {
@@ -133,7 +148,7 @@ TEST(FreeCash, AWatchedVideoPaysTheCashThePopupPromised) {
     run.click("Canvas/FreeCashPopup/Ask/Card/Yes");
     ASSERT_EQ(run.ads().showing(), Showing::Rewarded);
     EXPECT_TRUE(run.shown("Canvas/FreeCashPopup/Get"));
-    const int reward = AdsManager::_reward;
+    const int reward = run.pending()._reward;
     EXPECT_GT(reward, 0);
     EXPECT_EQ(run.text("Canvas/FreeCashPopup/Get/Card/Title"), std::to_string(reward));
     run.ad("finish");
@@ -173,10 +188,10 @@ TEST(DoubleReward, AWatchedVideoDoublesTheWinAndSaysSo) {
     EXPECT_EQ(run.ads().showing(), Showing::Interstitial) << "the win panel's interstitial";
     EXPECT_EQ(run.ads().shownCounts()[1], 1);
     run.ad("skip");
-    const int winnings = Manager::instance->winniggScoreAdd;
+    const int winnings = Manager::instance(run.game.world())->winniggScoreAdd;
     run.click("Canvas/WinPanel/Card/DoublePulse/DoubleReward");
     ASSERT_EQ(run.ads().showing(), Showing::Rewarded);
-    EXPECT_EQ(AdsManager::_rewardType, "double");
+    EXPECT_EQ(run.pending()._rewardType, "double");
     run.ad("finish");
     EXPECT_EQ(run.pref(PrefKey::totalCoins, 0), 50 + winnings + 20);
     EXPECT_EQ(run.pref(PrefKey::Coins, 0), 10) << "the amount of a double reward is 0";

@@ -120,8 +120,8 @@ TEST(StartScene, NoRewardedVideoReadyRefusesButKeepsTheRewardPending) {
     ASSERT_NE(ads, nullptr);
     EXPECT_FALSE(ads->checkRewardedVideo());
     EXPECT_FALSE(ads->ShowRewardedAd("coinsmain", 100));
-    EXPECT_EQ(AdsManager::_rewardType, "coinsmain");
-    EXPECT_EQ(AdsManager::_reward, 100);
+    EXPECT_EQ(run.pending()._rewardType, "coinsmain");
+    EXPECT_EQ(run.pending()._reward, 100);
     EXPECT_EQ(run.ads().showing(), SimulatedAdService::Showing::None);
     EXPECT_TRUE(run.game.log().contains(Log::Level::Info, "the rewarded video has not been cached"));
     ads->ShowAdds();
@@ -165,7 +165,7 @@ class EventWithoutReaction : public testing::TestWithParam<OddEventCase> {};
 TEST_P(EventWithoutReaction, OnlyLogsItsFirstLine) {
     const OddEventCase& c = GetParam();
     AdRun run({{PrefKey::isConsentYes, 1}});
-    AdsManager::_rewardType = "coinsmain";
+    run.pending()._rewardType = "coinsmain";
     run.game.log().clearLines();
     c.handle(run.manager(), c.adEvent);
     ASSERT_EQ(run.game.log().lines().size(), 1u);

@@ -17,7 +17,7 @@ using gs::test::puckButton;
 class Shop : public ::testing::Test {
 protected:
     void open(const MenuScreen::Prefs& prefs = {}) {
-        menu.reset();  // one engine at a time
+        menu.reset();
         menu = std::make_unique<MenuScreen>(prefs);
         menu->click("Canvas/MainScreen/Shop");
     }
