@@ -211,6 +211,7 @@ public:
 
 private:
     // Set-up (manager_setup.cpp).
+    void seedLevelUpThreshold();
     void setUpTwoPlayerMatch();
     void setUpArcadeMatch();
     void hideBannerDuringPlay();

@@ -20,11 +20,20 @@ constexpr float kTutorialSeconds = 3.0f;
 void Manager::start() {
     bonus = false;
     playTimeSound = false;
-    if (!prefs().hasKey(PrefKey::nextLevelScore)) prefs().setInt(PrefKey::nextLevelScore, NextLevelScore);
-    if (aracde)
+    if (aracde) {
+        seedLevelUpThreshold();
         setUpArcadeMatch();
-    else
+    } else {
         setUpTwoPlayerMatch();
+    }
+}
+
+// Only the arcade levels the player up, so only its manager knows the first
+// threshold. A two-player match used to store its own 0 here, which levelled
+// the player up at the next arcade win; such a stored 0 is seeded again.
+void Manager::seedLevelUpThreshold() {
+    if (!prefs().hasKey(PrefKey::nextLevelScore) || prefs().getInt(PrefKey::nextLevelScore) <= 0)
+        prefs().setInt(PrefKey::nextLevelScore, NextLevelScore);
 }
 
 // The match length is the scene's `time`; the opponent search starts the clock.

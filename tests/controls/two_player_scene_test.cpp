@@ -40,4 +40,19 @@ TEST(TwoPlayerScene, TheClockRunsAtOnceAndTheBarsShowBothChosenNamesAndPucks) {
     EXPECT_EQ(spriteOf("Table/TableZones/Table"), "sprites/tables/table_02.png");
 }
 
+// The level-up threshold is the arcade's: a two-player match stores none, and
+// the arcade seeds its own, also over the 0 that two-player matches used to store.
+TEST(TwoPlayerScene, LeavesTheLevelUpThresholdToTheArcade) {
+    for (bool stalePlaceholder : {false, true}) {
+        SCOPED_TRACE(stalePlaceholder ? "a 0 stored by an earlier version" : "a fresh store");
+        TwoPlayerTable table;
+        if (stalePlaceholder) table.game.prefs().setInt("nextLevelScore", 0);
+        EXPECT_EQ(table.game.prefs().hasKey("nextLevelScore"), stalePlaceholder);
+        table.game.prefs().setInt("levelNum", 2);
+        table.game.engine().scenes().load("arcade");
+        table.game.frames(2);
+        EXPECT_EQ(table.game.prefs().getInt("nextLevelScore"), 30) << "the arcade scene's NextLevelScore";
+    }
+}
+
 }  // namespace
