@@ -3,7 +3,7 @@
 
 // The avatar panel, run like the puck and table panels: flag 1 means
 // unlocked, avatar 0 always is, buying and the random unlock charge their
-// prices; the random unlock never draws the last avatar.
+// prices; the random unlock draws from all of them, as they share one page.
 class avatarManager : public ItemPanel {
 public:
     std::vector<gs::Ref<gs::Button>> avatars;

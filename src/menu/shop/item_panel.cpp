@@ -1,5 +1,8 @@
 #include "menu/shop/item_panel.h"
 
+#include <string_view>
+#include <utility>
+
 #include "common/saved_index.h"
 #include "flow/ads/ads_manager.h"
 #include "menu/generic_popup.h"
@@ -7,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/prefs/pref_store.h"
+#include "platform/ui/text.h"
 #include "progress/purchase.h"
 
 namespace {
@@ -18,6 +22,16 @@ void show(const gs::Ref<gs::GameObject>& panel) {
 void refreshCoinLabels(const gs::World& world) {
     if (MenuManager* menu = MenuManager::instance(world)) menu->updateCoins();
 }
+void replaceAll(std::string& text, std::string_view name, const std::string& value) {
+    for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
+        text.replace(at, name.size(), value);
+}
+
+template <class F> void forEachText(gs::GameObject& root, F&& f) {
+    if (gs::Text* text = root.getComponent<gs::Text>()) f(*text);
+    for (gs::GameObject* child : root.children()) forEachText(*child, f);
+}
+
 void tell(const gs::World& world, const char* popup, const std::string& heading, const std::string& message) {
     if (GenericPopup* popups = GenericPopup::instance(world)) popups->ShowPopup(popup, heading, message, false);
 }
@@ -37,9 +51,14 @@ gs::Button* ItemPanel::button(int index) const {
     return list[index].get();
 }
 
-int ItemPanel::drawIndex(int) const { return random().range(0, static_cast<int>(items().size()) - 1); }
+std::vector<int> ItemPanel::itemsInView() const {
+    std::vector<int> all(items().size());
+    for (int i = 0; i < static_cast<int>(all.size()); ++i) all[i] = i;
+    return all;
+}
 
 void ItemPanel::start() {
+    showPrices();
     prefs().setInt(flagKey(0), 1);  // the first item is always unlocked
     const auto& list = items();
     const int chosen = savedIndex(*this, kind().choiceKey, list.size(), kind().listField);
@@ -53,6 +72,21 @@ void ItemPanel::start() {
         });
         if (isUnlocked(i)) showUnlocked(i);
     }
+}
+
+// The panel's and its dialogs' texts name the prices as {GeneralBuyingPrice}
+// and {randomUnlockPrice}, and the video's coins as {extraCoinsReward}, so
+// each amount is written once: in the panel's fields and here.
+void ItemPanel::showPrices() {
+    const std::pair<std::string_view, int> amounts[] = {{"{GeneralBuyingPrice}", GeneralBuyingPrice},
+                                                        {"{randomUnlockPrice}", randomUnlockPrice},
+                                                        {"{extraCoinsReward}", kExtraCoinsReward}};
+    for (gs::GameObject* root : {&gameObject(), itemLockedPanel.get(), RandomUnlockPanel.get(), notEnoughCoinsPanel.get(),
+                                 extraCoinsPanel.get()})
+        if (root)
+            forEachText(*root, [&](gs::Text& label) {
+                for (const auto& [name, amount] : amounts) replaceAll(label.text, name, std::to_string(amount));
+            });
 }
 
 // Shows the item's picture (child 0 of its button) as the current choice.
@@ -110,9 +144,9 @@ void ItemPanel::RandonUnlockYes() {
         return;
     }
     const int attempts = static_cast<int>(items().size()) - 1;
-    int index = 0;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        index = drawIndex(index);
+    const std::vector<int> inView = itemsInView();
+    for (int attempt = 0; attempt < attempts && !inView.empty(); ++attempt) {
+        const int index = inView[random().range(0, static_cast<int>(inView.size()))];
         if (!button(index) || isUnlocked(index)) continue;
         unlock(index, randomUnlockPrice);
         tell(world(), "complete", "Unlocked!", std::string("A new ") + kind().item + " is yours.");

@@ -12,8 +12,8 @@
 // tables) share: a row of item buttons whose unlock flags live in the store,
 // choosing an unlocked item, buying the locked one last clicked, unlocking a
 // random locked one for less, and the offer of coins for a video. Each panel
-// says which keys, which child of a button is its lock overlay and how the
-// random unlock draws.
+// says which keys and which child of a button is its lock overlay; the random
+// unlock draws from the items the panel shows on its page in view.
 class ItemPanel : public gs::Behaviour {
 public:
     gs::Ref<gs::Image> currentSelected;
@@ -42,9 +42,9 @@ protected:
     };
     virtual const Kind& kind() const = 0;
     virtual const std::vector<gs::Ref<gs::Button>>& items() const = 0;
-    // One draw of the random unlock; `previous` is the last attempt's index (0
-    // at first). Unless a panel says otherwise: uniform over all but the last item.
-    virtual int drawIndex(int previous) const;
+    // The items on the page in view, which the random unlock draws from.
+    // Unless a panel says otherwise, it shows all its items on one page.
+    virtual std::vector<int> itemsInView() const;
 
     // The fields after each panel's own list, in data order.
     template <class T> static void describeShared(T& t) {
@@ -64,6 +64,7 @@ protected:
     }
 
 private:
+    void showPrices();
     std::string flagKey(int index) const;
     gs::Button* button(int index) const;
     void showUnlocked(int index);

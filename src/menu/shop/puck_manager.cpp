@@ -1,22 +1,30 @@
 #include "menu/shop/puck_manager.h"
 
-#include "platform/core/random.h"
 #include "platform/data/component_table.h"
 
 GS_COMPONENT(PuckManager);
+
+namespace {
+bool liesOn(const gs::GameObject& object, const gs::GameObject& page) {
+    for (const gs::GameObject* o = &object; o; o = o->parent())
+        if (o == &page) return true;
+    return false;
+}
+}  // namespace
 
 const ItemPanel::Kind& PuckManager::kind() const {
     static const Kind puck{"puck", "pucks", PrefKey::puckUnlockedSuffix, PrefKey::puckNum, 1, true};
     return puck;
 }
 
-// Page 0 draws pucks 0 to 4, page 1 pucks 5 to 10, page 2 pucks 12 to 16;
-// the others can only be bought.
-int PuckManager::drawIndex(int previous) const {
-    switch (scroller ? scroller->_currentPage : 0) {
-        case 0: return random().range(0, 5);
-        case 1: return random().range(5, 11);
-        case 2: return random().range(12, 17);
-        default: return previous;
-    }
+// The pucks whose buttons lie on the scroller's page in view, as the scene
+// lays them out; without a scroller every puck is in view.
+std::vector<int> PuckManager::itemsInView() const {
+    const gs::RectTransform* pages = scroller ? scroller->_container.get() : nullptr;
+    if (!pages) return ItemPanel::itemsInView();
+    const gs::GameObject* page = pages->gameObject().child(scroller->_currentPage);
+    std::vector<int> inView;
+    for (int i = 0; page && i < static_cast<int>(pucks.size()); ++i)
+        if (const gs::Button* b = pucks[i].get(); b && liesOn(b->gameObject(), *page)) inView.push_back(i);
+    return inView;
 }

@@ -19,5 +19,5 @@ public:
 protected:
     const Kind& kind() const override;
     const std::vector<gs::Ref<gs::Button>>& items() const override { return pucks; }
-    int drawIndex(int previous) const override;
+    std::vector<int> itemsInView() const override;
 };

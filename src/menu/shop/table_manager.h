@@ -2,7 +2,8 @@
 #include "menu/shop/item_panel.h"
 
 // The table panel. A table button's child 0 is both its lock overlay and the
-// picture shown as the current choice; the random unlock never draws the last table.
+// picture shown as the current choice. All tables share one page, which the
+// random unlock draws from.
 class tableManager : public ItemPanel {
 public:
     std::vector<gs::Ref<gs::Button>> tables;

@@ -4,6 +4,7 @@
 #include "../menu_screen.h"
 #include "menu/generic_popup.h"
 #include "menu/shop/avatar_manager.h"
+#include "menu/shop/item_panel.h"
 #include "menu/shop/puck_manager.h"
 #include "menu/shop/table_manager.h"
 #include "platform/core/log.h"
@@ -34,6 +35,19 @@ TEST_F(Shop, AFreshStoreHasPuckZeroUnlockedAndChosenAndTheRestLocked) {
     EXPECT_FALSE(lockShown(0));
     for (int i = 1; i < 18; ++i) EXPECT_TRUE(lockShown(i)) << i;
     EXPECT_EQ(menu->game.component<gs::Image>(std::string(kPuckPanel) + "/Current/Picture").sprite.path(), "sprites/pucks/puck_00.png");
+}
+
+TEST_F(Shop, TheTextsNameThePricesOfThePanelsFields) {
+    menu = std::make_unique<MenuScreen>();
+    pucks().GeneralBuyingPrice = 275;
+    pucks().randomUnlockPrice = 120;
+    menu->click("Canvas/MainScreen/Shop");
+    EXPECT_EQ(menu->text("Canvas/PuckLocked/Dialog/Card/Message"), "Unlock this puck for 275 coins?");
+    EXPECT_EQ(menu->text("Canvas/PuckRandom/Dialog/Card/Message"), "Unlock a random puck for 120 coins?");
+    EXPECT_EQ(menu->text(std::string(kPuckPanel) + "/Info"), "Tap a locked puck to buy it for 275 coins.");
+    EXPECT_EQ(menu->text("Canvas/ExtraCoins/Dialog/Card/Message"), "Watch a short video to get 100 coins?");
+    menu->click("Canvas/CharacterPanel/TabTables");
+    EXPECT_EQ(menu->text("Canvas/TableLocked/Dialog/Card/Message"), "Unlock this table for 300 coins?");
 }
 
 TEST_F(Shop, BuyingTakesThePriceOnceAndOnlyWhenTheBalanceSuffices) {
@@ -68,9 +82,8 @@ TEST_F(Shop, TheRandomUnlockDrawsFromThePageInView) {
         int expectUnlocked;  // -1: none
     };
     const Case cases[] = {
-        {"page 1 with pucks 5 to 10 unlocked", 1, {5, 6, 7, 8, 9, 10}, -1},
-        {"page 0 with puck 3 the only locked one of 0 to 4", 0, {1, 2, 4}, 3},
-        {"page 2 never draws puck 17", 2, {12, 13, 14, 15, 16}, -1},
+        {"page 1 with all its pucks, 6 to 11, unlocked", 1, {6, 7, 8, 9, 10, 11}, -1},
+        {"page 0 with puck 3 the only locked one of 0 to 5", 0, {1, 2, 4, 5}, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -90,6 +103,40 @@ TEST_F(Shop, TheRandomUnlockDrawsFromThePageInView) {
             EXPECT_FALSE(lockShown(c.expectUnlocked));
         }
         EXPECT_TRUE(menu->shown(c.expectUnlocked < 0 ? "SharedPopups/Fail" : "SharedPopups/Complete"));
+    }
+}
+
+// Each page's last item used to be out of the draw (pucks 5, 11 and 17, the
+// last avatar, the last table): the draw follows the pages the scene lays out.
+TEST_F(Shop, TheRandomUnlockCanDrawTheLastItemOfEachPage) {
+    struct Case {
+        const char* what;
+        const char* tab;  // nullptr: the pucks, shown first
+        const char* panel;
+        const char* flagSuffix;
+        int page;
+        int first, last;  // the page's items; all but the last are unlocked
+    };
+    const Case cases[] = {
+        {"puck 5 on page 0", nullptr, kPuckPanel, "puckUnlocked", 0, 1, 5},
+        {"puck 11 on page 1", nullptr, kPuckPanel, "puckUnlocked", 1, 6, 11},
+        {"puck 17 on page 2", nullptr, kPuckPanel, "puckUnlocked", 2, 12, 17},
+        {"the last avatar", "Canvas/CharacterPanel/TabAvatars", "Canvas/CharacterPanel/AvatarPanel", "avatarunlocked", 0, 1, 7},
+        {"the last table", "Canvas/CharacterPanel/TabTables", "Canvas/CharacterPanel/TablePanel", "tableUnlocked", 0, 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto key = [&](int i) { return std::to_string(i) + c.flagSuffix; };
+        MenuScreen::Prefs prefs{{"totalCoins", 10000}};
+        for (int i = c.first; i < c.last; ++i) prefs.emplace_back(key(i), 1);
+        open(prefs);
+        if (c.tab) menu->click(c.tab);
+        if (c.page > 0) pucks().scroller->SetPage(c.page);
+        auto& panel = menu->game.component<ItemPanel>(c.panel);
+        // A draw that finds only unlocked items charges nothing; the locked one comes within a few.
+        for (int tries = 0; tries < 30 && menu->pref(key(c.last).c_str()) != 1; ++tries) panel.RandonUnlockYes();
+        EXPECT_EQ(menu->pref(key(c.last).c_str()), 1);
+        EXPECT_EQ(coins(), 10000 - panel.randomUnlockPrice);
     }
 }
 
