@@ -23,6 +23,11 @@ void PackServer::serve(const std::string& path, std::string bytes) {
     files_[path] = std::make_shared<const std::string>(std::move(bytes));
 }
 
+void PackServer::redirect(const std::string& path, std::string location) {
+    std::lock_guard lock(mutex_);
+    redirects_[path] = std::move(location);
+}
+
 void PackServer::start() {
     stopping_ = false;
     server_ = std::make_unique<httplib::Server>();
@@ -31,6 +36,10 @@ void PackServer::start() {
         std::shared_ptr<const std::string> body;
         {
             std::lock_guard lock(mutex_);
+            if (auto to = redirects_.find(request.path); to != redirects_.end()) {
+                response.set_redirect(to->second);
+                return;
+            }
             auto it = files_.find(request.path);
             if (it != files_.end()) body = it->second;
         }
@@ -43,6 +52,11 @@ void PackServer::start() {
             response.status = 500;
             return;
         }
+        if (fault == Fault::RedirectElsewhere) {
+            response.set_redirect("http://localhost:" + std::to_string(port_) + request.path);
+            return;
+        }
+        if (fault == Fault::HugeHeader) response.set_header("X-Padding", std::string(300 * 1024, 'x'));
         const size_t half = body->size() / 2;
         switch (fault) {
             case Fault::CutMidBody:
@@ -67,6 +81,14 @@ void PackServer::start() {
                                                   }
                                                   while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
                                                   return false;
+                                              });
+                return;
+            case Fault::Trickle:
+                response.set_content_provider(body->size(), "application/zip",
+                                              [this, body](size_t offset, size_t, httplib::DataSink& sink) {
+                                                  sink.write(body->data() + offset, 1);
+                                                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                                  return !stopping_;
                                               });
                 return;
             default:

@@ -20,6 +20,9 @@ enum class Fault {
     CutMidBody,   // a chunked body that breaks off half-way
     ShortBody,    // a body shorter than its Content-Length
     Stall,        // half the body, then nothing until the server stops
+    Trickle,      // the body a byte every 20 ms: it never stalls
+    HugeHeader,   // a response header of 300 KB
+    RedirectElsewhere,  // 302 to the same path on "localhost", another host name for this server
 };
 
 // An HTTP server on 127.0.0.1 inside the test process, serving files from
@@ -33,6 +36,8 @@ public:
     PackServer& operator=(const PackServer&) = delete;
 
     void serve(const std::string& path, std::string bytes);  // path like "/showcase.zip"
+    // Answers requests for `path` with a redirect to `location`.
+    void redirect(const std::string& path, std::string location);
     void setFault(Fault fault) { fault_ = fault; }
     // Sends bodies at about this many bytes a second (0: as fast as it can).
     void setThrottle(size_t bytesPerSecond) { throttle_ = bytesPerSecond; }
@@ -49,6 +54,7 @@ private:
     std::thread thread_;
     std::mutex mutex_;
     std::map<std::string, std::shared_ptr<const std::string>> files_;
+    std::map<std::string, std::string> redirects_;
     std::atomic<Fault> fault_{Fault::None};
     std::atomic<size_t> throttle_{0};
     std::atomic<int> requests_{0};

@@ -67,8 +67,8 @@ std::shared_ptr<BundleDownload> BundleService::loadFromCacheOrDownload(const std
     FetchJob job;
     job.url = address;
     job.destination = pending.archive;
-    job.connectTimeoutSeconds = settings_.connectTimeoutSeconds;
-    job.stallTimeoutSeconds = settings_.stallTimeoutSeconds;
+    job.rules = settings_.transfer;
+    job.redirectHosts = settings_.redirectHosts;
     job.maxBytes = settings_.limits.maxDownloadBytes;
     // Unpacking happens on the worker, so a large pack costs the frame nothing.
     job.check = [limits = settings_.limits, pictures = assetsOf(world_).pictureLimits(), label = fileNameOf(address),

@@ -26,7 +26,9 @@ BundleSettings BundleSettings::fromJson(const Json& section, const std::string& 
     if (!section.is_object()) throw DataError(file, "", "bundles", "expected an object");
     for (auto it = section.begin(); it != section.end(); ++it) {
         static const char* known[] = {"about", "server", "connectTimeoutSeconds", "stallTimeoutSeconds",
-                                      "maxDownloadBytes", "maxUnpackedBytes", "maxEntries", "maxCompressionRatio"};
+                                      "minBytesPerSecond", "lowSpeedSeconds", "deadlineSeconds",
+                                      "deadlineBytesPerSecond", "redirectHosts", "maxDownloadBytes",
+                                      "maxUnpackedBytes", "maxEntries", "maxCompressionRatio"};
         bool isKnown = false;
         for (const char* k : known) isKnown = isKnown || it.key() == k;
         if (!isKnown) throw DataError(file, "bundles", it.key(), "unknown field");
@@ -35,8 +37,22 @@ BundleSettings BundleSettings::fromJson(const Json& section, const std::string& 
         if (!it->is_string()) throw DataError(file, "bundles", "server", "expected an http or https address");
         settings.server = it->get<std::string>();
     }
-    readPositive(section, "connectTimeoutSeconds", settings.connectTimeoutSeconds, file);
-    readPositive(section, "stallTimeoutSeconds", settings.stallTimeoutSeconds, file);
+    TransferRules& transfer = settings.transfer;
+    readPositive(section, "connectTimeoutSeconds", transfer.connectTimeoutSeconds, file);
+    readPositive(section, "stallTimeoutSeconds", transfer.stallTimeoutSeconds, file);
+    readPositive(section, "minBytesPerSecond", transfer.minBytesPerSecond, file);
+    readPositive(section, "lowSpeedSeconds", transfer.lowSpeedSeconds, file);
+    readPositive(section, "deadlineSeconds", transfer.deadlineSeconds, file);
+    readPositive(section, "deadlineBytesPerSecond", transfer.deadlineBytesPerSecond, file);
+    if (auto it = section.find("redirectHosts"); it != section.end()) {
+        if (!it->is_array()) throw DataError(file, "bundles", "redirectHosts", "expected a list of host names");
+        for (size_t i = 0; i < it->size(); ++i) {
+            const Json& host = (*it)[i];
+            if (!host.is_string() || host.get<std::string>().empty())
+                throw DataError(file, "bundles", "redirectHosts[" + std::to_string(i) + "]", "expected a host name");
+            settings.redirectHosts.push_back(host.get<std::string>());
+        }
+    }
     readPositive(section, "maxDownloadBytes", settings.limits.maxDownloadBytes, file);
     readPositive(section, "maxUnpackedBytes", settings.limits.maxUnpackedBytes, file);
     readPositive(section, "maxEntries", settings.limits.maxEntries, file);

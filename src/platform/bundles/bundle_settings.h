@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "platform/bundles/fetch_rules.h"
 
 #include "platform/data/contexts.h"
 
@@ -21,9 +24,10 @@ struct PackLimits {
 struct BundleSettings {
     // Relative pack addresses in scene data ("showcase.zip") are taken from here.
     std::string server = "http://127.0.0.1:8765/";
-    double connectTimeoutSeconds = 10.0;
-    // A download that receives nothing for this long is given up.
-    double stallTimeoutSeconds = 15.0;
+    // When a download is given up: no connection, nothing received, too slow, too long.
+    TransferRules transfer;
+    // Other hosts that a pack's address may redirect to (its own host always may).
+    std::vector<std::string> redirectHosts;
     PackLimits limits;
     std::filesystem::path cacheFolder;  // empty: the user's cache folder
 

@@ -4,19 +4,23 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/bundles/fetch_rules.h"
 
 namespace gs {
 
 struct FetchJob {
     std::string url;
     std::filesystem::path destination;  // written from scratch
-    double connectTimeoutSeconds = 10.0;
-    double stallTimeoutSeconds = 15.0;  // nothing received for this long gives up
-    std::uint64_t maxBytes = 0;         // 0: no cap
+    TransferRules rules;
+    std::uint64_t maxBytes = 0;  // 0: no cap
+    // Hosts besides the address's own that a redirect may lead to.
+    std::vector<std::string> redirectHosts;
     // Runs on the worker after a complete transfer; returns a problem, or empty when the file is good.
     std::function<std::string(const std::filesystem::path&)> check;
 };
@@ -50,7 +54,16 @@ public:
 
 private:
     struct Transfer;
+    // The worker's loop and its steps; only the worker calls them.
     void run();
+    bool takeNews();  // false once stopping
+    void begin(std::uint64_t id, FetchJob job);
+    void dropCancelled();
+    void collectFinished();
+    void watchActive();
+    void finish(Transfer& transfer, const std::string& problem);
+    void abandon(Transfer& transfer);  // removes it and its file, telling nobody
+    void drop(const Transfer& transfer);
     bool post(const FetchUpdate& update);  // false when the fetch was cancelled
 
     std::mutex mutex_;
@@ -62,6 +75,10 @@ private:
     bool stopping_ = false;
     std::uint64_t nextId_ = 1;
     void* multi_ = nullptr;  // the curl multi handle, used by the worker; wakeups come from any thread
+    // The worker's own: what it took from the queues this round, and the transfers running.
+    std::deque<std::pair<std::uint64_t, FetchJob>> starting_;
+    std::vector<std::uint64_t> cancelling_;
+    std::vector<std::unique_ptr<Transfer>> active_;
     std::thread worker_;
 };
 

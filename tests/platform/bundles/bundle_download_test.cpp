@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -35,7 +36,8 @@ TEST(BundleDownloadChild, DISABLED_DownloadsUntilKilled) {
     BundleSettings patient;
     patient.cacheFolder = cache;
     patient.server = server;
-    patient.stallTimeoutSeconds = 30;
+    patient.transfer.stallTimeoutSeconds = 30;
+    patient.transfer.lowSpeedSeconds = 30;
     World world;
     BundleService service(patient, world, nullptr);
     auto download = service.loadFromCacheOrDownload("crates.zip", 0);
@@ -61,8 +63,12 @@ protected:
         BundleSettings s;
         s.cacheFolder = folder / "cache";
         s.server = server.url("/");
-        s.connectTimeoutSeconds = 1.0;
-        s.stallTimeoutSeconds = 0.3;
+        s.transfer.connectTimeoutSeconds = 1.0;
+        s.transfer.stallTimeoutSeconds = 0.3;
+        s.transfer.minBytesPerSecond = 1000;
+        s.transfer.lowSpeedSeconds = 0.5;
+        s.transfer.deadlineSeconds = 1.5;
+        s.transfer.deadlineBytesPerSecond = 1e6;
         return s;
     }
 
@@ -121,11 +127,20 @@ TEST_F(BundleDownloads, AFailedDownloadLeavesNothingInTheCacheAndARetrySucceedsO
         p.withManifest = false;
         return p.bytes();
     };
+    auto padded = [this] {
+        TestPack p = pack;
+        std::mt19937 random(7);
+        std::string noise(16 * 1024, '\0');
+        for (char& c : noise) c = static_cast<char>(random());
+        p.files.emplace_back("sounds/noise.wav", noise);
+        return p.bytes();
+    };
     struct Case {
         const char* what;
         Fault fault;
         std::string body;  // empty: the good pack
         const char* error;
+        size_t bytesPerSecond = 0;  // the server's pace (0: as fast as it can)
     };
     const Case cases[] = {
         {"404", Fault::NotFound, "", "the server answered HTTP 404"},
@@ -133,6 +148,11 @@ TEST_F(BundleDownloads, AFailedDownloadLeavesNothingInTheCacheAndARetrySucceedsO
         {"cut mid-body", Fault::CutMidBody, "", "the download was cut short"},
         {"short body", Fault::ShortBody, "", "the download was cut short"},
         {"stall", Fault::Stall, "", "the server sent nothing for 0.3 s"},
+        {"trickle", Fault::Trickle, "", "the download was slower than 1000 bytes a second for 0.5 s"},
+        {"steady but too long", Fault::None, padded(), "the download took longer than the 1.5", 2000},
+        {"300 KB header", Fault::HugeHeader, "", "the server's response header is too large"},
+        {"redirect to another host", Fault::RedirectElsewhere, "",
+         "a redirect was not followed: it leads to another host ('localhost'), which the \"redirectHosts\" setting does not list"},
         {"not a zip", Fault::None, "<html>maintenance</html>", "pack crates.zip refused: it is not a zip archive"},
         {"parent folder entry", Fault::None, withEntry("../outside.json"),
          "pack crates.zip refused: entry '../outside.json' leaves the pack folder"},
@@ -152,6 +172,7 @@ TEST_F(BundleDownloads, AFailedDownloadLeavesNothingInTheCacheAndARetrySucceedsO
         BundleService service(settings(), world, nullptr);
         server.serve("/crates.zip", c.body.empty() ? pack.bytes() : c.body);
         server.setFault(c.fault);
+        server.setThrottle(c.bytesPerSecond);
         // Every refusal is quick and cheap, a picture that claims gigabytes too.
         const size_t peakBefore = processMemory().peakResident;
         const auto startedAt = std::chrono::steady_clock::now();
@@ -164,6 +185,7 @@ TEST_F(BundleDownloads, AFailedDownloadLeavesNothingInTheCacheAndARetrySucceedsO
 
         server.serve("/crates.zip", pack.bytes());
         server.setFault(Fault::None);
+        server.setThrottle(0);
         auto retried = fetch(service, "crates.zip");
         EXPECT_EQ(retried->error(), "");
         ASSERT_TRUE(retried->assetBundle());
@@ -199,7 +221,8 @@ TEST_F(BundleDownloads, ADownloadStoppedHalfWayLeavesNoCacheEntry) {
     server.serve("/crates.zip", pack.bytes());
     server.setFault(Fault::Stall);
     BundleSettings patient = settings();
-    patient.stallTimeoutSeconds = 30;
+    patient.transfer.stallTimeoutSeconds = 30;
+    patient.transfer.lowSpeedSeconds = 30;
     {
         // The game quits, or the scene that wanted it goes, half-way through.
         BundleService service(patient, world, nullptr);
@@ -269,6 +292,33 @@ TEST_F(BundleDownloads, OnlyHttpAndHttpsAddressesAreFetched) {
     EXPECT_EQ(server.requests(), 0);
     EXPECT_EQ(service.resolve("crates.zip"), server.url("/crates.zip"));
     EXPECT_EQ(service.resolve("HTTPS://example.org/a.zip"), "HTTPS://example.org/a.zip");
+}
+
+TEST_F(BundleDownloads, ARedirectIsFollowedToTheSameHostOrToAHostTheSettingsList) {
+    server.serve("/crates.zip", pack.bytes());
+    server.redirect("/moved.zip", "/crates.zip");
+    server.redirect("/mirror.zip", "http://localhost:" + std::to_string(server.port()) + "/crates.zip");
+    BundleSettings listing = settings();
+    listing.redirectHosts = {"LocalHost"};
+    struct Case {
+        const char* what;
+        BundleSettings settings;
+        const char* url;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"same host", settings(), "moved.zip", ""},
+        {"a listed host", listing, "mirror.zip", ""},
+        {"another host", settings(), "mirror.zip", "a redirect was not followed: it leads to another host ('localhost')"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder / "cache");
+        BundleService service(c.settings, world, nullptr);
+        auto download = fetch(service, c.url);
+        EXPECT_TRUE(download->error().starts_with(c.error)) << download->error();
+        EXPECT_EQ(download->assetBundle() != nullptr, *c.error == '\0');
+    }
 }
 
 TEST_F(BundleDownloads, ADamagedCacheEntryIsFetchedAgain) {
