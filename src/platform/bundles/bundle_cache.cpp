@@ -1,5 +1,7 @@
 #include "platform/bundles/bundle_cache.h"
 
+#include "platform/bundles/cache_listing.h"
+
 #include <unistd.h>
 
 #include <atomic>
@@ -19,6 +21,7 @@ constexpr const char* kPartSuffix = ".part";
 constexpr auto kAbandonedPartAge = std::chrono::hours(1);
 
 std::string entryName(int version) { return std::to_string(version); }
+std::string listingName(int version) { return std::to_string(version) + ".contents"; }
 
 std::string hashOf(const std::string& text) {
     std::uint64_t h = 1469598103934665603ull;  // 64-bit FNV-1a
@@ -54,14 +57,20 @@ BundleCache::BundleCache(std::filesystem::path root) : root_(std::move(root)) { 
 
 std::filesystem::path BundleCache::folderOf(const std::string& address) const { return root_ / hashOf(address); }
 
-std::optional<std::filesystem::path> BundleCache::find(const std::string& address, int version) const {
+std::optional<std::filesystem::path> BundleCache::find(const std::string& address, int version, std::string* damage) {
     const std::filesystem::path folder = folderOf(address);
     const std::filesystem::path entry = folder / entryName(version);
     std::error_code ec;
     if (!std::filesystem::is_directory(entry, ec)) return std::nullopt;
     // Two addresses sharing a hash must not share packs.
     if (readAll(folder / kAddressFile) != address) return std::nullopt;
-    return entry;
+    const std::filesystem::path listing = folder / listingName(version);
+    const std::string mismatch = std::filesystem::is_regular_file(listing, ec) ? listingMismatch(entry, readAll(listing))
+                                                                              : "it has no listing of its files";
+    if (mismatch.empty()) return entry;
+    if (damage) *damage = mismatch;
+    remove(address, version);
+    return std::nullopt;
 }
 
 std::filesystem::path BundleCache::partName(const std::string& address, int version, const std::string& kind) {
@@ -74,7 +83,7 @@ std::filesystem::path BundleCache::partName(const std::string& address, int vers
 }
 
 bool BundleCache::store(const std::string& address, int version, const std::filesystem::path& unpacked,
-                        std::string& error) {
+                        const std::filesystem::path& listing, std::string& error) {
     const std::filesystem::path folder = folderOf(address);
     const std::filesystem::path entry = folder / entryName(version);
     std::error_code ec;
@@ -89,6 +98,8 @@ bool BundleCache::store(const std::string& address, int version, const std::file
     // An entry of the same version stored meanwhile (by another game) makes way.
     const std::filesystem::path replaced = partName(address, version, "replaced");
     if (!ec && std::filesystem::exists(entry)) std::filesystem::rename(entry, replaced, ec);
+    // The listing before the entry: an entry is never found without the listing it was stored with.
+    if (!ec) std::filesystem::rename(listing, folder / listingName(version), ec);
     if (!ec) std::filesystem::rename(unpacked, entry, ec);
     if (ec) {
         error = "cannot store the pack in " + folder.string() + ": " + ec.message();
@@ -97,7 +108,7 @@ bool BundleCache::store(const std::string& address, int version, const std::file
     }
     for (const auto& item : std::filesystem::directory_iterator(folder, ec)) {
         const std::filesystem::path& path = item.path();
-        if (path != entry && path.filename() != kAddressFile && !isPart(path)) {
+        if (path != entry && path.filename() != kAddressFile && path.filename() != listingName(version) && !isPart(path)) {
             std::error_code ignored;
             std::filesystem::remove_all(path, ignored);
         }
@@ -109,6 +120,7 @@ bool BundleCache::store(const std::string& address, int version, const std::file
 void BundleCache::remove(const std::string& address, int version) {
     std::error_code ignored;
     std::filesystem::remove_all(folderOf(address) / entryName(version), ignored);
+    std::filesystem::remove(folderOf(address) / listingName(version), ignored);
 }
 
 bool BundleCache::clear() {

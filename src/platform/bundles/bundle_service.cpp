@@ -1,5 +1,8 @@
 #include "platform/bundles/bundle_service.h"
 
+#include <fstream>
+
+#include "platform/bundles/cache_listing.h"
 #include "platform/bundles/pack_archive.h"
 #include "platform/bundles/pack_check.h"
 #include "platform/core/log.h"
@@ -22,6 +25,7 @@ void BundleService::Pending::discard() const {
     std::error_code ignored;
     std::filesystem::remove(archive, ignored);
     std::filesystem::remove_all(unpacked, ignored);
+    std::filesystem::remove(listing, ignored);
 }
 
 BundleService::BundleService(BundleSettings settings, World& world, SceneManager* scenes)
@@ -63,7 +67,7 @@ std::shared_ptr<BundleDownload> BundleService::loadFromCacheOrDownload(const std
         return download;
     }
     Pending pending{download, address, version, cache_.partName(address, version, "download"),
-                    cache_.partName(address, version, "unpack")};
+                    cache_.partName(address, version, "unpack"), cache_.partName(address, version, "listing")};
     FetchJob job;
     job.url = address;
     job.destination = pending.archive;
@@ -72,12 +76,17 @@ std::shared_ptr<BundleDownload> BundleService::loadFromCacheOrDownload(const std
     job.maxBytes = settings_.limits.maxDownloadBytes;
     // Unpacking happens on the worker, so a large pack costs the frame nothing.
     job.check = [limits = settings_.limits, pictures = assetsOf(world_).pictureLimits(), label = fileNameOf(address),
-                 into = pending.unpacked](const std::filesystem::path& file) {
+                 into = pending.unpacked, listing = pending.listing](const std::filesystem::path& file) {
         std::string error;
         std::unique_ptr<PackArchive> archive = PackArchive::open(file, limits, error);
         if (archive) error = archive->unpackInto(into);
         // Headers only: a picture that claims too much is refused before anything decodes it.
         if (error.empty()) error = checkPackPictures(into, pictures, limits.maxUnpackedBytes);
+        if (error.empty()) {
+            const std::string files = listFolder(into, error);
+            if (error.empty() && !(std::ofstream(listing, std::ios::binary) << files))
+                error = "cannot write " + listing.string();
+        }
         return error.empty() ? error : "pack " + label + " refused: " + error;
     };
     log_.info("BUNDLES: downloading {} (version {})", address, version);
@@ -92,7 +101,11 @@ Assets& BundleService::packAssets(const std::filesystem::path& folder) {
 }
 
 std::shared_ptr<AssetBundle> BundleService::openStored(const std::string& address, int version) {
-    const std::optional<std::filesystem::path> folder = cache_.find(address, version);
+    std::string damage;
+    const std::optional<std::filesystem::path> folder = cache_.find(address, version, &damage);
+    if (!damage.empty())
+        log_.warning("BUNDLES: the cached {} (version {}) was damaged on disk and is downloaded again: {}", address, version,
+                     damage);
     if (!folder) return nullptr;
     std::string error;
     std::shared_ptr<AssetBundle> bundle = AssetBundle::open(*folder, fileNameOf(address), packAssets(*folder), error);
@@ -162,7 +175,7 @@ std::string BundleService::checkAndStore(const Pending& pending) {
         return "pack " + bundle->name() + " refused: " + problems.front().what() +
                (problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : "");
     }
-    cache_.store(pending.address, pending.version, pending.unpacked, error);
+    cache_.store(pending.address, pending.version, pending.unpacked, pending.listing, error);
     return error;
 }
 

@@ -71,6 +71,7 @@ private:
         int version = 0;
         std::filesystem::path archive;   // the zip as it arrives
         std::filesystem::path unpacked;  // the folder it is unpacked into
+        std::filesystem::path listing;   // the unpacked folder's files, listed on the worker
         void discard() const;
     };
     void finish(BundleDownload& download, const std::string& error, std::shared_ptr<AssetBundle> bundle);

@@ -15,8 +15,8 @@ struct PackLimits {
     std::uint64_t maxDownloadBytes = 128ull << 20;
     std::uint64_t maxUnpackedBytes = 256ull << 20;  // all entries together
     std::uint64_t maxEntries = 2048;
-    // Unpacked size over packed size, checked for entries above 64 KiB
-    // (small text files legitimately pack very tightly).
+    // Unpacked size over packed size, checked for entries above 64 KiB (small
+    // text files legitimately pack very tightly) and for all entries together.
     double maxCompressionRatio = 100.0;
 };
 

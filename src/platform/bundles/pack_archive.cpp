@@ -20,6 +20,10 @@ bool isLink(zip_t* archive, zip_uint64_t index) {
     return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
 }
 
+bool exceedsRatio(std::uint64_t unpacked, std::uint64_t packed, const PackLimits& limits) {
+    return static_cast<double>(unpacked) > limits.maxCompressionRatio * static_cast<double>(packed);
+}
+
 std::string errorText(zip_t* archive) { return zip_error_strerror(zip_get_error(archive)); }
 
 // Checks each entry; the problem, or empty. Fills `files` with the names of the entries that are files.
@@ -30,7 +34,7 @@ std::string checkEntries(zip_t* archive, const PackLimits& limits, std::vector<s
     if (static_cast<std::uint64_t>(count) > limits.maxEntries)
         return "it holds " + std::to_string(count) + " entries, more than the " + std::to_string(limits.maxEntries) +
                " allowed";
-    std::uint64_t total = 0;
+    std::uint64_t total = 0, packed = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
         zip_stat_t st;
@@ -46,14 +50,18 @@ std::string checkEntries(zip_t* archive, const PackLimits& limits, std::vector<s
         if (!indexOf.emplace(name, index).second) return "entry '" + name + "' appears twice";
         if (name.back() == '/') continue;  // a folder
         total += st.size;
+        packed += st.comp_size;
         if (total > limits.maxUnpackedBytes)
             return "it unpacks to more than the " + std::to_string(limits.maxUnpackedBytes) + " bytes allowed";
-        if (st.size > kRatioCheckedAbove &&
-            static_cast<double>(st.size) > limits.maxCompressionRatio * static_cast<double>(st.comp_size))
+        if (st.size > kRatioCheckedAbove && exceedsRatio(st.size, st.comp_size, limits))
             return "entry '" + name + "' is packed more than " + std::to_string(static_cast<int>(limits.maxCompressionRatio)) +
                    " times tighter than any real picture or sound";
         files.push_back(name);
     }
+    // Many entries each just under the size checked above add up the same way.
+    if (total > kRatioCheckedAbove && exceedsRatio(total, packed, limits))
+        return "its entries together unpack more than " + std::to_string(static_cast<int>(limits.maxCompressionRatio)) +
+               " times larger than they are packed";
     return {};
 }
 

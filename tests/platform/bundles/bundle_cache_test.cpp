@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/bundles/bundle_cache.h"
+#include "platform/bundles/cache_listing.h"
 #include "platform/prefs/temp_folder.h"
 
 namespace gs::test {
@@ -19,7 +20,9 @@ protected:
         std::filesystem::create_directories(part);
         std::ofstream(part / "manifest.json", std::ios::binary) << content;
         std::string error;
-        ASSERT_TRUE(cache.store(address, version, part, error)) << error;
+        const auto listing = cache.partName(address, version, "listing");
+        std::ofstream(listing, std::ios::binary) << listFolder(part, error);
+        ASSERT_TRUE(cache.store(address, version, part, listing, error)) << error;
     }
     static std::string contentOf(const std::filesystem::path& entry) {
         std::ifstream in(entry / "manifest.json", std::ios::binary);

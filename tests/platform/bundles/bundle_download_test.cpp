@@ -122,6 +122,11 @@ TEST_F(BundleDownloads, AFailedDownloadLeavesNothingInTheCacheAndARetrySucceedsO
         for (int i = 0; i < count; ++i) p.files.emplace_back("sprites/p" + std::to_string(i) + ".png", pngClaiming(side, side));
         return p.bytes();
     };
+    auto manyZeroEntries = [this] {
+        TestPack p = pack;
+        for (int i = 0; i < 300; ++i) p.files.emplace_back("sounds/z" + std::to_string(i) + ".wav", std::string(64 * 1024, '\0'));
+        return p.bytes();
+    };
     auto withoutManifest = [this] {
         TestPack p = pack;
         p.withManifest = false;
@@ -160,6 +165,8 @@ TEST_F(BundleDownloads, AFailedDownloadLeavesNothingInTheCacheAndARetrySucceedsO
          "pack crates.zip refused: entry '/tmp/outside.json' is an absolute path"},
         {"link entry", Fault::None, linkPack(), "pack crates.zip refused: entry 'templates/crate.json' is a link"},
         {"bomb", Fault::None, bombPack(), "pack crates.zip refused: entry 'sprites/flat.png' is packed more than 100 times"},
+        {"many entries just under the ratio check", Fault::None, manyZeroEntries(),
+         "pack crates.zip refused: its entries together unpack more than 100 times larger than they are packed"},
         {"no manifest", Fault::None, withoutManifest(), "pack crates.zip: manifest.json: the pack has no manifest"},
         {"picture bomb", Fault::None, withPictures(1, 60000),
          "pack crates.zip refused: the picture 'sprites/p0.png': it is 60000x60000 pixels, more than the 4096x4096 allowed"},
@@ -192,7 +199,7 @@ TEST_F(BundleDownloads, AFailedDownloadLeavesNothingInTheCacheAndARetrySucceedsO
         EXPECT_EQ(retried->assetBundle()->name(), "crates");
         EXPECT_EQ(retried->progress(), 1.0f);
         EXPECT_FALSE(retried->fromCache());
-        EXPECT_EQ(cacheFiles(), (std::vector<std::string>{"0", "address"}));
+        EXPECT_EQ(cacheFiles(), (std::vector<std::string>{"0", "0.contents", "address"}));
     }
 }
 
@@ -214,7 +221,7 @@ TEST_F(BundleDownloads, TheSameAddressAndVersionComeFromTheCacheAtOnceAndANewVer
     auto raised = fetch(second, "crates.zip", 10);
     EXPECT_FALSE(raised->fromCache());
     EXPECT_EQ(server.requests(), 2);
-    EXPECT_EQ(cacheFiles(), (std::vector<std::string>{"10", "address"})) << "version 5 went";
+    EXPECT_EQ(cacheFiles(), (std::vector<std::string>{"10", "10.contents", "address"})) << "version 5 went";
 }
 
 TEST_F(BundleDownloads, ADownloadStoppedHalfWayLeavesNoCacheEntry) {
@@ -321,16 +328,41 @@ TEST_F(BundleDownloads, ARedirectIsFollowedToTheSameHostOrToAHostTheSettingsList
     }
 }
 
-TEST_F(BundleDownloads, ADamagedCacheEntryIsFetchedAgain) {
-    server.serve("/crates.zip", pack.bytes());
-    BundleService service(settings(), world, nullptr);
-    fetch(service, "crates.zip");
-    for (const auto& f : std::filesystem::recursive_directory_iterator(folder / "cache"))
-        if (f.path().filename() == "manifest.json") std::ofstream(f.path(), std::ios::trunc) << "garbage";
-    auto again = fetch(service, "crates.zip");
-    EXPECT_FALSE(again->fromCache());
-    EXPECT_TRUE(again->assetBundle());
-    EXPECT_EQ(server.requests(), 2);
+TEST_F(BundleDownloads, ACacheEntryDamagedOnDiskIsNoEntryAndIsFetchedAgain) {
+    TestPack withPicture = pack;
+    withPicture.files.emplace_back("sprites/crate.png", pngClaiming(16, 16));
+    server.serve("/crates.zip", withPicture.bytes());
+    // What happens to a stored file.
+    using Damage = void (*)(const std::filesystem::path&);
+    struct Case {
+        const char* what;
+        const char* file;
+        Damage damage;
+    };
+    const Case cases[] = {
+        {"garbage in the manifest", "manifest.json", [](const auto& f) { std::ofstream(f, std::ios::trunc) << "garbage"; }},
+        {"a picture changed in place, same size", "crate.png",
+         [](const auto& f) { std::fstream(f, std::ios::in | std::ios::out | std::ios::binary).seekp(30).put('\x7f'); }},
+        {"a picture cut short", "crate.png", [](const auto& f) { std::filesystem::resize_file(f, 10); }},
+        {"a picture gone", "crate.png", [](const auto& f) { std::filesystem::remove(f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder / "cache");
+        const int requestsBefore = server.requests();
+        {
+            BundleService service(settings(), world, nullptr);
+            fetch(service, "crates.zip");
+        }
+        for (const auto& f : std::filesystem::recursive_directory_iterator(folder / "cache"))
+            if (f.path().filename() == c.file) c.damage(f.path());
+        BundleService later(settings(), world, nullptr);
+        auto again = fetch(later, "crates.zip");
+        EXPECT_FALSE(again->fromCache());
+        EXPECT_TRUE(again->assetBundle());
+        EXPECT_EQ(server.requests(), requestsBefore + 2);
+        EXPECT_TRUE(fetch(later, "crates.zip")->fromCache()) << "stored whole again";
+    }
 }
 
 }  // namespace
