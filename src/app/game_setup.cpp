@@ -8,12 +8,15 @@
 #include "platform/app/standard_systems.h"
 
 void addGameOptions(CLI::App& cli, GameOptions& options) {
-    cli.add_flag("--autoplay", options.autoplay, "built-in players: the near side of the arcade, both sides of the two-player table");
+    CLI::Option* autoplay = cli.add_flag("--autoplay", options.autoplay,
+                                         "built-in players: the near side of the arcade, both sides of the two-player table");
     cli.add_flag("--demo-report", options.demoReport, "print the course and result of the match at the end");
     cli.add_option("--matches", options.matches,
                    "with --autoplay: play N arcade matches in a row through the menu, print a line (result, "
                    "progress, memory) after each, then stop")
-        ->check(CLI::Range(1, 1000000));
+        ->check(CLI::Range(1, 1000000))
+        // Without the built-in player nobody plays them, and a headless run would never end.
+        ->needs(autoplay);
 }
 
 void setupGame(gs::Engine& engine, const GameOptions& options) {

@@ -157,6 +157,24 @@ TEST_F(Program, PipesAndDevicesNeverHoldUpARun) {
     }
 }
 
+TEST_F(Program, ARunThatCannotDoWhatItIsAskedStopsWithItsStatus) {
+    struct Case {
+        std::string arguments;
+        int status;
+    };
+    const Case cases[] = {
+        {"--matches 3 --scene menu " + prefs, 2},  // nobody would play them: the run would never end
+        {"--prefs ''", 2},
+        {"--scene " + std::string(300, 'a') + " " + prefs, 2},
+        {"--screenshot '" + (folder / "no-such-folder" / "shot.png").string() + "' " + prefs, 1},
+        {"--screenshot '" + (folder / "shot.png").string() + "' " + prefs, 0},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run("--headless --frames 2 " + c.arguments, "timeout 20");
+        EXPECT_EQ(r.status, c.status) << c.arguments;
+    }
+}
+
 TEST_F(Program, ValidatePassesOnTheShippedAssets) {
     const Outcome r = run("--validate", "env -u GAPSHOT_ASSETS");
     EXPECT_EQ(r.status, 0) << r.out;

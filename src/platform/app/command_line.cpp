@@ -45,6 +45,42 @@ bool within(double value, double lowest, double highest) {
     return std::isfinite(value) && value >= lowest && value <= highest;
 }
 
+// CLI11's range check, refusing nan and infinity as well, with a message that
+// says what the option expects ("expected a frame time from 0.001 to 1 s, got nan").
+template <class T>
+CLI::Validator inRange(T lowest, T highest, std::string expected) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            T value{};
+            std::string checked = text;
+            const bool finite = CLI::detail::lexical_cast(text, value) && std::isfinite(static_cast<double>(value));
+            if (finite && CLI::Range(lowest, highest)(checked).empty()) return {};
+            return expected + ", got " + text;
+        },
+        "");
+}
+
+// A path given on the command line: never empty (an unset variable in a
+// script would otherwise stand for the default, the player's real store), and
+// one the system can look up (not over its length limits, say).
+const CLI::Validator kPath(
+    [](std::string& text) -> std::string {
+        if (text.empty()) return "expected a path, got an empty value";
+        std::error_code ec;
+        if (std::filesystem::exists(text, ec) || !ec) return {};
+        const std::string shown = text.size() > 60 ? text.substr(0, 60) + "..." : text;
+        return "cannot use '" + shown + "': " + ec.message();
+    },
+    "");
+
+const CLI::Validator kScreenSize(
+    [](std::string& text) -> std::string {
+        EngineOptions scratch;
+        return screenSize(text, scratch) ? ""
+                                         : "expected WxH with sides from 1 to 8192, for example 720x1280, got '" + text + "'";
+    },
+    "");
+
 // "KEY=N" or "KEY=TEXT": false for a missing key or a number that is not a whole 32-bit one.
 template <class T>
 bool splitAssignment(const std::string& text, std::vector<std::pair<std::string, T>>& into) {
@@ -99,19 +135,25 @@ CommandLine parseCommandLine(int argc, const char* const* argv, const std::funct
     std::string prefsFile, inputFile, recordFile, screenshotFile;
 
     cli.add_flag("--headless", options.headless, "no window, no audio device, fixed frame time");
-    cli.add_option("--scene", line.scene, "start scene: build number, name or file (default 0)");
-    cli.add_option("--prefs", prefsFile, "preference store file");
+    cli.add_option("--scene", line.scene, "start scene: build number, name or file (default 0)")->check(kPath);
+    cli.add_option("--prefs", prefsFile, "preference store file")->check(kPath);
     cli.add_option("--seed", options.seed, "seed of the random source");
-    cli.add_option("--seconds", line.seconds, "stop after this much game time");
-    cli.add_option("--frames", line.frames, "stop after this many frames");
-    cli.add_option("--dt", options.frameTime, "frame time of headless runs from 0.001 to 1 (default 1/60)");
-    cli.add_option("--size", size, "window or headless screen size WxH, each side 1 to 8192 (default 720x1280)");
-    cli.add_option("--input", inputFile, "scripted input (JSON lines, a regular file)")->check(CLI::ExistingFile);
-    cli.add_option("--record", recordFile, "record this session's input as a script");
+    cli.add_option("--seconds", line.seconds, "stop after this much game time")
+        ->check(inRange(0.0, kLongestRun, fmt::format("expected a game time from 0 to {:.0f} s", kLongestRun)));
+    cli.add_option("--frames", line.frames, "stop after this many frames")
+        ->check(inRange(0L, kMostFrames, fmt::format("expected a count from 0 to {}", kMostFrames)));
+    cli.add_option("--dt", options.frameTime, "frame time of headless runs from 0.001 to 1 (default 1/60)")
+        ->check(inRange(kShortestFrame, kLongestFrame, "expected a frame time from 0.001 to 1 s"));
+    cli.add_option("--size", size, "window or headless screen size WxH, each side 1 to 8192 (default 720x1280)")
+        ->check(kScreenSize);
+    cli.add_option("--input", inputFile, "scripted input (JSON lines, a regular file)")->check(kPath)->check(CLI::ExistingFile);
+    cli.add_option("--record", recordFile, "record this session's input as a script")->check(kPath);
     CLI::Option* inspect =
-        cli.add_option("--inspect", inspectFile, "print (or write to FILE) a JSON document of the game at the end")->expected(0, 1);
+        cli.add_option("--inspect", inspectFile, "print (or write to FILE) a JSON document of the game at the end")
+            ->expected(0, 1)
+            ->check(kPath);
     cli.add_flag("--validate", line.validate, "load every scene and template, print data errors, exit non-zero on any");
-    cli.add_option("--screenshot", screenshotFile, "write the last frame as a PNG (also headless)");
+    cli.add_option("--screenshot", screenshotFile, "write the last frame as a PNG (also headless)")->check(kPath);
     cli.add_option("--screenshot-at", screenshotsAt, "T:PATH writes the frame at game time T as a PNG (repeatable)");
     cli.add_flag("--dev", options.development, "development environment");
     cli.add_option_function<std::string>(
@@ -123,12 +165,18 @@ CommandLine parseCommandLine(int argc, const char* const* argv, const std::funct
         },
         "adverts: ready (after the load delay, the default), none, or flaky (by turns, seeded by --seed)");
     std::string packServer, bundleCache;
-    cli.add_option("--pack-server", packServer, "content packs come from this address (default: the \"bundles\" setting)");
-    cli.add_option("--bundle-cache", bundleCache, "downloaded packs go here (default: $XDG_CACHE_HOME/gapshot/bundles)");
+    cli.add_option("--pack-server", packServer, "content packs come from this address (default: the \"bundles\" setting)")
+        ->check(CLI::Validator([](std::string& url) { return url.empty() ? "expected an http or https address" : ""; }, ""));
+    cli.add_option("--bundle-cache", bundleCache, "downloaded packs go here (default: $XDG_CACHE_HOME/gapshot/bundles)")
+        ->check(kPath);
     cli.add_option("--pref-int", prefInts, "KEY=N written to the store before the first scene (repeatable)");
     cli.add_option("--pref-text", prefTexts, "KEY=TEXT written to the store before the first scene (repeatable)");
     if (addOptions) addOptions(cli);
 
+    // CLI11 reads "--inspect ''" as --inspect alone; an empty file name is refused as for the other paths.
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--inspect=" || (std::string_view(argv[i]) == "--inspect" && i + 1 < argc && !*argv[i + 1]))
+            return refused("--inspect: expected a path, got an empty value");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -140,14 +188,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv, const std::funct
         return stop;
     }
 
-    if (!screenSize(size, options))
-        return refused("--size: expected WxH with sides from 1 to 8192, for example 720x1280, got '" + size + "'");
-    if (!within(options.frameTime, kShortestFrame, kLongestFrame))
-        return refused(fmt::format("--dt: expected a frame time from 0.001 to 1 s, got {}", options.frameTime));
-    if (line.seconds && !within(*line.seconds, 0.0, kLongestRun))
-        return refused(fmt::format("--seconds: expected a game time from 0 to {:.0f} s, got {}", kLongestRun, *line.seconds));
-    if (line.frames && (*line.frames < 0 || *line.frames > kMostFrames))
-        return refused(fmt::format("--frames: expected a count from 0 to {}, got {}", kMostFrames, *line.frames));
+    screenSize(size, options);
     if (const std::string why = inputFile.empty() ? "" : notARegularFile(inputFile); !why.empty())
         return refused("--input: cannot read " + inputFile + ": " + why);
     for (const std::string& p : prefInts)

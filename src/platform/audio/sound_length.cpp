@@ -65,8 +65,9 @@ std::optional<double> oggLength(const std::filesystem::path& file, std::string& 
 }  // namespace
 
 std::optional<double> soundLength(const std::filesystem::path& file, std::string& problem) {
-    if (!std::filesystem::exists(file)) {
-        problem = "no such file";
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        problem = ec ? ec.message() : "no such file";
         return std::nullopt;
     }
     const std::string extension = file.extension().string();

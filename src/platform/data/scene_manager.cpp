@@ -56,7 +56,10 @@ std::filesystem::path SceneManager::resolve(const std::string& target, bool file
     std::filesystem::path file(target);
     // Scenes named in data come from the assets folder; only the command line
     // (--scene FILE) and tests load a file from anywhere.
-    if (!fileAnywhere || !std::filesystem::exists(file)) file = assets.path(target);
+    std::error_code ec;
+    if (!fileAnywhere || !std::filesystem::exists(file, ec)) file = assets.path(target);
+    // A name the system cannot even look up ("File name too long") is no scene.
+    if (ec) throw DataError(target.size() > 60 ? target.substr(0, 60) + "..." : target, "", "", "cannot use this name: " + ec.message());
     // A file that is also in the build list keeps its build number.
     for (size_t i = 0; i < buildList_.size(); ++i) {
         std::error_code ec;

@@ -16,9 +16,10 @@ const std::string kNoName;
 // A bare file name may name a system DejaVu face; anything else is an asset path.
 std::filesystem::path resolve(const Assets& assets, const std::string& name) {
     const std::filesystem::path asset = assets.path(name);
-    if (std::filesystem::exists(asset)) return asset;
+    std::error_code ec;
+    if (std::filesystem::exists(asset, ec)) return asset;
     const std::filesystem::path system = std::filesystem::path(GAPSHOT_FONT_DIR) / name;
-    if (name.find('/') == std::string::npos && std::filesystem::exists(system)) return system;
+    if (name.find('/') == std::string::npos && std::filesystem::exists(system, ec)) return system;
     return {};
 }
 

@@ -58,6 +58,7 @@ TEST(CommandLine, ValidateRunsHeadlessOnAStoreInMemory) {
 }
 
 TEST(CommandLine, MalformedValuesStopTheProgramWithWhatIsWrong) {
+    const std::string longName(300, 'a');
     struct Case {
         std::vector<const char*> args;
         const char* says;
@@ -93,6 +94,18 @@ TEST(CommandLine, MalformedValuesStopTheProgramWithWhatIsWrong) {
         {{"--ads", "always"}, "expected ready, none or flaky"},
         {{"--dt", "-1"}, "--dt: expected a frame time"},
         {{"--no-such-option"}, "no-such-option"},
+        // An empty path, as from an unset variable in a script, never means the default.
+        {{"--prefs", ""}, "--prefs: expected a path, got an empty value"},
+        {{"--bundle-cache", ""}, "--bundle-cache: expected a path"},
+        {{"--record", ""}, "--record: expected a path"},
+        {{"--screenshot", ""}, "--screenshot: expected a path"},
+        {{"--scene", ""}, "--scene: expected a path"},
+        {{"--input", ""}, "--input: expected a path"},
+        {{"--inspect", ""}, "--inspect: expected a path"},
+        {{"--inspect="}, "--inspect: expected a path"},
+        {{"--pack-server", ""}, "--pack-server: expected an http or https address"},
+        {{"--scene", longName.c_str()}, "--scene: cannot use 'aaaaaaaaaa"},
+        {{"--prefs", longName.c_str()}, "File name too long"},
     };
     for (const Case& c : cases) {
         const CommandLine line = parse(c.args);

@@ -82,7 +82,8 @@ TEST_F(Scenes, ABrokenSceneKeepsTheCurrentOne) {
     game.load("alpha");
     const long loads = scenes.loadCount();
     for (const std::string& target : {fixtures("broken/scenes/lost_reference.json").string(), std::string("7"),
-                                     std::string("nowhere"), fixtures("broken/scenes/bad_json.json").string()}) {
+                                     std::string("nowhere"), fixtures("broken/scenes/bad_json.json").string(),
+                                     std::string(300, 'a')}) {  // a name the system cannot look up
         const LoadResult result = scenes.loadNow(target);
         EXPECT_FALSE(result.ok()) << target;
         EXPECT_EQ(scenes.currentName(), "alpha") << target;
