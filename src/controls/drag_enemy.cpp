@@ -12,7 +12,6 @@
 GS_COMPONENT(DragEnemy);
 
 namespace {
-constexpr float kBandResetDelay = 1.0f;
 constexpr float kBandContactCut = 12.0f;   // the band takes this share of the strength first
 constexpr float kAnyContactCut = 6.0f;     // then every contact that is not a puck
 constexpr float kHandedOnShare = 0.5f;     // to an arcade puck that is hit
@@ -61,17 +60,10 @@ void DragEnemy::onMouseDrag() {
 }
 
 void DragEnemy::onMouseUp() {
-    rotationSet = false;
     if (SlingShotEnemy* band = farBand()) band->holdRest();
-    if (slingBound) {
-        slingBound = false;
-        hittedForce = applyingForce;
+    if (puck_steps::release(*this, {slingBound, rotationSet, hittedForce, applyingForce, initialPosition}))
         if (gs::Rigidbody* body = need(rb2d, "rb2d")) body->addImpulse(-transform().up() * applyingForce);
-    } else {
-        transform().setPosition(initialPosition);
-    }
     puck_steps::showIndicator(gameObject(), 0, false);
-    invoke("ResetDirection", kBandResetDelay);
 }
 
 void DragEnemy::ResetDirection() {

@@ -9,12 +9,6 @@
 
 GS_COMPONENT(oneOnOneDrag);
 
-namespace {
-constexpr float kBandResetDelay = 1.0f;
-
-bool isBand(const gs::GameObject& other) { return other.compareTag("shot") || other.compareTag("enemyShot"); }
-}  // namespace
-
 void oneOnOneDrag::awake() { rb2d = getComponent<gs::Rigidbody>(); }
 
 // The puck's bounciness and drag stay as the scene sets them.
@@ -77,18 +71,11 @@ oneOnOneDrag::YRange oneOnOneDrag::yLimitsWhereItLies() const {
 // The launch direction follows the owner alone, not the half the puck lies in.
 void oneOnOneDrag::onMouseUp() {
     if (!dragAble) return;
-    rotationSet = false;
     bands.letGo(inEnemy, inPlayer);
-    if (slingBound) {
-        slingBound = false;
-        hittedForce = applyingForce;
+    if (puck_steps::release(*this, {slingBound, rotationSet, hittedForce, applyingForce, initialPosition}))
         if (gs::Rigidbody* body = need(rb2d, "rb2d"))
             body->addImpulse(transform().up() * (enemy ? -applyingForce : applyingForce));
-    } else {
-        transform().setPosition(initialPosition);
-    }
     puck_steps::hideIndicators(gameObject());
-    invoke("ResetDirection", kBandResetDelay);
 }
 
 // Only the near band: the far band's dots are never shown by this puck.
@@ -97,11 +84,11 @@ void oneOnOneDrag::ResetDirection() {
 }
 
 void oneOnOneDrag::onCollisionEnter(gs::GameObject& other) {
-    if (isBand(other)) slingBound = true;
+    if (puck_steps::isBand(other)) slingBound = true;
 }
 
 void oneOnOneDrag::onCollisionExit(gs::GameObject& other) {
-    if (isBand(other)) slingBound = false;
+    if (puck_steps::isBand(other)) slingBound = false;
 }
 
 // The last half the puck was found in picks its band; the latch counts it

@@ -9,11 +9,8 @@
 GS_COMPONENT(UIDrag);
 
 namespace {
-constexpr float kBandResetDelay = 1.0f;
 // The "Mouse X" scale: each finger aims its own puck by its own sideways movement.
 constexpr float kAxisPerPixel = 0.1f;
-
-bool isBand(const gs::GameObject& other) { return other.compareTag("shot") || other.compareTag("enemyShot"); }
 }  // namespace
 
 void UIDrag::start() {
@@ -71,19 +68,13 @@ void UIDrag::onDrag(const gs::PointerEvent& event) {
 // Launched toward the other half: up from the near half, down from the far one.
 void UIDrag::onEndDrag(const gs::PointerEvent&) {
     if (!dragAble) return;
-    rotationSet = false;
     bands.letGo(inEnemy, inPlayer);
-    if (slingBound) {
-        slingBound = false;
-        hittedForce = applyingForce;
+    if (puck_steps::release(*this, {slingBound, rotationSet, hittedForce, applyingForce, initialPosition})) {
         if (inEnemy) launch(+1.0f);
         if (inPlayer) launch(-1.0f);
         if (Manager* m = manager()) m->whooshSOundlplay();
-    } else {
-        transform().setPosition(initialPosition);
     }
     puck_steps::hideIndicators(gameObject());
-    invoke("ResetDirection", kBandResetDelay);
 }
 
 void UIDrag::launch(float sense) {
@@ -96,7 +87,7 @@ void UIDrag::ResetDirection() {
 }
 
 void UIDrag::onTriggerEnter2D(gs::GameObject& other) {
-    if (isBand(other)) slingBound = true;
+    if (puck_steps::isBand(other)) slingBound = true;
     if (other.compareTag("Player") && !enemy)
         if (Manager* m = manager()) m->opponentSideSounterd();
 }
@@ -106,7 +97,7 @@ void UIDrag::onTriggerStay2D(gs::GameObject& other) {
 }
 
 void UIDrag::onTriggerExit2D(gs::GameObject& other) {
-    if (isBand(other)) slingBound = false;
+    if (puck_steps::isBand(other)) slingBound = false;
     if (other.compareTag("Player")) {
         dragAble = true;
         inPlayer = false;

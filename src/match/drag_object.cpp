@@ -17,10 +17,8 @@ namespace {
 constexpr float kPuckBounciness = 0.6f;
 constexpr float kPuckDrag = 1.23f;
 constexpr float kBonusCountDelay = 1.5f;
-constexpr float kBandResetDelay = 1.0f;
 constexpr float kFreezeDelay = 0.3f;
 
-bool isBand(const gs::GameObject& other) { return other.compareTag("shot") || other.compareTag("enemyShot"); }
 }  // namespace
 
 void DragObject::awake() { rb2d = getComponent<gs::Rigidbody>(); }
@@ -90,19 +88,12 @@ void DragObject::onMouseUp() {
         played = true;
         invoke("offColl", kBonusCountDelay);
     }
-    rotationSet = false;
-    SlingShotManager* band = nearBand();
-    if (band) band->holdRest();
-    if (slingBound) {
-        slingBound = false;
-        hittedForce = applyingForce;
+    if (SlingShotManager* band = nearBand()) band->holdRest();
+    if (puck_steps::release(*this, {slingBound, rotationSet, hittedForce, applyingForce, initialPosition})) {
         if (gs::Rigidbody* body = need(rb2d, "rb2d")) body->addImpulse(transform().up() * applyingForce);
         if (m) m->whooshSOundlplay();
-    } else {
-        transform().setPosition(initialPosition);
     }
     hideIndicators();
-    invoke("ResetDirection", kBandResetDelay);
 }
 
 void DragObject::ResetDirection() {
@@ -112,11 +103,11 @@ void DragObject::ResetDirection() {
 void DragObject::onCollisionEnter(gs::GameObject& other) {
     if (other.compareTag("token"))
         if (Manager* m = manager()) m->collidingSound();
-    if (isBand(other)) slingBound = true;
+    if (puck_steps::isBand(other)) slingBound = true;
 }
 
 void DragObject::onCollisionExit(gs::GameObject& other) {
-    if (isBand(other)) slingBound = false;
+    if (puck_steps::isBand(other)) slingBound = false;
 }
 
 void DragObject::onTriggerEnter(gs::GameObject& other) {

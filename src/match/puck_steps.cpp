@@ -41,6 +41,18 @@ void aim(gs::Transform& puck, float mouseX, bool mirrored) {
     puck.rotate({0.0f, 0.0f, 1.0f}, mirrored ? turn : -turn);
 }
 
+bool release(gs::Behaviour& puck, const Pull& pull) {
+    pull.rotationSet = false;
+    puck.invoke("ResetDirection", kBandResetDelay);
+    if (!pull.slingBound) {
+        puck.transform().setPosition(pull.initialPosition);
+        return false;
+    }
+    pull.slingBound = false;
+    pull.hittedForce = pull.applyingForce;
+    return true;
+}
+
 void showIndicator(gs::GameObject& puck, int index, bool shown) {
     if (gs::GameObject* indicator = puck.child(index)) indicator->setActive(shown);
 }

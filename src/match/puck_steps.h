@@ -43,6 +43,24 @@ void aim(gs::Transform& puck, float mouseX, bool mirrored = false);
 void showIndicator(gs::GameObject& puck, int index, bool shown);
 void hideIndicators(gs::GameObject& puck);
 
+// A band's collision shape: the near band's is tagged "shot", the far band's "enemyShot".
+inline bool isBand(const gs::GameObject& shape) { return shape.compareTag("shot") || shape.compareTag("enemyShot"); }
+
+// What a release reads and writes, the same in every band-pulled puck.
+struct Pull {
+    bool& slingBound;  // touching its band's shape
+    bool& rotationSet;
+    float& hittedForce;
+    float applyingForce;
+    const glm::vec3& initialPosition;
+};
+// The puck's ResetDirection, which resets its band, runs this long after a release.
+inline constexpr float kBandResetDelay = 1.0f;
+// Lets go of a pull. A puck touching its band is to be launched: true, with
+// its strength noted; any other goes back to where the press found it. The
+// next press starts with a straight aim, and the band resets a second later.
+bool release(gs::Behaviour& puck, const Pull& pull);
+
 // A press shows the band's aim dots under a straight aimer.
 void showAimDots(SlingShotBand& band);
 // After a release: dots hidden, the band's middle and aimer back at rest.

@@ -7,12 +7,12 @@
 #include "match/drag_object.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/collider_2d.h"
 
 namespace shot_planning {
 
 namespace {
 constexpr float kRestingSpeed = 0.6f;
-constexpr float kPuckRadius = 0.42f;
 constexpr float kClearance = 0.05f;
 constexpr float kLaneStep = 0.3f;
 // Obstacles this far past the gap line (its posts included) do not block a lane.
@@ -22,6 +22,13 @@ float distanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
     const glm::vec2 ab = b - a;
     const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
     return glm::length(p - (a + t * ab));
+}
+
+// The puck's own radius, from its collider: a ball, or a circle on the flat table.
+float radiusOf(const gs::GameObject& puck) {
+    if (const auto* ball = puck.getComponent<gs::SphereCollider>()) return ball->radius;
+    if (const auto* circle = puck.getComponent<gs::CircleCollider2D>()) return circle->radius;
+    return 0.0f;
 }
 }  // namespace
 
@@ -38,11 +45,12 @@ namespace {
 // Whether a straight shot from (x, pullY) to the gap passes clear of the round
 // obstacles and the other pucks on this side of the gap.
 bool laneClear(const gs::GameObject& puck, float x, float pullY, glm::vec2 gap, bool fromFar = false) {
+    const float radius = radiusOf(puck);
     for (gs::SphereCollider* s : puck.world().findObjectsOfType<gs::SphereCollider>()) {
         if (&s->gameObject() == &puck || s->isTrigger) continue;
         const glm::vec3 at = s->transform().position();
         if (fromFar ? at.y < gap.y - kBeyondGap : at.y > gap.y + kBeyondGap) continue;
-        if (distanceToSegment({at.x, at.y}, {x, pullY}, gap) < s->radius + kPuckRadius + kClearance) return false;
+        if (distanceToSegment({at.x, at.y}, {x, pullY}, gap) < s->radius + radius + kClearance) return false;
     }
     return true;
 }
