@@ -17,8 +17,8 @@
 #include "platform/bundles/pack_archive.h"
 #include "platform/bundles/pack_writer.h"
 #include "platform/core/log.h"
-#include "platform/prefs/temp_folder.h"
 #include "support/pack_server.h"
+#include "support/temp_folder.h"
 #include "support/test_pack.h"
 
 extern char** environ;

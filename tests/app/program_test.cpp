@@ -10,7 +10,7 @@
 #include "platform/data/component_table.h"
 #include "platform/data/scene_loader.h"
 #include "platform/prefs/pref_store.h"
-#include "platform/prefs/temp_folder.h"
+#include "support/temp_folder.h"
 #include "support/test_game.h"
 
 namespace gs::test {

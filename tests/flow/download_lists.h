@@ -1,11 +1,10 @@
 #pragma once
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "flow/load_asset_bundles.h"
 #include "support/test_game.h"
+#include "support/wait.h"
 
 namespace gs::test {
 
@@ -19,16 +18,14 @@ inline bool listSettled(const LoadAssetBundles& list) {
 // settled for two frames running, as a finished download is taken up a frame
 // later; false after ten seconds.
 inline bool runUntilListsSettle(TestGame& game, const std::vector<std::string>& lists) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     int settledFrames = 0;
-    while (settledFrames < 2 && std::chrono::steady_clock::now() < giveUp) {
+    return waitUntil([&] {
         game.frames(1);
         bool all = true;
         for (const std::string& path : lists) all = all && listSettled(game.component<LoadAssetBundles>(path));
         settledFrames = all ? settledFrames + 1 : 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return settledFrames >= 2;
+        return settledFrames >= 2;
+    });
 }
 
 }  // namespace gs::test

@@ -3,10 +3,10 @@
 #include "download_lists.h"
 #include "flow/load_asset_bundles.h"
 #include "platform/bundles/pack_writer.h"
-#include "platform/prefs/temp_folder.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
 #include "support/pack_server.h"
+#include "support/temp_folder.h"
 #include "support/test_game.h"
 
 namespace gs::test {

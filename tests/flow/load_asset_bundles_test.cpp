@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "download_lists.h"
 #include "flow/load_asset_bundles.h"
@@ -10,10 +8,11 @@
 #include "platform/core/log.h"
 #include "platform/data/assets.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/prefs/temp_folder.h"
 #include "support/pack_server.h"
+#include "support/temp_folder.h"
 #include "support/test_game.h"
 #include "support/test_pack.h"
+#include "support/wait.h"
 
 namespace gs::test {
 namespace {
@@ -243,11 +242,10 @@ TEST_F(DownloadList, TheBarAndPercentFollowTheCurrentDownload) {
     server.setFault(Fault::Stall);
     loadList(R"({"url":"crates.zip","prefabName":[]})");
     game->frames(1);
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (list().assetBundleData[0].www->progress() == 0.0f && std::chrono::steady_clock::now() < giveUp) {
+    gs::test::waitUntil([&] {
         game->frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+        return list().assetBundleData[0].www->progress() > 0.0f;
+    });
     game->frames(1);
     const float progress = list().assetBundleData[0].www->progress();
     EXPECT_GT(progress, 0.0f);

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "app/game_setup.h"
@@ -15,14 +13,13 @@
 #include "platform/app/engine.h"
 #include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 class FirstSession : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("gapshot_autoplay_" + std::to_string(getpid()));
-    FirstSession() { std::filesystem::create_directories(dir); }
-    ~FirstSession() override { std::filesystem::remove_all(dir); }
+    TempFolder dir;
 
     // A fresh store every time; returns the engine after 400 s of play.
     std::unique_ptr<gs::Engine> play() {

@@ -2,36 +2,17 @@
 #include <filesystem>
 #include <set>
 
-#include <unistd.h>
-
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "platform/render/window_system.h"
 #include "support/arcade_table.h"
+#include "support/frame_pixels.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 using gs::test::ArcadeTable;
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<Uint32> pixels;  // ARGB8888
-};
-
-Picture read(const std::filesystem::path& file) {
-    Picture picture;
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) return picture;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    picture.width = s->w;
-    picture.height = s->h;
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x) picture.pixels.push_back(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x]);
-    SDL_FreeSurface(s);
-    return picture;
-}
+using Picture = gs::test::Frame;
 
 size_t distinctColours(const Picture& p) {
     return std::set<Uint32>(p.pixels.begin(), p.pixels.end()).size();
@@ -46,14 +27,12 @@ double changed(const Picture& a, const Picture& b) {
 
 class ArcadePictures : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("gapshot_arcade_shots_" + std::to_string(getpid()));
-    ArcadePictures() { std::filesystem::create_directories(dir); }
-    ~ArcadePictures() override { std::filesystem::remove_all(dir); }
+    TempFolder dir;
 
     Picture shoot(ArcadeTable& table, const std::string& name) {
         const std::filesystem::path file = dir / (name + ".png");
         EXPECT_TRUE(table.game().engine().saveScreenshot(file)) << name;
-        return read(file);
+        return gs::test::readPng(file);
     }
 };
 

@@ -1,10 +1,6 @@
 // A won match killed right after each write it makes: every reopened store
 // holds the progress from before the win, after the win panel or after the
 // double reward, never a part of one and a part of another.
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -13,7 +9,7 @@
 #include "match_fixture.h"
 #include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
-#include "platform/prefs/temp_folder.h"
+#include "support/kill_at_each_write.h"
 
 namespace {
 
@@ -47,66 +43,41 @@ Progress progressIn(const fs::path& file, gs::Log& log) {
     return progress;
 }
 
-// Child side: wins the level, watches the double reward, leaves; the store's
-// `killAt`-th write (a key or a commit) ends the process on the spot.
-[[noreturn]] void winAndDieAtWrite(const fs::path& file, int killAt) {
-    try {
-        gs::EngineOptions options = gs::test::TestGame::withTestData();
-        options.memoryPrefs = false;
-        options.prefsFile = file;
-        gs::test::TestGame game(options);
-        int writes = 0;
-        game.prefs().setWriteHook([&] {
-            if (++writes == killAt) raise(SIGKILL);
-        });
-        game.loadJson(match_test::fixture("arcade.json").dump());
-        game.frames(1);
-        Manager& manager = *Manager::instance(game.world());
-        manager.currentScorePlayer = manager.requriedToWin - 1;
-        manager.addCurrentScore();
-        game.seconds(2.5);  // the win panel opens
-        manager.DoubleScore();
-        manager.loadArcadeScene();
-    } catch (...) {
-        _exit(3);
-    }
-    _exit(0);
+// Wins the level, watches the double reward, leaves.
+void winAndLeave(const fs::path& file, int killAt) {
+    gs::test::TestGame game(gs::test::onStoreFile(gs::test::TestGame::withTestData(), file));
+    gs::test::killAtWrite(game.prefs(), killAt);
+    game.loadJson(match_test::fixture("arcade.json").dump());
+    game.frames(1);
+    Manager& manager = *Manager::instance(game.world());
+    manager.currentScorePlayer = manager.requriedToWin - 1;
+    manager.addCurrentScore();
+    game.seconds(2.5);  // the win panel opens
+    manager.DoubleScore();
+    manager.loadArcadeScene();
 }
 
 TEST(WonLevelKill, EveryKillLeavesWholeProgress) {
     const std::vector<Progress> wholeStates{kBeforeTheWin, kAfterTheWinPanel, afterTheDoubleReward()};
-    std::vector<size_t> seen;  // index into wholeStates, one a round
-    for (int killAt = 1;; ++killAt) {
-        SCOPED_TRACE("killed at write " + std::to_string(killAt));
-        ASSERT_LT(killAt, 40) << "the match never finished";
-        TempFolder folder;
-        const fs::path file = folder / "prefs.db";
-        {
-            gs::Log log;
-            auto store = gs::PrefStore::openFile(file, log);
-            store->transaction([&] {
-                for (const auto& [key, value] : kBeforeTheWin) store->setInt(key, value);
-            });
-        }
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) winAndDieAtWrite(file, killAt);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-
+    std::vector<size_t> seen;  // index into wholeStates, one a run
+    const auto prepare = [](const fs::path& file) {
         gs::Log log;
-        const Progress reopened = progressIn(file, log);
+        auto store = gs::PrefStore::openFile(file, log);
+        store->transaction([&] {
+            for (const auto& [key, value] : kBeforeTheWin) store->setInt(key, value);
+        });
+    };
+    gs::test::killAtEachWrite(40, prepare, winAndLeave, [&](const gs::test::KillRun& run) {
+        gs::Log log;
+        const Progress reopened = progressIn(run.file, log);
         EXPECT_TRUE(log.lines().empty()) << "the file opened cleanly";
         const auto whole = std::find(wholeStates.begin(), wholeStates.end(), reopened);
         ASSERT_NE(whole, wholeStates.end()) << "a mix of old and new progress: " << text(reopened);
         seen.push_back(static_cast<size_t>(whole - wholeStates.begin()));
-        if (WIFEXITED(status)) {
-            ASSERT_EQ(WEXITSTATUS(status), 0);
+        if (run.finished) {
             EXPECT_EQ(seen.back(), 2u);
-            break;
         }
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-    }
+    });
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << "progress never went back";
     EXPECT_EQ(seen.front(), 0u) << "the first kill lands inside the win's transaction";
     EXPECT_NE(std::find(seen.begin(), seen.end(), 1u), seen.end()) << "a kill landed between the two actions";

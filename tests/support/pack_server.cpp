@@ -79,6 +79,7 @@ void PackServer::start() {
                                                       sink.write(body->data() + offset, half - offset);
                                                       return true;
                                                   }
+                                                  ++stalls_;
                                                   while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
                                                   return false;
                                               });

@@ -44,6 +44,8 @@ public:
     int port() const { return port_; }
     std::string url(const std::string& path) const;
     int requests() const { return requests_; }
+    // Responses that have sent half their body under Fault::Stall and wait.
+    int stalls() const { return stalls_; }
 
     // Stops listening (requests in progress end); start() listens again on the same port.
     void stop();
@@ -58,6 +60,7 @@ private:
     std::atomic<Fault> fault_{Fault::None};
     std::atomic<size_t> throttle_{0};
     std::atomic<int> requests_{0};
+    std::atomic<int> stalls_{0};
     std::atomic<bool> stopping_{false};
     int port_ = 0;
 };

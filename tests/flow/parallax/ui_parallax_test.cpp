@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
-#include "platform/ui/ui_fixture.h"
+#include "support/ui_fixture.h"
 
 namespace {
 

@@ -9,8 +9,9 @@
 #include "platform/core/log.h"
 #include "platform/data/component_table.h"
 #include "platform/input/input_system.h"
-#include "platform/render/frame_pixels.h"
-#include "platform/ui/ui_fixture.h"
+#include "support/frame_pixels.h"
+#include "support/temp_folder.h"
+#include "support/ui_fixture.h"
 
 namespace gs::test {
 
@@ -120,7 +121,8 @@ TEST(AdsSystem, TheBannerTakesOnlyThePressesOnIt) {
 }
 
 TEST(AdsSystem, ScriptedLinesActOnTheAdvertAndInspectShowsTheRecord) {
-    const auto script = std::filesystem::temp_directory_path() / "gapshot_ads_script.jsonl";
+    const TempFolder scratch;
+    const auto script = scratch / "ads.jsonl";
     std::ofstream(script) << R"({"t": 3.0, "ad": "click"})" "\n"
                           << R"({"t": 3.5, "click": "Canvas/Game"})" "\n"
                           << R"({"t": 4.0, "ad": "skip"})" "\n"
@@ -136,7 +138,6 @@ TEST(AdsSystem, ScriptedLinesActOnTheAdvertAndInspectShowsTheRecord) {
     g.game.seconds(3.0);
     EXPECT_EQ(g.probe().presses, 0) << "a scripted UI click does not reach a hidden game";
     const OrderedJson doc = g.game.engine().inspect()["ads"];
-    std::filesystem::remove(script);
 
     EXPECT_EQ(doc["fill"], "ready");
     EXPECT_EQ(doc["initialised"], true);

@@ -6,10 +6,11 @@
 #include <map>
 #include <set>
 
-#include "platform/core/probe.h"
 #include "platform/render/world_graphic.h"
 #include "platform/ui/graphic.h"
-#include "platform/data/fields.h"
+#include "support/fields.h"
+#include "support/probe.h"
+#include "support/temp_folder.h"
 #include "support/test_game.h"
 
 namespace gs::test {
@@ -49,7 +50,8 @@ Routine noteEachFrame(Probe& owner) {
 // One frame with something in every step: a physics step (0.02 s frames), a
 // due call and routine, an object destroyed and a scene change asked for.
 TEST(FrameOrder, OneFrameRunsItsStepsInTheWrittenOrder) {
-    const std::filesystem::path shot = testing::TempDir() + "gapshot_frame_order.png";
+    const TempFolder scratch;
+    const std::filesystem::path shot = scratch / "frame_order.png";
     EngineOptions options = atFrameTime(0.02f);
     options.assetsRoot = fixtures("good");
     options.screenshotsAt = {{0.02, shot}};  // headless runs draw for it
@@ -80,7 +82,6 @@ TEST(FrameOrder, OneFrameRunsItsStepsInTheWrittenOrder) {
     };
     EXPECT_EQ(calls(), expected);
     EXPECT_NE(game.find("Extra"), nullptr);
-    std::filesystem::remove(shot);
 
     // The same calls, as steps of frame.h.
     const std::map<std::string, std::string_view> stepOf = {

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "platform/core/log.h"
-#include "platform/prefs/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace gs {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "platform/data/fields.h"
+#include "support/fields.h"
 #include "support/test_game.h"
 
 namespace gs::test {

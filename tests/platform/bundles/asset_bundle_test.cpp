@@ -7,7 +7,7 @@
 #include "platform/bundles/pack_writer.h"
 #include "platform/core/world.h"
 #include "platform/data/assets.h"
-#include "platform/prefs/temp_folder.h"
+#include "support/temp_folder.h"
 #include "support/test_pack.h"
 
 namespace gs::test {

@@ -4,7 +4,7 @@
 
 #include "platform/bundles/bundle_cache.h"
 #include "platform/bundles/cache_listing.h"
-#include "platform/prefs/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace gs::test {
 namespace {

@@ -15,10 +15,11 @@
 #include "platform/bundles/bundle_service.h"
 #include "platform/bundles/pack_writer.h"
 #include "platform/core/world.h"
-#include "platform/prefs/temp_folder.h"
 #include "support/pack_server.h"
 #include "support/picture_fixture.h"
+#include "support/temp_folder.h"
 #include "support/test_pack.h"
+#include "support/wait.h"
 
 namespace gs::test {
 namespace {
@@ -74,12 +75,10 @@ protected:
 
     // Delivers results as the frame's input step would, until the download is done.
     static void await(BundleService& service, const BundleDownload& download) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!download.isDone() && std::chrono::steady_clock::now() < giveUp) {
+        ASSERT_TRUE(gs::test::waitUntil([&] {
             service.deliver();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(download.isDone());
+            return download.isDone();
+        }));
     }
     std::shared_ptr<BundleDownload> fetch(BundleService& service, const std::string& url, int version = 0) {
         auto download = service.loadFromCacheOrDownload(url, version);
@@ -234,8 +233,7 @@ TEST_F(BundleDownloads, ADownloadStoppedHalfWayLeavesNoCacheEntry) {
         // The game quits, or the scene that wanted it goes, half-way through.
         BundleService service(patient, world, nullptr);
         auto download = service.loadFromCacheOrDownload("crates.zip", 0);
-        while (server.requests() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_TRUE(gs::test::waitUntil([&] { return server.stalls() > 0; })) << "half the pack is sent";
         service.deliver();
         EXPECT_FALSE(download->isDone());
         download.reset();
@@ -273,10 +271,7 @@ TEST_F(BundleDownloads, ARunKilledMidDownloadLeavesNoCacheEntry) {
         for (const std::string& name : cacheFiles()) count += name.ends_with(".part");
         return count;
     };
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while ((server.requests() == 0 || partFiles() == 0) && std::chrono::steady_clock::now() < giveUp)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(gs::test::waitUntil([&] { return server.stalls() > 0 && partFiles() > 0; })) << "half the pack is sent";
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     ASSERT_EQ(partFiles(), 1);

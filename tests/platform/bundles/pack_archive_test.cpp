@@ -4,7 +4,7 @@
 
 #include "platform/bundles/pack_archive.h"
 #include "platform/bundles/pack_writer.h"
-#include "platform/prefs/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace gs::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/core/log.h"
 
-#include "probe.h"
+#include "support/probe.h"
 #include "support/test_game.h"
 
 namespace gs::test {

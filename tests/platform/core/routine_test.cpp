@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "platform/core/log.h"
-#include "probe.h"
+#include "support/probe.h"
 #include "support/test_game.h"
 
 namespace gs::test {

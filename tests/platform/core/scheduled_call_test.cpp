@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
-#include "probe.h"
+#include "support/probe.h"
 #include "support/test_game.h"
 
 namespace gs::test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "fields.h"
 #include "platform/data/object_report.h"
+#include "support/fields.h"
 #include "support/test_game.h"
 
 namespace gs::test {

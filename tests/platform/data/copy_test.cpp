@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "fields.h"
 #include "platform/core/log.h"
 #include "platform/data/object_report.h"
+#include "support/fields.h"
 #include "support/test_game.h"
 
 namespace gs::test {

@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "fields.h"
 #include "platform/core/log.h"
-#include "platform/prefs/temp_folder.h"
+#include "support/fields.h"
+#include "support/temp_folder.h"
 #include "support/test_game.h"
 
 namespace gs::test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fields.h"
+#include "support/fields.h"
 #include "support/test_game.h"
 
 namespace gs::test {

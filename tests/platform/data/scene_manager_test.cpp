@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fields.h"
 #include "platform/core/log.h"
+#include "support/fields.h"
 #include "support/test_game.h"
 
 namespace gs::test {

@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/input/input_system.h"
+#include "support/temp_folder.h"
 #include "support/test_game.h"
 
 namespace {
@@ -129,7 +130,8 @@ SDL_Event escape(bool repeat) {
 }
 
 TEST(ScriptedInput, RecordedWindowEventsReplayAsAScript) {
-    const auto file = std::filesystem::temp_directory_path() / "gapshot_record_test.jsonl";
+    const TempFolder scratch;
+    const auto file = scratch / "recorded.jsonl";
     {
         TestGame recording;
         gs::InputSystem recorder(recording.world(), file);
@@ -140,7 +142,6 @@ TEST(ScriptedInput, RecordedWindowEventsReplayAsAScript) {
     std::ifstream in(file);
     std::vector<Json> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(Json::parse(line));
-    std::filesystem::remove(file);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0]["pointer"], "down");
     EXPECT_EQ(lines[0]["x"], 440);

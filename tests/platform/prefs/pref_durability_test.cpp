@@ -10,7 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/prefs/pref_store.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace gs {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 #include "test_files.h"
 
 namespace gs {

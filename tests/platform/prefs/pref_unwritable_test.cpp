@@ -3,16 +3,21 @@
 // condition ends saves them all. Nothing is moved aside or reset.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <unistd.h>
+
+#include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
+#include "support/temp_folder.h"
 #include "support/test_game.h"
-#include "temp_folder.h"
+#include "support/wait.h"
 #include "test_files.h"
 
 namespace gs {
@@ -136,6 +141,15 @@ TEST(PrefUnwritable, DuringPlayAFailedWriteWaitsInMemoryForTheNext) {
     }
 }
 
+// Whether the thread is asleep, as SQLite's wait for a lock leaves it.
+bool asleep(pid_t thread) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t name = line.rfind(')');  // the state follows the thread's name
+    return name != std::string::npos && line.size() > name + 2 && line[name + 2] == 'S';
+}
+
 // Closing is not a frame: the last save waits out a lock that ends soon after.
 TEST(PrefUnwritable, TheLastSaveOutwaitsAShortLock) {
     Log log;
@@ -147,12 +161,15 @@ TEST(PrefUnwritable, TheLastSaveOutwaitsAShortLock) {
     other.run("BEGIN IMMEDIATE");
     winALevel(*store);
     ASSERT_FALSE(store->saveUnsaved());
-    std::thread release([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        other.run("COMMIT");
+    std::atomic<pid_t> closer{0};
+    std::thread close([&] {
+        closer = gettid();
+        store.reset();
     });
-    store.reset();
-    release.join();
+    // The lock ends once the closing save waits for it.
+    EXPECT_TRUE(gs::test::waitUntil([&] { return closer != 0 && asleep(closer); }));
+    other.run("COMMIT");
+    close.join();
     EXPECT_EQ(PrefStore::openFile(file, log)->getInt("totalCoins"), 350);
 }
 

@@ -6,8 +6,8 @@
 #include "platform/data/assets.h"
 #include "platform/render/picture_header.h"
 #include "platform/render/sprite.h"
-#include "platform/prefs/temp_folder.h"
 #include "support/picture_fixture.h"
+#include "support/temp_folder.h"
 
 namespace gs::test {
 namespace {

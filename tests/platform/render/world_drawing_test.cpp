@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "frame_pixels.h"
 #include "platform/data/scene_loader.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "support/frame_pixels.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "../render/frame_pixels.h"
 #include "platform/ui/image.h"
-#include "ui_fixture.h"
+#include "support/frame_pixels.h"
+#include "support/ui_fixture.h"
 
 namespace {
 

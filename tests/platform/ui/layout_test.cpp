@@ -2,7 +2,7 @@
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/ui_raycast.h"
 #include "platform/ui/ui_system.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 using gs::test::EventRecorder;
 using gs::test::MouseRecorder;

@@ -2,7 +2,7 @@
 
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_system.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 namespace {
 

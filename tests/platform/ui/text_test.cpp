@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "../render/frame_pixels.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text_cache.h"
-#include "ui_fixture.h"
+#include "support/frame_pixels.h"
+#include "support/ui_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_system.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 namespace gs::test {
 

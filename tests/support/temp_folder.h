@@ -8,7 +8,7 @@
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gapshot-prefs-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "gapshot-test-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
     }
     ~TempFolder() {

@@ -1,8 +1,11 @@
 #pragma once
-// Draws a test game's current frame off-screen and reads its pixels back.
+// Draws a test game's current frame off-screen and reads its pixels back,
+// or reads them from a PNG the game wrote.
+#include <filesystem>
 #include <vector>
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <glm/glm.hpp>
 
 #include "platform/render/window_system.h"
@@ -29,6 +32,22 @@ inline Frame renderFrame(TestGame& game) {
     frame.height = painter->height();
     frame.pixels.resize(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height));
     SDL_RenderReadPixels(painter->sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, frame.pixels.data(), frame.width * 4);
+    return frame;
+}
+
+// An empty frame when the file cannot be read as a picture.
+inline Frame readPng(const std::filesystem::path& file) {
+    Frame frame;
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) return frame;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return frame;
+    frame.width = s->w;
+    frame.height = s->h;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) frame.pixels.push_back(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x]);
+    SDL_FreeSurface(s);
     return frame;
 }
 
