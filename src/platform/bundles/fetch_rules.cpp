@@ -66,7 +66,8 @@ std::string TransferWatch::verdict(Clock::time_point now) {
     if (secondsSince(start_, now) > deadline)
         return "the download took longer than the " + secondsText(deadline) + " allowed for " +
                std::to_string(static_cast<std::uint64_t>(size)) + " bytes";
-    if (answered_ && secondsSince(windowStart_, now) >= rules_.lowSpeedSeconds) {
+    // A window in which nothing came is the stall rule's to judge, however long it runs.
+    if (answered_ && received_ > windowBytes_ && secondsSince(windowStart_, now) >= rules_.lowSpeedSeconds) {
         const double rate = static_cast<double>(received_ - windowBytes_) / secondsSince(windowStart_, now);
         if (rate < rules_.minBytesPerSecond)
             return "the download was slower than " + std::to_string(static_cast<long long>(rules_.minBytesPerSecond)) +

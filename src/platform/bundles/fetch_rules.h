@@ -12,8 +12,9 @@ namespace gs {
 struct TransferRules {
     double connectTimeoutSeconds = 10.0;
     double stallTimeoutSeconds = 15.0;  // nothing received for this long
-    // Fewer than minBytesPerSecond on average over a window of lowSpeedSeconds:
-    // a download that trickles a byte at a time never stalls, but ends here.
+    // Fewer than minBytesPerSecond on average over a window of lowSpeedSeconds
+    // in which something arrived: a download that trickles a byte at a time
+    // never stalls, but ends here.
     double minBytesPerSecond = 1024.0;
     double lowSpeedSeconds = 20.0;
     // The whole download may take deadlineSeconds, plus a second for every

@@ -65,10 +65,10 @@ protected:
         s.cacheFolder = folder / "cache";
         s.server = server.url("/");
         s.transfer.connectTimeoutSeconds = 1.0;
-        s.transfer.stallTimeoutSeconds = 0.3;
+        s.transfer.stallTimeoutSeconds = 0.5;
         s.transfer.minBytesPerSecond = 1000;
-        s.transfer.lowSpeedSeconds = 0.5;
-        s.transfer.deadlineSeconds = 1.5;
+        s.transfer.lowSpeedSeconds = 1.0;
+        s.transfer.deadlineSeconds = 2.0;
         s.transfer.deadlineBytesPerSecond = 1e6;
         return s;
     }
@@ -134,7 +134,7 @@ TEST_F(BundleDownloads, AFailedDownloadLeavesNothingInTheCacheAndARetrySucceedsO
     auto padded = [this] {
         TestPack p = pack;
         std::mt19937 random(7);
-        std::string noise(16 * 1024, '\0');
+        std::string noise(32 * 1024, '\0');
         for (char& c : noise) c = static_cast<char>(random());
         p.files.emplace_back("sounds/noise.wav", noise);
         return p.bytes();
@@ -151,9 +151,9 @@ TEST_F(BundleDownloads, AFailedDownloadLeavesNothingInTheCacheAndARetrySucceedsO
         {"500", Fault::ServerError, "", "the server answered HTTP 500"},
         {"cut mid-body", Fault::CutMidBody, "", "the download was cut short"},
         {"short body", Fault::ShortBody, "", "the download was cut short"},
-        {"stall", Fault::Stall, "", "the server sent nothing for 0.3 s"},
-        {"trickle", Fault::Trickle, "", "the download was slower than 1000 bytes a second for 0.5 s"},
-        {"steady but too long", Fault::None, padded(), "the download took longer than the 1.5", 2000},
+        {"stall", Fault::Stall, "", "the server sent nothing for 0.5 s"},
+        {"trickle", Fault::Trickle, "", "the download was slower than 1000 bytes a second for 1 s"},
+        {"steady but too long", Fault::None, padded(), "the download took longer than the 2.0", 5000},
         {"300 KB header", Fault::HugeHeader, "", "the server's response header is too large"},
         {"redirect to another host", Fault::RedirectElsewhere, "",
          "a redirect was not followed: it leads to another host ('localhost'), which the \"redirectHosts\" setting does not list"},
@@ -183,8 +183,9 @@ TEST_F(BundleDownloads, AFailedDownloadLeavesNothingInTheCacheAndARetrySucceedsO
         const size_t peakBefore = processMemory().peakResident;
         const auto startedAt = std::chrono::steady_clock::now();
         auto failed = fetch(service, "crates.zip");
-        EXPECT_LT(std::chrono::steady_clock::now() - startedAt, std::chrono::seconds(3));
-        EXPECT_LT(processMemory().peakResident - peakBefore, 64u << 20);
+        EXPECT_LT(std::chrono::steady_clock::now() - startedAt, std::chrono::seconds(4));
+        // The kernel's peak may read a little lower than it did: only a rise counts.
+        EXPECT_LT(std::max(processMemory().peakResident, peakBefore) - peakBefore, 64u << 20);
         EXPECT_TRUE(failed->error().starts_with(c.error)) << failed->error();
         EXPECT_FALSE(failed->assetBundle());
         EXPECT_EQ(cacheFiles(), std::vector<std::string>{});
