@@ -5,11 +5,15 @@
 #include "app/match_chain.h"
 #include "controls/two_player_autoplayer.h"
 #include "match/autoplayer.h"
+#include "match/player_model.h"
 #include "platform/app/standard_systems.h"
 
 void addGameOptions(CLI::App& cli, GameOptions& options) {
-    CLI::Option* autoplay = cli.add_flag("--autoplay", options.autoplay,
-                                         "built-in players: the near side of the arcade, both sides of the two-player table");
+    CLI::Option* autoplay =
+        cli.add_flag("--autoplay", options.autoplay, "built-in players: the near side of the arcade, both sides of the two-player table");
+    cli.add_option("--model", options.model, "with --autoplay: how the built-in players play: novice, average (default) or expert")
+        ->check(CLI::IsMember(playerModelNames()))
+        ->needs(autoplay);
     cli.add_flag("--demo-report", options.demoReport, "print the course and result of the match at the end");
     cli.add_option("--matches", options.matches,
                    "with --autoplay: play N arcade matches in a row through the menu, print a line (result, "
@@ -23,8 +27,8 @@ void setupGame(gs::Engine& engine, const GameOptions& options) {
     gs::installStandardSystems(engine);
     if (options.autoplay) {
         gs::GameObject* player = engine.world().createObject("Autoplayer");
-        player->addComponent<Autoplayer>();
-        player->addComponent<TwoPlayerAutoplayer>();
+        player->addComponent<Autoplayer>()->model = options.model;
+        player->addComponent<TwoPlayerAutoplayer>()->model = options.model;
         if (options.matches > 0) {
             MatchChain* chain = player->addComponent<MatchChain>();
             chain->matches = options.matches;

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include <CLI/CLI.hpp>
 
 #include "platform/app/engine.h"
@@ -6,6 +8,7 @@
 // The game's own command-line options and its set-up around the engine.
 struct GameOptions {
     bool autoplay = false;
+    std::string model = "average";  // the built-in players' model (match/player_model.h)
     bool demoReport = false;
     int matches = 0;  // with the built-in player: this many arcade matches in a row, then stop
 };

@@ -79,15 +79,16 @@ void TwoPlayerAutoplayer::update() {
     record();
     Manager* manager = Manager::instance(world());
     const bool playing = manager && !manager->aracde && gs::Camera::main(world());
+    const PlayerModel playingAs = playerModelNamed(model).value_or(defaultPlayerModel());
     for (Side* side : {&near_, &far_}) {
         if (playing)
-            play(*side, manager->runTime);
+            play(*side, manager->runTime, playingAs);
         else
             letGo(*side);
     }
 }
 
-void TwoPlayerAutoplayer::play(Side& side, bool running) {
+void TwoPlayerAutoplayer::play(Side& side, bool running, const PlayerModel& playing) {
     gs::GameObject* puck = side.puck.get();
     const std::optional<PuckView> view = puck ? viewOf(*puck) : std::nullopt;
     if (side.gesture.busy() && !view) {
@@ -96,26 +97,27 @@ void TwoPlayerAutoplayer::play(Side& side, bool running) {
     }
     if (!side.gesture.busy()) {
         side.waited += clock().deltaTime;
-        if (!running || side.waited < thinkTime) return;
+        if (!running || side.waited < playing.thinkTime) return;
         const std::vector<gs::GameObject*> pucks = shootablePucks(world(), side.far);
-        if (!pucks.empty()) press(side, *pucks[static_cast<size_t>(random().range(0, static_cast<int>(pucks.size())))]);
+        if (!pucks.empty())
+            press(side, *pucks[static_cast<size_t>(random().range(0, static_cast<int>(pucks.size())))], playing);
         return;
     }
-    const bool shot = side.gesture.step(input(), view->slingBound, [&] {
+    const bool shot = side.gesture.step(input(), clock().deltaTime, view->slingBound, [&] {
         const glm::vec3 at = puck->transform().position();
-        const glm::vec3 aim = gapCentre + glm::vec3(random().range(-aimSpread, aimSpread), 0.0f, 0.0f);
+        const glm::vec3 aim = gapCentre + glm::vec3(random().range(-playing.aimSpread, playing.aimSpread), 0.0f, 0.0f);
         // From the far band a puck flies along its down direction.
         const glm::vec3 along = side.far ? at - aim : aim - at;
-        // Each pixel of sideways movement turns the puck by half a degree.
-        return 2.0f * std::atan2(along.x, along.y) * kRadToDeg;
+        return ShotGesture::aimPixels(std::atan2(along.x, along.y) * kRadToDeg, world());
     });
     if (shot && !matches_.empty()) matches_.back().noteShot(puck->name(), clock().time);
     if (!side.gesture.busy()) letGo(side);
 }
 
-void TwoPlayerAutoplayer::press(Side& side, gs::GameObject& puck) {
+void TwoPlayerAutoplayer::press(Side& side, gs::GameObject& puck, const PlayerModel& playing) {
     const PuckView view = *viewOf(puck);
     side.puck = &puck;
+    side.gesture.pace = ShotGesture::paceOf(playing, world());
     const float pullY = side.far ? view.farPullLimit - pullDepth * 0.5f : view.nearPullLimit + pullDepth * 0.5f;
     const float laneX = shot_planning::clearLane(puck, view.minX, view.maxX, pullY, {gapCentre.x, gapCentre.y}, side.far);
     side.gesture.press(input(), toScreen(world(), puck.transform().position()), toScreen(world(), {laneX, 0.0f, 0.0f}).x,

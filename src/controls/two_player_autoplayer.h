@@ -1,10 +1,12 @@
 #pragma once
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "match/match_record.h"
+#include "match/player_model.h"
 #include "match/shot_gesture.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
@@ -25,8 +27,7 @@ public:
         float waited = 0.0f;
     };
 
-    float thinkTime = 1.6f;  // seconds between one side's shots
-    float aimSpread = 0.5f;  // world units of randomness around the gap
+    std::string model = "average";  // the built-in model both sides play as
     glm::vec3 gapCentre{0.0f};
     float pullDepth = 0.6f;  // how far past the band contact a puck is pulled
 
@@ -35,15 +36,14 @@ public:
     const std::vector<MatchRecord>& matches() const { return matches_; }
 
     template <class T> static void describe(T& t) {
-        t.field("thinkTime", &TwoPlayerAutoplayer::thinkTime);
-        t.field("aimSpread", &TwoPlayerAutoplayer::aimSpread);
+        t.field("model", &TwoPlayerAutoplayer::model);
         t.field("gapCentre", &TwoPlayerAutoplayer::gapCentre);
         t.field("pullDepth", &TwoPlayerAutoplayer::pullDepth);
     }
 
 private:
-    void play(Side& side, bool running);
-    void press(Side& side, gs::GameObject& puck);
+    void play(Side& side, bool running, const PlayerModel& playing);
+    void press(Side& side, gs::GameObject& puck, const PlayerModel& playing);
     void letGo(Side& side);
     void record();
 

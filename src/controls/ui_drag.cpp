@@ -5,13 +5,9 @@
 #include "match/sling_shot_band.h"
 #include "platform/camera/camera.h"
 #include "platform/data/component_table.h"
+#include "platform/input/input_system.h"
 
 GS_COMPONENT(UIDrag);
-
-namespace {
-// The "Mouse X" scale: each finger aims its own puck by its own sideways movement.
-constexpr float kAxisPerPixel = 0.1f;
-}  // namespace
 
 void UIDrag::start() {
     rb2d = getComponent<gs::Rigidbody2D>();
@@ -52,7 +48,7 @@ void UIDrag::onDrag(const gs::PointerEvent& event) {
             y = puck_steps::clampTo(curPosition.y, minYposEnemy, maxYposEnemy);
         }
         puck_steps::pullTo(transform(), y);
-        puck_steps::aim(transform(), event.delta.x * kAxisPerPixel);
+        puck_steps::aim(transform(), event.delta.x * input().axisPerPixel());
         return;
     }
 

@@ -41,6 +41,7 @@ void Autoplayer::press(DragObject& chosen, bool forCoins) {
         coins.erase(coins.begin() + static_cast<std::ptrdiff_t>(drawn));
     }
     gesture.pointerId = pointerId;
+    gesture.pace = ShotGesture::paceOf(playing(), world());
     gesture.press(input(), toScreen(chosen.transform().position()), toScreen({laneX, 0.0f, 0.0f}).x, toScreen({0.0f, pullY, 0.0f}).y);
 }
 
@@ -62,25 +63,30 @@ void Autoplayer::update() {
         letGo();
         return;
     }
+    const PlayerModel play = playing();
+    // A person first takes in the table when the clock starts.
+    if (manager->runTime && !clockRan) waited = play.thinkTime - play.reaction;
+    clockRan = manager->runTime;
     if (!gesture.busy()) {
         waited += clock().deltaTime;
-        if (!manager->runTime || waited < thinkTime) return;
+        if (!manager->runTime || waited < play.thinkTime) return;
         const std::vector<DragObject*> pucks = shot_planning::shootablePucks(world());
         if (!pucks.empty())
             press(*pucks[static_cast<size_t>(random().range(0, static_cast<int>(pucks.size())))], manager->bonus);
         return;
     }
-    const bool shot = gesture.step(input(), d->slingBound, [&] {
-        // The aim misses by up to `aimSpread` where the line crosses the gap.
+    const bool shot = gesture.step(input(), clock().deltaTime, d->slingBound, [&] {
+        // The aim misses by up to the model's spread where the line crosses the gap.
         const glm::vec3 at = d->transform().position();
         const float t = (gapCentre.y - at.y) / (aimPoint.y - at.y);
-        const glm::vec3 aim(at.x + (aimPoint.x - at.x) * t + random().range(-aimSpread, aimSpread), gapCentre.y, 0.0f);
-        // Each pixel of sideways movement turns the puck by half a degree.
-        return 2.0f * std::atan2(aim.x - at.x, aim.y - at.y) * kRadToDeg;
+        const glm::vec3 aim(at.x + (aimPoint.x - at.x) * t + random().range(-play.aimSpread, play.aimSpread), gapCentre.y, 0.0f);
+        return ShotGesture::aimPixels(std::atan2(aim.x - at.x, aim.y - at.y) * kRadToDeg, world());
     });
     if (shot && !matches_.empty()) matches_.back().noteShot(d->gameObject().name(), clock().time);
     if (!gesture.busy()) letGo();
 }
+
+PlayerModel Autoplayer::playing() const { return playerModelNamed(model).value_or(defaultPlayerModel()); }
 
 void Autoplayer::forgetEarlierMatches() {
     if (matches_.size() > 1) matches_.erase(matches_.begin(), matches_.end() - 1);

@@ -45,6 +45,8 @@ void MatchRecord::observe(double now, float deltaTime, const std::vector<glm::ve
     if (manager->runTime) {
         still_ = moving || scoreChanged ? 0.0f : still_ + deltaTime;
         longestStill_ = std::max(longestStill_, still_);
+        if (lastShotAt_ < 0.0) lastShotAt_ = now;
+        longestPause_ = std::max(longestPause_, static_cast<float>(now - lastShotAt_));
     }
     played_ = seconds_ - std::max(manager->time, 0.0f);
     timeLeft_ = manager->time;
@@ -64,6 +66,7 @@ void MatchRecord::noteScore(double now) {
 
 void MatchRecord::noteShot(const std::string& puck, double now) {
     ++shots_;
+    lastShotAt_ = now;
     course_.push_back(fmt::format("shot {} at {:.1f} s", puck, now));
 }
 
@@ -76,7 +79,8 @@ std::string MatchRecord::resultLine() const {
 void MatchRecord::write(std::ostream& out) const {
     for (const std::string& line : course_) out << line << "\n";
     if (!coinsTaken_.empty()) out << "coins taken: " << fmt::format("{}", fmt::join(coinsTaken_, " ")) << "\n";
-    out << fmt::format("result: {}, {} {} : {} {}, {} s left, {:.1f} s played, {} shots, {} coins, longest still {:.1f} s\n",
+    out << fmt::format("result: {}, {} {} : {} {}, {} s left, {:.1f} s played, {} shots, {} coins, longest still {:.1f} s, "
+                       "longest pause {:.1f} s\n",
                        resultLine(), near_, std::max(playerScore_, 0), std::max(enemyScore_, 0), far_,
-                       static_cast<int>(timeLeft_), played_, shots_, coinsTaken_.size(), longestStill_);
+                       static_cast<int>(timeLeft_), played_, shots_, coinsTaken_.size(), longestStill_, longestPause_);
 }

@@ -31,6 +31,9 @@ public:
     // The longest stretch of running clock with nothing moving and no score change.
     float longestStill() const { return longestStill_; }
     int shots() const { return shots_; }
+    // The longest stretch of running clock without a shot (from the clock's start to the first shot, between shots,
+    // and from the last shot on).
+    float longestPause() const { return longestPause_; }
     // The names of the coins picked up, in the order they went.
     const std::vector<std::string>& coinsTaken() const { return coinsTaken_; }
 
@@ -55,6 +58,8 @@ private:
     float still_ = 0.0f, longestStill_ = 0.0f;
     std::vector<glm::vec3> lastPositions_;
     int shots_ = 0;
+    double lastShotAt_ = -1.0;  // or the clock's start; negative until the clock runs
+    float longestPause_ = 0.0f;
     std::vector<std::pair<std::string, gs::Ref<gs::GameObject>>> coinsLeft_;
     std::vector<std::string> coinsTaken_;
 };

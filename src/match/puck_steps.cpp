@@ -36,6 +36,8 @@ void straightenOnce(gs::Transform& puck, bool& rotationSet) {
 
 void pullTo(gs::Transform& puck, float y) { puck.setPosition({puck.position().x, y, 0.0f}); }
 
+float aimReadingFor(float degrees) { return degrees / kAimDegreesPerUnit; }
+
 void aim(gs::Transform& puck, float mouseX, bool mirrored) {
     const float turn = clampTo(mouseX * kAimDegreesPerUnit * kDegToRad, -kAimClamp, kAimClamp);
     puck.rotate({0.0f, 0.0f, 1.0f}, mirrored ? turn : -turn);

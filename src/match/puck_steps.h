@@ -38,6 +38,8 @@ void pullTo(gs::Transform& puck, float y);
 // "Mouse X" reading: pointer to the right turns its up direction right, or
 // left for a puck aimed from the far side (`mirrored`).
 void aim(gs::Transform& puck, float mouseX, bool mirrored = false);
+// The "Mouse X" reading that turns a pulled puck by `degrees`.
+float aimReadingFor(float degrees);
 
 // The puck's first two children are its aim indicators 0 and 1.
 void showIndicator(gs::GameObject& puck, int index, bool shown);

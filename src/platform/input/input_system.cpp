@@ -286,13 +286,15 @@ glm::vec2 InputSystem::pointerPosition() const {
     return p ? p->position : glm::vec2(0.0f);
 }
 
+float InputSystem::axisPerPixel() const { return kAxisPerPixel; }
+
 float InputSystem::getAxis(std::string_view name) const {
     const auto pressed = [this](Key a, Key b) { return getKey(a) || getKey(b) ? 1.0f : 0.0f; };
     if (name == "Mouse X" || name == "Mouse Y") {
         const Pointer* p = readingPointer();
         if (!p) return 0.0f;
         // Window pixels run downward; the axis reads upward movement as positive.
-        return name == "Mouse X" ? p->delta.x * kAxisPerPixel : -p->delta.y * kAxisPerPixel;
+        return name == "Mouse X" ? p->delta.x * axisPerPixel() : -p->delta.y * axisPerPixel();
     }
     if (name == "Horizontal") return pressed(Key::Right, Key::D) - pressed(Key::Left, Key::A);
     if (name == "Vertical") return pressed(Key::Up, Key::W) - pressed(Key::Down, Key::S);

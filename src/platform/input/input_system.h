@@ -57,6 +57,8 @@ public:
     // pixel (Y positive upward). "Horizontal" / "Vertical": arrows and WASD,
     // -1, 0 or 1. An unknown name reads 0 (logged once).
     float getAxis(std::string_view name) const;
+    // The "Mouse X" / "Mouse Y" reading of one window pixel of movement.
+    float axisPerPixel() const;
     float getAxisRaw(std::string_view name) const { return getAxis(name); }
     bool getKey(Key k) const { return held_[index(k)]; }           // held
     bool getKeyDown(Key k) const { return wentDown_[index(k)]; }   // went down this frame
