@@ -17,3 +17,6 @@ find_package(benchmark REQUIRED)
 find_package(Threads REQUIRED)
 # The local pack server and the tests' misbehaving server.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# Debian's DejaVu faces (fonts-dejavu-core), which the game's text uses by file name.
+set(GAPSHOT_SYSTEM_FONT_DIR /usr/share/fonts/truetype/dejavu)
+set(GAPSHOT_FONTS DejaVuSans.ttf DejaVuSans-Bold.ttf)

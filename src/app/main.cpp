@@ -9,6 +9,8 @@
 #include "platform/app/command_line.h"
 #include "platform/app/report_writer.h"
 #include "platform/app/validate.h"
+#include "platform/core/log.h"
+#include "platform/data/data_folder.h"
 #include "platform/data/object_report.h"
 
 namespace {
@@ -24,6 +26,7 @@ std::string typeName(const std::exception& e) {
 
 int run(const gs::CommandLine& line, GameOptions& game) {
     gs::Engine engine(line.engine);
+    engine.log().info("DATA: the game's data comes from {}", line.engine.assetsRoot->string());
     try {
         setupGame(engine, game);
         if (line.validate) return gs::validateAssets(engine.world(), std::cout) == 0 ? 0 : 1;
@@ -57,11 +60,21 @@ int run(const gs::CommandLine& line, GameOptions& game) {
 
 int main(int argc, char** argv) {
     GameOptions game;
-    const gs::CommandLine line = gs::parseCommandLine(argc, argv, [&game](CLI::App& cli) { addGameOptions(cli, game); });
+    gs::CommandLine line = gs::parseCommandLine(argc, argv, [&game](CLI::App& cli) {
+        addGameOptions(cli, game);
+        cli.set_version_flag("--version", "gapshot " GAPSHOT_VERSION);
+    });
     if (line.exitStatus) {
         (*line.exitStatus == 0 ? std::cout : std::cerr) << line.message;
         return *line.exitStatus;
     }
+    // Without its data the game could only show an empty window: say where it looked instead.
+    const gs::DataFolderSearch data = gs::findDataFolder();
+    if (!data.found()) {
+        std::cerr << "gapshot: " << data.problem() << "\n";
+        return 1;
+    }
+    line.engine.assetsRoot = data.folder;
     try {
         return run(line, game);
     } catch (const std::exception& e) {

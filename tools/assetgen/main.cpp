@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     assetgen::makeEffects(out);
     assetgen::makeTutorials(out);
     assetgen::makeLogo(out);
+    assetgen::makeAppIcons(out);
     assetgen::makeMenuArt(out);
     assetgen::makeParallaxArt(out);
     assetgen::makeSounds(out);

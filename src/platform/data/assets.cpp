@@ -1,15 +1,15 @@
 #include "platform/data/assets.h"
 
-#include <cstdlib>
-
 #include "platform/core/world.h"
 #include "platform/data/data_error.h"
+#include "platform/data/data_folder.h"
 
 namespace gs {
 
 std::filesystem::path defaultAssetsRoot() {
-    const char* env = std::getenv("GAPSHOT_ASSETS");
-    return std::filesystem::path(env && *env ? env : GAPSHOT_ASSETS_DIR);
+    // Without the data anywhere, the first place looked: errors then name a real path.
+    const DataFolderSearch search = findDataFolder();
+    return search.found() ? search.folder : search.looked.front();
 }
 
 Assets::Assets(World& world) : log_(world.log()), root_(defaultAssetsRoot()) {}

@@ -61,7 +61,7 @@ private:
     std::unordered_map<const void*, std::shared_ptr<void>> caches_;
 };
 
-// $GAPSHOT_ASSETS when set, else the assets folder of the source tree.
+// The data folder findDataFolder finds (data_folder.h).
 std::filesystem::path defaultAssetsRoot();
 Assets& assetsOf(const World& world);
 

@@ -13,13 +13,15 @@ namespace {
 constexpr const char* kDefaultFace = "DejaVuSans.ttf";
 const std::string kNoName;
 
-// A bare file name may name a system DejaVu face; anything else is an asset path.
+// A bare file name may name a face of the data's fonts/ (an installed game
+// carries its faces there) or a system DejaVu face; anything else is an asset path.
 std::filesystem::path resolve(const Assets& assets, const std::string& name) {
     const std::filesystem::path asset = assets.path(name);
     std::error_code ec;
     if (std::filesystem::exists(asset, ec)) return asset;
-    const std::filesystem::path system = std::filesystem::path(GAPSHOT_FONT_DIR) / name;
-    if (name.find('/') == std::string::npos && std::filesystem::exists(system, ec)) return system;
+    if (name.find('/') != std::string::npos) return {};
+    for (const std::filesystem::path& face : {assets.path("fonts/" + name), std::filesystem::path(GAPSHOT_FONT_DIR) / name})
+        if (std::filesystem::exists(face, ec)) return face;
     return {};
 }
 

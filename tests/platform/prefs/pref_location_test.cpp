@@ -1,28 +1,14 @@
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "platform/prefs/pref_store.h"
+#include "support/scoped_env.h"
 
 namespace gs {
 namespace {
 
-// Sets or unsets an environment variable for one test and puts it back after.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = getenv(name)) old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using test::ScopedEnv;
 
 TEST(PrefLocation, FollowsXdgDataHomeElseTheHomeFolder) {
     struct Case {

@@ -13,6 +13,7 @@ void makeIcons(AssetWriter& out);
 void makeEffects(AssetWriter& out);
 void makeTutorials(AssetWriter& out);
 void makeLogo(AssetWriter& out);
+void makeAppIcons(AssetWriter& out);
 void makeMenuArt(AssetWriter& out);
 void makeParallaxArt(AssetWriter& out);
 void makeSounds(AssetWriter& out);
