@@ -125,7 +125,8 @@ CommandLine refused(std::string message) {
 }  // namespace
 
 CommandLine parseCommandLine(int argc, const char* const* argv, const std::function<void(CLI::App&)>& addOptions) {
-    CLI::App cli{"Gapshot: slingshot pucks through the gap"};
+    // Named, so the help reads the same wherever the program was started from.
+    CLI::App cli{"Gapshot: slingshot pucks through the gap", "gapshot"};
     CommandLine line;
     EngineOptions& options = line.engine;
     options.headless = false;
@@ -144,8 +145,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv, const std::funct
         ->check(inRange(0L, kMostFrames, fmt::format("expected a count from 0 to {}", kMostFrames)));
     cli.add_option("--dt", options.frameTime, "frame time of headless runs from 0.001 to 1 (default 1/60)")
         ->check(inRange(kShortestFrame, kLongestFrame, "expected a frame time from 0.001 to 1 s"));
-    cli.add_option("--size", size, "window or headless screen size WxH, each side 1 to 8192 (default 720x1280)")
-        ->check(kScreenSize);
+    CLI::Option* sizeOption =
+        cli.add_option("--size", size, "window or headless screen size WxH, each side 1 to 8192 (default 720x1280)")
+            ->check(kScreenSize);
     cli.add_option("--input", inputFile, "scripted input (JSON lines, a regular file)")->check(kPath)->check(CLI::ExistingFile);
     cli.add_option("--record", recordFile, "record this session's input as a script")->check(kPath);
     CLI::Option* inspect =
@@ -189,6 +191,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv, const std::funct
     }
 
     screenSize(size, options);
+    options.sizeAsked = sizeOption->count() > 0;
     if (const std::string why = inputFile.empty() ? "" : notARegularFile(inputFile); !why.empty())
         return refused("--input: cannot read " + inputFile + ": " + why);
     for (const std::string& p : prefInts)

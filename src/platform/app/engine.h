@@ -26,8 +26,9 @@ struct EngineOptions {
     float frameTime = 1.0f / 60.0f;  // fixed frame time of headless runs
     int width = 720;
     int height = 1280;
+    bool sizeAsked = false;  // the window opens at width x height, not at the size the last run left it
     uint32_t seed = 0;
-    std::optional<std::filesystem::path> assetsRoot;  // default: $GAPSHOT_ASSETS, else the source tree's
+    std::optional<std::filesystem::path> assetsRoot;  // default: the one findDataFolder finds
     std::optional<std::filesystem::path> prefsFile;   // default: the user's data folder
     bool memoryPrefs = false;                         // tests
     std::optional<std::filesystem::path> inputScript;

@@ -2,6 +2,7 @@
 
 #include "platform/ads/ads_system.h"
 #include "platform/app/engine.h"
+#include "platform/app/window_memory.h"
 #include "platform/audio/audio_system.h"
 #include "platform/bundles/bundle_service.h"
 #include "platform/core/log.h"
@@ -46,9 +47,16 @@ void installStandardSystems(Engine& engine) {
     // Each service adds its system here, in frame order (the window's events
     // reach input in the same frame), built with what it uses.
     auto events = std::make_unique<InputSystem>(world, options.recordFile);
-    const WindowSystem::Settings window{options.headless, options.width, options.height};
+    PrefStore& store = engine.prefStore();
+    WindowSystem::Settings window;
+    window.headless = options.headless;
+    window.width = options.width;
+    window.height = options.height;
+    window.sizeAsked = options.sizeAsked;
+    if (!options.headless) window.placement = rememberedWindowPlacement(store, world.log());
     Application& app = engine.app();
-    engine.addSystem(std::make_unique<WindowSystem>(window, engine.screen(), [&app] { app.quit(); }, *events, world.log()));
+    engine.addSystem(std::make_unique<WindowSystem>(window, engine.screen(), [&app] { app.quit(); }, *events, world.log(),
+                                                    [&store](const WindowPlacement& p) { rememberWindowPlacement(store, p); }));
     InputSystem& input = engine.addSystem(std::move(events));
     // Adverts see input and scripted lines before the UI does.
     engine.addSystem(makeAdsSystem(engine, input));

@@ -45,8 +45,14 @@ void scaleMouse(SDL_Event& e, float sx, float sy) {
 }
 }  // namespace
 
-WindowSystem::WindowSystem(Settings settings, Screen& screen, std::function<void()> onClose, InputSystem& input, Log& log)
-    : settings_(settings), screen_(screen), onClose_(std::move(onClose)), input_(input), log_(log) {
+WindowSystem::WindowSystem(Settings settings, Screen& screen, std::function<void()> onClose, InputSystem& input, Log& log,
+                           std::function<void(const WindowPlacement&)> keepPlacement)
+    : settings_(std::move(settings)),
+      screen_(screen),
+      onClose_(std::move(onClose)),
+      input_(input),
+      log_(log),
+      keepPlacement_(std::move(keepPlacement)) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (!settings_.headless) openWindow();
 }
@@ -55,6 +61,7 @@ WindowSystem::~WindowSystem() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (offscreen_) SDL_FreeSurface(offscreen_);
     if (window_) {
+        savePlacement();
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
@@ -73,8 +80,10 @@ void WindowSystem::openWindow() {
         w = static_cast<int>(w * s);
         h = static_cast<int>(h * s);
     }
-    window_ = SDL_CreateWindow("Gapshot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const WindowPlacement place = startPlacement(w, h);
+    windowed_ = place;
+    window_ = SDL_CreateWindow("Gapshot", place.x, place.y, place.width, place.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (place.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window_) {
         log_.error("RENDER: cannot open a window ({}); drawing off-screen", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -94,6 +103,67 @@ void WindowSystem::openWindow() {
     float ddpi = 0;
     if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) screen_.density = ddpi;
     updateScreenSize();
+    notePlacement();
+}
+
+WindowPlacement WindowSystem::startPlacement(int width, int height) const {
+    const WindowPlacement centred{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, false};
+    if (!settings_.placement) return centred;
+    WindowPlacement remembered = *settings_.placement;
+    if (settings_.sizeAsked) {
+        remembered.width = width;
+        remembered.height = height;
+    }
+    std::vector<DesktopRect> screens;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i)
+        if (SDL_Rect r; SDL_GetDisplayUsableBounds(i, &r) == 0) screens.push_back({r.x, r.y, r.w, r.h});
+    return boundToScreens(remembered, screens).value_or(centred);
+}
+
+void WindowSystem::notePlacement() {
+    if (!window_ || fullscreen()) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+        frameTop_ = top;
+        frameLeft_ = left;
+    }
+}
+
+void WindowSystem::savePlacement() {
+    if (!keepPlacement_) return;
+    notePlacement();
+    // A new window is placed by its frame (title bar and borders included),
+    // while SDL reports where its inside is: kept as the frame's corner, the
+    // window opens where it was instead of creeping by a title bar each run.
+    WindowPlacement place = windowed_;
+    place.x -= frameLeft_;
+    place.y -= frameTop_;
+    place.fullscreen = fullscreen();
+    keepPlacement_(place);
+}
+
+bool WindowSystem::fullscreen() const { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void WindowSystem::toggleFullscreen() {
+    if (!window_) return;
+    const bool leaving = fullscreen();
+    if (!leaving) notePlacement();
+    if (SDL_SetWindowFullscreen(window_, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        log_.warning("RENDER: cannot {} full screen: {}", leaving ? "leave" : "enter", SDL_GetError());
+    // Not every video driver gives the window back as it was.
+    if (leaving && !fullscreen()) {
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    updateScreenSize();
+}
+
+// The desktop's full-screen keys: F11, and Alt+Enter.
+bool WindowSystem::fullscreenKey(const SDL_KeyboardEvent& key) const {
+    const SDL_Keycode sym = key.keysym.sym;
+    return sym == SDLK_F11 || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT) != 0);
 }
 
 void WindowSystem::createRenderer() {
@@ -155,6 +225,10 @@ void WindowSystem::processInput() {
         } else if (event.type == SDL_WINDOWEVENT) {
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) onClose_();
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreenSize();
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_MOVED) notePlacement();
+        } else if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && fullscreenKey(event.key)) {
+            // These keys belong to the window, not to the game.
+            if (event.type == SDL_KEYDOWN && !event.key.repeat) toggleFullscreen();
         } else {
             scaleMouse(event, sx, sy);
             input_.handleWindowEvent(event);
