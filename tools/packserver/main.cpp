@@ -1,7 +1,9 @@
 // packserver: serves the built content packs over HTTP on 127.0.0.1, so the
 // downloads scene works without a server elsewhere. ./play starts it for the
-// session. It listens where the "bundles" "server" setting points, when that
-// is this machine, and serves the .zip files of one folder, nothing else.
+// session (--stop-with-parent); started by hand it runs until stopped. It
+// listens where the "bundles" "server" setting points, when that is this
+// machine, and serves the .zip files of one folder, nothing else: by default
+// the game's built packs (the build tree's, or the installed game's).
 #include <httplib.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -19,6 +21,7 @@
 #include <thread>
 
 #include "platform/bundles/bundle_settings.h"
+#include "platform/data/data_folder.h"
 #include "platform/data/scene_loader.h"
 
 namespace {
@@ -63,18 +66,29 @@ void addPackRoute(httplib::Server& server, const std::string& root, size_t rate,
     });
 }
 
+// Where the packs are built: beside this program in the build tree, with the data of an installed game.
+std::filesystem::path builtPacks(const std::filesystem::path& data) {
+    std::error_code ec;
+    if (gs::runsFromBuildTree()) return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "packs";
+    return data / "packs";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"packserver: serves the built content packs on 127.0.0.1"};
-    std::string settingsFile = "assets/settings.json";
-    std::string root = "build/packs";
+    CLI::App cli{"packserver: serves the built content packs on 127.0.0.1", "packserver"};
+    const std::filesystem::path data = gs::findDataFolder().folder;
+    std::string settingsFile = (data / "settings.json").string();
+    std::string root = builtPacks(data).string();
     int port = 0;
-    cli.add_option("--settings", settingsFile, "the game's settings, whose \"bundles\" \"server\" gives the port");
-    cli.add_option("--root", root, "the folder of built packs")->check(CLI::ExistingDirectory);
+    bool stopWithParent = false;
+    cli.add_option("--settings", settingsFile, "the game's settings, whose \"bundles\" \"server\" gives the port")
+        ->capture_default_str();
+    cli.add_option("--root", root, "the folder of built packs")->check(CLI::ExistingDirectory)->capture_default_str();
     cli.add_option("--port", port, "listen on this port instead");
     size_t rate = 0;
     cli.add_option("--rate", rate, "send at most this many bytes a second (default: as fast as it can)");
+    cli.add_flag("--stop-with-parent", stopWithParent, "stop when the program that started this one ends, even when it is killed");
     CLI11_PARSE(cli, argc, argv);
 
     if (port == 0) {
@@ -94,8 +108,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    // Stops with the session that started it, even when that one is killed.
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // A session's server (./play's) goes with it, even when that one is killed.
+    if (stopWithParent) prctl(PR_SET_PDEATHSIG, SIGTERM);
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGTERM);
