@@ -25,7 +25,7 @@ void oneOnOneDrag::onMouseDown() {
 }
 
 void oneOnOneDrag::onMouseDrag() {
-    if (!dragAble) return;
+    if (!dragAble || puck_steps::clockStopped(*this)) return;
     const std::optional<glm::vec3> pointer = puck_steps::pointOnDragPlane(world(), input().pointerPosition(), screenPoint);
     if (!pointer) {
         need.reportMissing("a main camera");

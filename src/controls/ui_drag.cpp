@@ -24,7 +24,7 @@ void UIDrag::onBeginDrag(const gs::PointerEvent&) {
 
 // Every drag event holds the puck still, so a moving one can be caught.
 void UIDrag::onDrag(const gs::PointerEvent& event) {
-    if (!dragAble) return;
+    if (!dragAble || puck_steps::clockStopped(*this)) return;
     stopBody();
     const std::optional<glm::vec3> pointer = puck_steps::pointOnDragPlane(world(), event.position, screenPoint);
     if (!pointer) {

@@ -50,7 +50,7 @@ void DragObject::onMouseDown() {
 }
 
 void DragObject::onMouseDrag() {
-    if (!dragAble || played) return;
+    if (!dragAble || played || puck_steps::clockStopped(*this)) return;
     if (Manager* m = manager(); m && m->bonus) draggingg = true;
     if (gs::GameObject* hint = tutorial.get()) hint->setActive(false);
     // The pointer is projected onto the plane through the puck's start position.

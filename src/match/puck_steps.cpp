@@ -2,6 +2,7 @@
 
 #include "match/manager.h"
 #include "match/sling_shot_band.h"
+#include "platform/core/time.h"
 
 namespace puck_steps {
 
@@ -43,10 +44,12 @@ void aim(gs::Transform& puck, float mouseX, bool mirrored) {
     puck.rotate({0.0f, 0.0f, 1.0f}, mirrored ? turn : -turn);
 }
 
+bool clockStopped(const gs::Behaviour& puck) { return puck.clock().timeScale == 0.0f; }
+
 bool release(gs::Behaviour& puck, const Pull& pull) {
     pull.rotationSet = false;
     puck.invoke("ResetDirection", kBandResetDelay);
-    if (!pull.slingBound) {
+    if (!pull.slingBound || clockStopped(puck)) {
         puck.transform().setPosition(pull.initialPosition);
         return false;
     }

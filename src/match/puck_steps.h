@@ -48,6 +48,9 @@ void hideIndicators(gs::GameObject& puck);
 // A band's collision shape: the near band's is tagged "shot", the far band's "enemyShot".
 inline bool isBand(const gs::GameObject& shape) { return shape.compareTag("shot") || shape.compareTag("enemyShot"); }
 
+// The game clock stands still (a paused match): pointer drags move no puck.
+bool clockStopped(const gs::Behaviour& puck);
+
 // What a release reads and writes, the same in every band-pulled puck.
 struct Pull {
     bool& slingBound;  // touching its band's shape
@@ -59,7 +62,8 @@ struct Pull {
 // The puck's ResetDirection, which resets its band, runs this long after a release.
 inline constexpr float kBandResetDelay = 1.0f;
 // Lets go of a pull. A puck touching its band is to be launched: true, with
-// its strength noted; any other goes back to where the press found it. The
+// its strength noted; any other, and any let go while the clock stands
+// still, goes back to where the press found it. The
 // next press starts with a straight aim, and the band resets a second later.
 bool release(gs::Behaviour& puck, const Pull& pull);
 

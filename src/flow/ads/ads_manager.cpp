@@ -18,6 +18,7 @@ constexpr int kBannerAlignment = gs::ad_align::bottom | gs::ad_align::centre;  /
 constexpr float kPopupQuietSeconds = 3.0f;
 constexpr float kSceneAfterAnswerSeconds = 1.0f;
 constexpr size_t kLongestEventName = 29;
+constexpr float kAfterTheHand = 0.5f;  // seconds after a puck is let go before an interstitial may open
 }  // namespace
 
 AdsManager* AdsManager::Instance(const gs::World& world) {
@@ -105,11 +106,30 @@ void AdsManager::HideBanner() {
 }
 
 void AdsManager::showInterstitial() {
+    if (clock().timeScale == 0.0f) {
+        log().info("AdsManager: no interstitial while the game is paused");
+        return;
+    }
+    if (input().holdsWorldObject()) {
+        if (!interstitialWaiting_) {
+            interstitialWaiting_ = true;
+            startRoutine(afterTheHand());
+        }
+        return;
+    }
     gs::AdService* ads = service();
     if (ads && ads->interstitialReady())
         ads->showInterstitial();
     else
         log().info("AdsManager: the interstitial has not been cached yet");
+}
+
+gs::Routine AdsManager::afterTheHand() {
+    log().info("AdsManager: the interstitial waits for the hand to let go");
+    while (input().holdsWorldObject()) co_await waitRealtime(0.1f);
+    co_await waitRealtime(kAfterTheHand);
+    interstitialWaiting_ = false;
+    showInterstitial();
 }
 
 void AdsManager::ShowAdds() { showInterstitial(); }

@@ -101,9 +101,12 @@ private:
     gs::AdService* service() const;
     void answerConsent(int answer);
     void showInterstitial();
+    // An interstitial asked for while a hand holds a puck opens once it has let go.
+    gs::Routine afterTheHand();
     // Credits the reward of a video watched to its end (once per request).
     void creditReward();
 
     bool serviceStarted_ = false;
+    bool interstitialWaiting_ = false;
     static constexpr gs::WorldInstance<AdsManager> cached_{};
 };

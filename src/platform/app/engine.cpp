@@ -105,7 +105,8 @@ void Engine::advanceClock() {
 }
 
 void Engine::dispatchScript() {
-    for (const Json& event : script_.takeDue(world_->time().time)) {
+    // Scripted lines keep to the run's own time, which a paused game clock does not stop.
+    for (const Json& event : script_.takeDue(world_->time().unscaledTime)) {
         bool handled = false;
         for (auto& s : systems_) handled = handled || s->scriptEvent(event);
         if (!handled) log().warning("INPUT: nothing handles the scripted line {}", event.dump());
@@ -143,7 +144,7 @@ void Engine::draw() {
     WindowSystem* window = system<WindowSystem>();
     if (!window) return;
     std::vector<std::filesystem::path> due;
-    const double now = world_->time().time;
+    const double now = world_->time().unscaledTime;
     while (nextScreenshot_ < options_.screenshotsAt.size() && options_.screenshotsAt[nextScreenshot_].first <= now + 1e-6)
         due.push_back(options_.screenshotsAt[nextScreenshot_++].second);
     // Headless runs draw only for a screenshot.
@@ -183,7 +184,7 @@ void Engine::runFrame() {
 void Engine::run(std::optional<double> seconds, std::optional<long> frames) {
     const Time& t = world_->time();
     while (!quitRequested()) {
-        if (seconds && t.time >= *seconds - kDueTolerance) break;
+        if (seconds && t.unscaledTime >= *seconds - kDueTolerance) break;
         if (frames && t.frameCount >= *frames) break;
         runFrame();
     }
@@ -200,6 +201,7 @@ OrderedJson Engine::inspect() const {
     doc["scene"] = {{"index", scenes_->currentIndex()}, {"name", scenes_->currentName()}};
     doc["frame"] = world_->time().frameCount;
     doc["time"] = std::round(world_->time().time * 1e6) / 1e6;
+    doc["paused"] = world_->time().timeScale == 0.0f;
     doc["objects"] = inspectObjects(*world_);
     OrderedJson prefs = OrderedJson::object();
     for (const auto& entry : prefs_->all())

@@ -8,7 +8,8 @@ namespace gs {
 
 class Log;
 
-// Scripted input: JSON lines, each with a game time "t" in seconds, sorted by
+// Scripted input: JSON lines, each with a time "t" in seconds of the run (a
+// paused game clock does not stop it), sorted by
 // time as read. Lines are handed out once their time has come.
 class ScriptInput {
 public:

@@ -6,6 +6,7 @@
 #include "platform/core/guard.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/core/world_events.h"
 #include "platform/data/checked_read.h"
 #include "platform/physics/physics_shape.h"
 #include "platform/physics/picking.h"
@@ -70,6 +71,17 @@ void InputSystem::queueKey(Key key, int sdlKeycode, bool down, bool repeat) {
     queue_.push_back(std::move(e));
 }
 
+void InputSystem::injectFocusLost() {
+    QueuedEvent e;
+    e.kind = QueuedEvent::Kind::FocusLost;
+    queue_.push_back(std::move(e));
+}
+
+void InputSystem::realFocusLost() {
+    record({{"t", world_.time().unscaledTime}, {"focus", "lost"}});
+    injectFocusLost();
+}
+
 void InputSystem::injectText(std::string text) {
     QueuedEvent e;
     e.kind = QueuedEvent::Kind::Text;
@@ -78,7 +90,7 @@ void InputSystem::injectText(std::string text) {
 }
 
 void InputSystem::realPointer(int pointerId, PointerPhase phase, glm::vec2 windowPixels) {
-    Json line{{"t", world_.time().time}, {"pointer", phaseName(phase)},
+    Json line{{"t", world_.time().unscaledTime}, {"pointer", phaseName(phase)},
               {"x", windowPixels.x}, {"y", windowPixels.y}};
     if (pointerId != 0) line["id"] = pointerId;
     record(line);
@@ -88,7 +100,7 @@ void InputSystem::realPointer(int pointerId, PointerPhase phase, glm::vec2 windo
 void InputSystem::realKey(int sdlKeycode, bool down, bool repeat) {
     const Key key = keyFromSdl(sdlKeycode);
     if (key != Key::None && !repeat)
-        record({{"t", world_.time().time}, {"key", keyName(key)}, {"phase", down ? "down" : "up"}});
+        record({{"t", world_.time().unscaledTime}, {"key", keyName(key)}, {"phase", down ? "down" : "up"}});
     queueKey(key, sdlKeycode, down, repeat);
 }
 
@@ -114,6 +126,13 @@ int InputSystem::pointerForFinger(long long fingerId, bool pressing) {
 }
 
 bool InputSystem::scriptEvent(const Json& event) {
+    if (event.contains("focus")) {
+        if (event["focus"] == "lost")
+            injectFocusLost();
+        else
+            world_.log().error("INPUT: scripted line {}: \"focus\" is \"lost\"", shortText(event));
+        return true;
+    }
     const bool pointer = event.contains("pointer");
     if (!pointer && !event.contains("key")) return false;
     LoadContext place = placeIn("scripted line " + shortText(event));
@@ -188,6 +207,7 @@ void InputSystem::handle(const QueuedEvent& e) {
         case QueuedEvent::Kind::Text:
             if (ui_) ui_->textInput(e.text);
             break;
+        case QueuedEvent::Kind::FocusLost: WorldEvents<FocusLost>::raise(world_, {}); break;
         case QueuedEvent::Kind::Button: {
             const auto b = static_cast<size_t>(e.id);
             if (b >= buttonHeld_.size()) break;
@@ -277,6 +297,12 @@ void InputSystem::sendToTarget(int id, const Pointer& p, void (Behaviour::*callb
 const InputSystem::Pointer* InputSystem::readingPointer() const {
     const auto it = pointers_.find(currentPointerId());
     return it == pointers_.end() ? nullptr : &it->second;
+}
+
+bool InputSystem::holdsWorldObject() const {
+    for (const auto& [id, p] : pointers_)
+        if (p.held && p.target) return true;
+    return false;
 }
 
 int InputSystem::currentPointerId() const { return callbackPointer_ >= 0 ? callbackPointer_ : latestPointer_; }

@@ -27,6 +27,11 @@ class LoadContext;
 
 enum class PointerPhase { Down, Move, Up };
 
+// The game lost the player's attention: its window lost the focus or was
+// hidden, or the app (or the browser page) went to the background. Raised as
+// a world event (world_events.h) in the input step; a match pauses on it.
+struct FocusLost {};
+
 // Something shown over the game (an advert) that sees pointers and keys
 // before the UI and the world do. What it takes, the game never sees; a
 // pointer or key the game already holds still reaches the game on release.
@@ -68,12 +73,15 @@ public:
     bool getMouseButtonDown(int button) const { return mouseButton(button, ButtonReading::Down); }
     bool getMouseButtonUp(int button) const { return mouseButton(button, ButtonReading::Up); }
     glm::vec2 pointerPosition() const;  // window pixels, y down
+    // A pointer is down on an object of the world (a puck), not on the UI.
+    bool holdsWorldObject() const;
     int currentPointerId() const;
 
     // Queued and handled at the start of the next frame, exactly like real events.
     void injectPointer(int pointerId, PointerPhase phase, glm::vec2 windowPixels);
     void injectKey(Key key, bool down);
     void injectText(std::string text);
+    void injectFocusLost();
     // The window's mouse (in drawable pixels), finger, key and text events; they are also recorded.
     void handleWindowEvent(const SDL_Event& event);
     // The UI sees every pointer press first (see pointer_router.h); nullptr removes it.
@@ -90,7 +98,7 @@ private:
     void scriptKey(const Json& event, LoadContext& place);
     enum class ButtonReading { Held, Down, Up };
     struct QueuedEvent {
-        enum class Kind { Pointer, Key, Text, Button } kind = Kind::Pointer;
+        enum class Kind { Pointer, Key, Text, Button, FocusLost } kind = Kind::Pointer;
         int id = 0;  // pointer id, or mouse button
         PointerPhase phase = PointerPhase::Move;
         glm::vec2 position{0.0f};
@@ -116,6 +124,7 @@ private:
     void realPointer(int pointerId, PointerPhase phase, glm::vec2 windowPixels);
     void realKey(int sdlKeycode, bool down, bool repeat);
     void realMouseButton(int button, bool down);  // 1 right, 2 middle
+    void realFocusLost();
     void fingerEvent(long long fingerId, glm::vec2 normalised, PointerPhase phase);
     // A finger's pointer id: 1 + the lowest free slot while pressing; -1 for an unknown finger.
     int pointerForFinger(long long fingerId, bool pressing);

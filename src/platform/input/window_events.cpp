@@ -33,6 +33,12 @@ void InputSystem::handleWindowEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: realKey(event.key.keysym.sym, event.type == SDL_KEYDOWN, event.key.repeat != 0); return;
         case SDL_TEXTINPUT: injectText(event.text.text); return;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                event.window.event == SDL_WINDOWEVENT_HIDDEN)
+                realFocusLost();
+            return;
+        case SDL_APP_WILLENTERBACKGROUND: realFocusLost(); return;
         default: return;
     }
 }

@@ -226,6 +226,7 @@ void WindowSystem::processInput() {
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) onClose_();
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreenSize();
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_MOVED) notePlacement();
+            input_.handleWindowEvent(event);
         } else if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && fullscreenKey(event.key)) {
             // These keys belong to the window, not to the game.
             if (event.type == SDL_KEYDOWN && !event.key.repeat) toggleFullscreen();
