@@ -74,7 +74,8 @@ void oneOnOneDrag::onMouseUp() {
     bands.letGo(inEnemy, inPlayer);
     if (puck_steps::release(*this, {slingBound, rotationSet, hittedForce, applyingForce, initialPosition}))
         if (gs::Rigidbody* body = need(rb2d, "rb2d"))
-            body->addImpulse(transform().up() * (enemy ? -applyingForce : applyingForce));
+            // Away from the band it was pulled against, whoever owns it: the far band shoots along -up.
+            body->addImpulse(transform().up() * (inPlayer ? -applyingForce : applyingForce));
     puck_steps::hideIndicators(gameObject());
 }
 

@@ -25,8 +25,6 @@ constexpr int kNearFinger = 1, kFarFinger = 2;
 
 // What a player needs to know of a two-sided puck of either kind.
 struct PuckView {
-    bool secondPlayers;   // owned by the far player
-    bool flies;           // it flies toward the other half whoever owns it
     bool dragAble, slingBound, inNear, inFar;
     float minX, maxX;
     float nearPullLimit;  // the lowest a pull against the near band goes
@@ -37,12 +35,12 @@ struct PuckView {
 std::optional<PuckView> viewOf(const gs::GameObject& object) {
     if (const auto* p = object.getComponent<oneOnOneDrag>()) {
         const auto* body = p->rb2d.get();
-        return PuckView{p->enemy, false, p->dragAble, p->slingBound, p->inEnemy, p->inPlayer, p->minXpos, p->maxXpos,
+        return PuckView{p->dragAble, p->slingBound, p->inEnemy, p->inPlayer, p->minXpos, p->maxXpos,
                         p->minYpos, p->maxYposEnemy, body ? glm::length(body->getVelocity()) : 0.0f};
     }
     if (const auto* p = object.getComponent<UIDrag>()) {
         const auto* body = p->rb2d.get();
-        return PuckView{p->enemy, true, p->dragAble, p->slingBound, p->inEnemy, p->inPlayer, p->minXpos, p->maxXpos,
+        return PuckView{p->dragAble, p->slingBound, p->inEnemy, p->inPlayer, p->minXpos, p->maxXpos,
                         p->minYposPlayer, p->maxYposEnemy, body ? glm::length(body->getVelocity()) : 0.0f};
     }
     return std::nullopt;
@@ -50,8 +48,7 @@ std::optional<PuckView> viewOf(const gs::GameObject& object) {
 
 bool shootableBy(const PuckView& v, bool far) {
     const bool inMyHalf = far ? v.inFar && !v.inNear : v.inNear && !v.inFar;
-    const bool mine = v.flies || v.secondPlayers == far;
-    return v.dragAble && inMyHalf && mine && v.speed < kRestingSpeed;
+    return v.dragAble && inMyHalf && v.speed < kRestingSpeed;
 }
 
 std::vector<gs::GameObject*> shootablePucks(const gs::World& world, bool far) {

@@ -13,10 +13,9 @@
 
 // Two built-in players for the two-player table (--autoplay): each takes the
 // pucks of its own half through its own pointer (finger 1 near, finger 2
-// far), so both may pull and shoot at the same moment. On the 3D table a
-// puck flies the way its owner faces, so each plays its own pucks; on the
-// flat table each plays whatever lies in its half. It keeps a record of
-// every match it watches.
+// far), so both may pull and shoot at the same moment. A puck flies away
+// from the band it is pulled against, so each plays whatever lies in its
+// half. It keeps a record of every match it watches.
 class TwoPlayerAutoplayer : public gs::Behaviour {
 public:
     // One side's player.

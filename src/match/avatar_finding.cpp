@@ -64,6 +64,11 @@ void AvatarFinding::startTwoPlayerMatch(Manager* manager) {
     log().info("MATCH: second player '{}'", name);
 }
 
+void AvatarFinding::showOpponent(const gs::Sprite& avatar, const std::string& name) {
+    showEnemyAvatar(avatar);
+    showEnemyName(name);
+}
+
 void AvatarFinding::offround() {
     hideBanner(world());
     if (gs::Animation* spin = need(roundAndRound, "roundAndRound")) spin->gameObject().setActive(false);

@@ -63,6 +63,9 @@ public:
         t.operation("offPanel", &AvatarFinding::offPanel);
     }
 
+    // The opponent's avatar and name everywhere they show: the match bar and both end panels.
+    void showOpponent(const gs::Sprite& avatar, const std::string& name);
+
 private:
     Manager* showPlayer();
     void drawOpponent();

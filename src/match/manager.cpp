@@ -131,6 +131,16 @@ void Manager::enableWinPanel() {
     }
 }
 
+// When the clock runs out on two players, the panel of the one who led
+// shows, saying so; a draw says it is one.
+void Manager::showTwoPlayerTimeOver() {
+    const bool firstLed = currentScorePlayer > currentEnemyScore;
+    const bool draw = currentScorePlayer == currentEnemyScore;
+    need.setShown(firstLed ? winPanel : failedPAnel, firstLed ? "winPanel" : "failedPAnel", true);
+    if (gs::Text* title = (firstLed ? winstatus : loosestatus).get()) title->text = draw ? "Draw" : "Time Over";
+    if (gs::Text* beat = (firstLed ? winBeat : looseBeat).get()) beat->text = draw ? "level with" : "led against";
+}
+
 void Manager::enableLoosePanel() {
     if (aracde) {
         need.setText(looseEnemyNum, "looseEnemyNum", std::to_string(EnemyLevel));
@@ -138,6 +148,8 @@ void Manager::enableLoosePanel() {
     }
     if (aracde && currentLevelInfo && currentLevelInfo->bonus)
         showBonusPanel();
+    else if (!aracde && timeOver)
+        showTwoPlayerTimeOver();
     else
         need.setShown(failedPAnel, "failedPAnel", true);
     // The volume is left as the last effect set it.

@@ -49,6 +49,8 @@ public:
     gs::Ref<gs::Text> playerNameInGame, enemyNameInGame;
     gs::Ref<gs::Text> winPlayerNum, winEnemyNum, loosePlayerNum, looseEnemyNum;
     gs::Ref<gs::Text> loosestatus, coinCollectedBonus;
+    // Two-player scene, optional: the win panel's title and the line under each panel's featured name.
+    gs::Ref<gs::Text> winstatus, winBeat, looseBeat;
     gs::Ref<gs::Button> rewardedAd;
     gs::Ref<gs::GameObject> winPanel, failedPAnel, bonusPanel;
     gs::Ref<gs::GameObject> startScreen, topGameplay, celebParticles;
@@ -111,6 +113,8 @@ public:
     void onclickContinue();
     void loadArcadeScene();
     void loadMainMenu();
+    // The arcade scene again: the next level after a win, the same level after a loss.
+    void playArcadeLevel();
     void rewrdedAd();
     void DoubleScore();
 
@@ -143,6 +147,9 @@ public:
         t.field("loosePlayerNum", &Manager::loosePlayerNum);
         t.field("looseEnemyNum", &Manager::looseEnemyNum);
         t.field("loosestatus", &Manager::loosestatus);
+        t.field("winstatus", &Manager::winstatus);
+        t.field("winBeat", &Manager::winBeat);
+        t.field("looseBeat", &Manager::looseBeat);
         t.field("coinCollectedBonus", &Manager::coinCollectedBonus);
         t.field("rewardedAd", &Manager::rewardedAd);
         t.field("winPanel", &Manager::winPanel);
@@ -203,6 +210,7 @@ public:
         t.operation("onclickContinue", &Manager::onclickContinue);
         t.operation("loadArcadeScene", &Manager::loadArcadeScene);
         t.operation("loadMainMenu", &Manager::loadMainMenu);
+        t.operation("playArcadeLevel", &Manager::playArcadeLevel);
         t.operation("rewrdedAd", &Manager::rewrdedAd);
         t.operation("DoubleScore", &Manager::DoubleScore);
         t.operation("showTutorial", &Manager::showTutorial);
@@ -226,6 +234,7 @@ private:
     void playerLoses();
     void timeIsUp();
     void showBonusPanel();
+    void showTwoPlayerTimeOver();
     void stopTimerSound();
     void hideRewardButton();
 

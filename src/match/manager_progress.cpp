@@ -62,6 +62,11 @@ void Manager::loadArcadeScene() {
     scenes().load(Constants::Scene::MainMenu);
 }
 
+void Manager::playArcadeLevel() {
+    UISound();
+    scenes().load(Constants::Scene::Gameplay);
+}
+
 void Manager::loadMainMenu() {
     UISound();
     scenes().load(Constants::Scene::MainMenu);

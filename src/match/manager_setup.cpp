@@ -162,6 +162,9 @@ void Manager::showTutorial() {
     need.setSprite(gameplayEnemyAvatr, "gameplayEnemyAvatr", enemyAvatar);
     need.setText(playerNameInGame, "playerNameInGame", "You");
     need.setText(enemyNameInGame, "enemyNameInGame", "Trainer");
+    // The end panels show the same trainer the table does, not the opponent the skipped search drew.
+    if (gs::GameObject* search = startScreen.get())
+        if (AvatarFinding* finding = search->getComponent<AvatarFinding>()) finding->showOpponent(enemyAvatar, "Trainer");
 }
 
 void Manager::offTutorial() {

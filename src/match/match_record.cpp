@@ -29,6 +29,7 @@ MatchRecord::MatchRecord(Manager& manager, std::string nearSide, std::string far
     const std::string match = level_.empty() ? near_ + " against " + far_ : "level " + level_;
     course_.push_back(fmt::format("{} ({} pieces to win, {:.0f} s)", match, pieces_, seconds_));
     for (gs::GameObject* coin : shot_planning::coinsOnTable(manager.world())) coinsLeft_.emplace_back(coin->name(), coin);
+    if (const std::vector<GapRescue*> rescues = manager.world().findObjectsOfType<GapRescue>(); !rescues.empty()) gap_ = rescues.front();
 }
 
 void MatchRecord::observe(double now, float deltaTime, const std::vector<glm::vec3>& puckPositions) {
@@ -38,9 +39,17 @@ void MatchRecord::observe(double now, float deltaTime, const std::vector<glm::ve
     const bool scoreChanged = manager->currentScorePlayer != playerScore_ || manager->currentEnemyScore != enemyScore_;
     if (scoreChanged) noteScore(now);
 
-    bool moving = puckPositions.size() != lastPositions_.size();
-    for (size_t i = 0; !moving && i < puckPositions.size(); ++i)
-        moving = glm::length(puckPositions[i] - lastPositions_[i]) > kStillMotion;
+    const bool sameList = puckPositions.size() == lastPositions_.size();
+    bool moving = !sameList;
+    stillInGap_.resize(puckPositions.size(), 0.0f);
+    for (size_t i = 0; i < puckPositions.size(); ++i) {
+        const bool still = sameList && glm::length(puckPositions[i] - lastPositions_[i]) <= kStillMotion;
+        moving = moving || !still;
+        const GapRescue* gap = gap_.get();
+        const float before = stillInGap_[i];
+        stillInGap_[i] = still && gap && gap->inGap(glm::vec2(puckPositions[i])) ? before + deltaTime : 0.0f;
+        if (before <= kLongGapRest && stillInGap_[i] > kLongGapRest) ++gapRests_;
+    }
     lastPositions_ = puckPositions;
     if (manager->runTime) {
         still_ = moving || scoreChanged ? 0.0f : still_ + deltaTime;
@@ -80,7 +89,7 @@ void MatchRecord::write(std::ostream& out) const {
     for (const std::string& line : course_) out << line << "\n";
     if (!coinsTaken_.empty()) out << "coins taken: " << fmt::format("{}", fmt::join(coinsTaken_, " ")) << "\n";
     out << fmt::format("result: {}, {} {} : {} {}, {} s left, {:.1f} s played, {} shots, {} coins, longest still {:.1f} s, "
-                       "longest pause {:.1f} s\n",
+                       "longest pause {:.1f} s, {} gap rests\n",
                        resultLine(), near_, std::max(playerScore_, 0), std::max(enemyScore_, 0), far_,
-                       static_cast<int>(timeLeft_), played_, shots_, coinsTaken_.size(), longestStill_, longestPause_);
+                       static_cast<int>(timeLeft_), played_, shots_, coinsTaken_.size(), longestStill_, longestPause_, gapRests_);
 }

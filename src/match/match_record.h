@@ -6,6 +6,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "match/gap_rescue.h"
 #include "match/manager.h"
 #include "platform/core/ref.h"
 
@@ -34,6 +35,9 @@ public:
     // The longest stretch of running clock without a shot (from the clock's start to the first shot, between shots,
     // and from the last shot on).
     float longestPause() const { return longestPause_; }
+    // How many times a puck lay still in the gap for longer than kLongGapRest.
+    int gapRests() const { return gapRests_; }
+    static constexpr float kLongGapRest = 3.0f;
     // The names of the coins picked up, in the order they went.
     const std::vector<std::string>& coinsTaken() const { return coinsTaken_; }
 
@@ -58,6 +62,9 @@ private:
     float still_ = 0.0f, longestStill_ = 0.0f;
     std::vector<glm::vec3> lastPositions_;
     int shots_ = 0;
+    gs::Ref<GapRescue> gap_;
+    std::vector<float> stillInGap_;  // seconds each puck has lain still in the gap
+    int gapRests_ = 0;
     double lastShotAt_ = -1.0;  // or the clock's start; negative until the clock runs
     float longestPause_ = 0.0f;
     std::vector<std::pair<std::string, gs::Ref<gs::GameObject>>> coinsLeft_;

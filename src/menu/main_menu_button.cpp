@@ -12,13 +12,11 @@ void show(const gs::Ref<gs::GameObject>& popup) {
 }
 }  // namespace
 
-void MainMenuButton::OnClickExit() {
-    show(popupExit);
-    if (AdsManager* ads = AdsManager::Instance(world())) ads->Exit();
-}
+// The question comes first: the exit interstitial may follow "Stay" (popupExit::btnNo).
+void MainMenuButton::OnClickExit() { show(popupExit); }
 
 void MainMenuButton::OnClickRateus() {
-    if (RateUS_Popup* rate = RateUS_Popup::instance(world())) show(rate->popUp);
+    if (RateUS_Popup* rate = RateUS_Popup::instance(world())) rate->show();
 }
 
 void MainMenuButton::OnClickMoreGames() {

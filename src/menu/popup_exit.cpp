@@ -1,5 +1,6 @@
 #include "menu/popup_exit.h"
 
+#include "flow/ads/ads_manager.h"
 #include "platform/app/application.h"
 #include "platform/core/random.h"
 #include "platform/data/component_table.h"
@@ -13,3 +14,8 @@ void popupExit::onEnable() {
 
 // The engine ends the run after this frame and closes the store on its way out.
 void popupExit::btnYes() { app().quit(); }
+
+void popupExit::btnNo() {
+    gameObject().setActive(false);
+    if (AdsManager* ads = AdsManager::Instance(world())) ads->Exit();
+}

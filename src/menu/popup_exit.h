@@ -16,7 +16,8 @@ public:
 
     void onEnable() override;
     void btnYes();
-    void btnNo() { gameObject().setActive(false); }
+    // Stays in the game; the exit placement's interstitial may show now, after the question.
+    void btnNo();
 
     template <class T> static void describe(T& t) {
         t.field("descritions", &popupExit::descritions);

@@ -2,11 +2,17 @@
 
 #include "common/menu_links.h"
 #include "platform/app/application.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/data/component_table.h"
 #include "platform/prefs/pref_store.h"
 
 GS_COMPONENT(RateUS_Popup);
+
+namespace {
+constexpr double kDeafSeconds = 0.5;
+}  // namespace
 
 void RateUS_Popup::awake() {
     if (RateUS_Popup* shared = instance(world()); shared && shared != this) {
@@ -23,8 +29,13 @@ bool RateUS_Popup::CheckRateUS() {
     if (gs::GameObject* l = later.get()) l->setActive(false);
     invoke("enableLater", 4.0f);
     rateUScount = 0;
-    if (gs::GameObject* p = popUp.get()) p->setActive(true);
+    show();
     return true;
+}
+
+void RateUS_Popup::show() {
+    if (gs::GameObject* p = popUp.get()) p->setActive(true);
+    shownAt_ = clock().unscaledTime;
 }
 
 void RateUS_Popup::enableLater() {
@@ -34,6 +45,10 @@ void RateUS_Popup::enableLater() {
 void RateUS_Popup::SetGameAsRated() { prefs().setInt(isRated, 1); }
 
 void RateUS_Popup::btnRateClick() {
+    if (clock().unscaledTime - shownAt_ < kDeafSeconds) {
+        log().info("MENU: a tap on the rate popup in its first {} s rates nothing", kDeafSeconds);
+        return;
+    }
     app().openLink(menu_links::storePage(app()));
     SetGameAsRated();
     btnNoClick();

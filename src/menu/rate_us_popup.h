@@ -16,6 +16,9 @@ public:
     static constexpr const char* isRated = "isRated";
 
     void awake() override;
+    // Opens the popup; for its first half second a tap on it rates nothing
+    // (it was meant for what lay there before).
+    void show();
     bool CheckRateUS();
     void enableLater();
     void SetGameAsRated();
@@ -33,4 +36,7 @@ public:
         t.operation("btnRateClick", &RateUS_Popup::btnRateClick);
         t.operation("btnNoClick", &RateUS_Popup::btnNoClick);
     }
+
+private:
+    double shownAt_ = -1.0;  // real seconds of the run when it last opened
 };

@@ -97,10 +97,10 @@ TEST(OneOnOneDrag, PullsAreHeldWithinTheBoundsOfTheHalfThePuckLiesIn) {
     }
 }
 
-// The owner alone decides the way: up for the first player, down for the
-// second. The band's shape is moved away in the frame of the release, so the
-// puck does not bounce off it.
-TEST(OneOnOneDrag, TheLaunchGoesTheWayTheOwnerFacesInEitherHalf) {
+// A shot flies away from the band it was pulled against, whoever owns the
+// puck: up from the near band, down from the far one. The band's shape is
+// moved away in the frame of the release, so the puck does not bounce off it.
+TEST(OneOnOneDrag, TheLaunchGoesAwayFromItsBandWhoeverOwnsThePuck) {
     struct Case {
         const char* puck;
         const char* band;
@@ -108,7 +108,8 @@ TEST(OneOnOneDrag, TheLaunchGoesTheWayTheOwnerFacesInEitherHalf) {
         float pullTo;
         float sign;
     };
-    for (const Case& c : {Case{"NearPuck3", "FarBand", {0.8f, 4.8f}, 5.8f, +1.0f}, Case{"FarPuck3", "NearBand", {0.8f, -4.8f}, -5.8f, -1.0f}}) {
+    for (const Case& c : {Case{"NearPuck3", "FarBand", {0.8f, 4.8f}, 5.8f, -1.0f}, Case{"FarPuck3", "NearBand", {0.8f, -4.8f}, -5.8f, +1.0f},
+                          Case{"NearPuck3", "NearBand", {0.8f, -4.8f}, -5.8f, +1.0f}, Case{"FarPuck3", "FarBand", {0.8f, 4.8f}, 5.8f, -1.0f}}) {
         TwoPlayerTable table;
         reachEverywhere(table.puck(c.puck));
         table.place(c.puck, c.from);
@@ -119,7 +120,7 @@ TEST(OneOnOneDrag, TheLaunchGoesTheWayTheOwnerFacesInEitherHalf) {
         table.game.get(std::string("Table/") + c.band + "/Parts/Shape").transform().setPosition({0.0f, 30.0f, 0.0f});
         table.up(1);
         table.game.frames(1);
-        EXPECT_GT(table.velocity(c.puck).y * c.sign, 5.0f) << c.puck;
+        EXPECT_GT(table.velocity(c.puck).y * c.sign, 5.0f) << c.puck << " from the " << c.band;
         EXPECT_FLOAT_EQ(table.puck(c.puck).hittedForce, table.puck(c.puck).applyingForce);
     }
 }

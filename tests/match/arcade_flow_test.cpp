@@ -60,6 +60,7 @@ struct WinCase {
     bool searchFirst;
     const char* panel;      // nullptr: the arcade scene reloads instead
     const char* leaveBy;    // the panel's button that leaves
+    const char* leavesFor;  // the scene it opens: Menu the menu, Continue the next match
     PrefInts after;         // the keys once the panel is up
     int coinsForLeaving;
 };
@@ -67,15 +68,15 @@ struct WinCase {
 TEST(ArcadeFlow, EachLevelKindIsWonThroughItsOwnSteps) {
     // A bonus win pays nothing; a stored balance keeps the menu from seeding its first 200 coins.
     const WinCase cases[] = {
-        {"tutorial", {{"levelNum", 0}}, "Tutorial", false, nullptr, nullptr,
+        {"tutorial", {{"levelNum", 0}}, "Tutorial", false, nullptr, nullptr, nullptr,
          {{"levelNum", 1}, {"levelScore", 0}, {"matchNum", 0}, {"nextLevelScore", 30}, {"currentLevel", 0}}, 0},
-        {"first match", {{"levelNum", 2}}, "Match 1", true, kWinPanel, "Canvas/WinPanel/Card/Menu",
+        {"first match", {{"levelNum", 2}}, "Match 1", true, kWinPanel, "Canvas/WinPanel/Card/Menu", "menu",
          {{"levelNum", 3}, {"levelScore", 10}, {"matchNum", 1}, {"nextLevelScore", 30}, {"currentLevel", 0}}, 50},
         {"level-up",
          {{"levelNum", 5}, {"matchNum", 4}, {"levelScore", 25}, {"nextLevelScore", 30}, {"currentLevel", 2}},
-         "Match 5", true, kWinPanel, "Canvas/WinPanel/Card/Continue",
+         "Match 5", true, kWinPanel, "Canvas/WinPanel/Card/Continue", "arcade",
          {{"levelNum", 6}, {"levelScore", 5}, {"matchNum", 5}, {"nextLevelScore", 60}, {"currentLevel", 3}}, 50},
-        {"bonus", {{"levelNum", 4}, {"totalCoins", 0}}, "Bouns Round", false, kBonusPanel, "Canvas/BonusPanel/Card/Continue",
+        {"bonus", {{"levelNum", 4}, {"totalCoins", 0}}, "Bouns Round", false, kBonusPanel, "Canvas/BonusPanel/Card/Continue", "arcade",
          {{"levelNum", 5}, {"levelScore", 0}, {"matchNum", 0}, {"nextLevelScore", 30}, {"currentLevel", 0}}, 0},
     };
     for (const WinCase& c : cases) {
@@ -109,7 +110,7 @@ TEST(ArcadeFlow, EachLevelKindIsWonThroughItsOwnSteps) {
 
         table.click(c.leaveBy);
         EXPECT_EQ(table.pref("totalCoins"), c.coinsForLeaving);
-        EXPECT_EQ(table.game().engine().scenes().currentName(), "menu");
+        EXPECT_EQ(table.game().engine().scenes().currentName(), c.leavesFor);
     }
 }
 

@@ -102,6 +102,21 @@ TEST(RatePopup, OpensOnEveryFourthMenuStartUntilThePlayerRates) {
     EXPECT_TRUE(menu.shown(popup)) << "the menu's rate button still opens it";
 }
 
+// A tap meant for the menu that lands just as the popup opens rates nothing.
+TEST(RatePopup, ItsFirstHalfSecondRatesNothing) {
+    MenuScreen menu;
+    RateUS_Popup& rate = *RateUS_Popup::instance(menu.game.world());
+    rate.show();
+    menu.game.frames(1);
+    menu.click("RateUs/RateDialog/Card/Yes");
+    EXPECT_TRUE(menu.shown("RateUs/RateDialog"));
+    EXPECT_EQ(menu.pref("isRated"), 0);
+    EXPECT_TRUE(menu.game.engine().app().openedLinks().empty());
+    menu.game.seconds(0.5);
+    menu.click("RateUs/RateDialog/Card/Yes");
+    EXPECT_EQ(menu.pref("isRated"), 1);
+}
+
 TEST(SidePopups, EachOpensFromTheSideMenuAndItsCloseButtonHidesIt) {
     struct Case {
         const char* button;

@@ -68,21 +68,35 @@ INSTANTIATE_TEST_SUITE_P(Matches, BannerDuringPlay,
                          testing::Values(MatchWithoutSearch{"twoPlayer", "3", 0}, MatchWithoutSearch{"bonusRound", "arcade", 4}),
                          [](const testing::TestParamInfo<MatchWithoutSearch>& info) { return std::string(info.param.name); });
 
-TEST(Placements, TheExitAndMoreGamesButtonsOpenTheirPopupWithAnInterstitial) {
-    struct Case {
-        const char* button;
-        const char* popup;
-    };
-    for (const Case& c : {Case{"Canvas/SideMenu/Exit", "Canvas/ExitPopup"}, Case{"Canvas/SideMenu/MoreGames", "Canvas/MoreGamesPopup"}}) {
-        SCOPED_TRACE(c.button);
+TEST(Placements, TheMoreGamesButtonOpensItsPopupWithAnInterstitial) {
+    MenuRun run;
+    run.openSideMenu();
+    run.click("Canvas/SideMenu/MoreGames");
+    EXPECT_TRUE(run.shown("Canvas/MoreGamesPopup"));
+    EXPECT_EQ(run.ads().showing(), Showing::Interstitial);
+    run.game.seconds(3.0);
+    run.click("Canvas/MoreGamesPopup");  // the advert still covers the screen
+    EXPECT_TRUE(run.shown("Canvas/MoreGamesPopup"));
+}
+
+// The exit question comes first, by the button and by Escape; its interstitial may follow "Stay".
+TEST(Placements, TheExitQuestionComesBeforeItsInterstitial) {
+    for (const bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "the button");
         MenuRun run;
-        run.openSideMenu();
-        run.click(c.button);
-        EXPECT_TRUE(run.shown(c.popup));
+        if (byEscape) {
+            run.game.input().injectKey(Key::Escape, true);
+            run.game.input().injectKey(Key::Escape, false);
+            run.game.frames(1);
+        } else {
+            run.openSideMenu();
+            run.click("Canvas/SideMenu/Exit");
+        }
+        EXPECT_TRUE(run.shown("Canvas/ExitPopup"));
+        EXPECT_NE(run.ads().showing(), Showing::Interstitial);
+        run.click("Canvas/ExitPopup/Dialog/Card/No");
+        EXPECT_FALSE(run.shown("Canvas/ExitPopup"));
         EXPECT_EQ(run.ads().showing(), Showing::Interstitial);
-        run.game.seconds(3.0);
-        run.click(c.popup);  // the advert still covers the screen
-        EXPECT_TRUE(run.shown(c.popup));
     }
 }
 
