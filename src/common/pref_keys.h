@@ -26,6 +26,9 @@ inline constexpr const char* UnlockChestTime = "UnlockChestTime";
 inline constexpr const char* isRated = "isRated";
 inline constexpr const char* isConsentYes = "isConsentYes";
 inline constexpr const char* playerXP = "playerXP";
+inline constexpr const char* opponentStrength = "opponentStrength";  // 0 easy, 1 normal, 2 hard
+inline constexpr const char* lossStreak = "lossStreak";              // arcade losses in a row on one level
+inline constexpr const char* lossStreakLevel = "lossStreakLevel";    // the "levelNum" of those losses
 
 // Key families: an index in front of a suffix, or a prefix in front of a number.
 inline constexpr const char* puckUnlockedSuffix = "puckUnlocked";
@@ -58,6 +61,7 @@ inline constexpr const char* P1name = "";
 inline constexpr const char* P2name = "";
 inline constexpr int32_t unlocked = 0;  // the puckUnlocked, tableUnlocked and avatarunlocked families
 inline constexpr int32_t levelNum = 0;
+inline constexpr int32_t opponentStrength = 1;  // normal
 inline constexpr int32_t levelScore = 0;
 inline constexpr int32_t nextLevelScore = 0;
 inline constexpr int32_t currentLevel = 0;

@@ -8,6 +8,7 @@
 #include "platform/core/random.h"
 #include "platform/data/component_table.h"
 #include "platform/prefs/pref_store.h"
+#include "progress/opponent_strength.h"
 
 GS_COMPONENT(AvatarFinding);
 
@@ -25,6 +26,11 @@ void AvatarFinding::start() {
         if (gs::AudioSource* wheel = wheelPlayer.get()) wheel->play();
     if (gs::Animation* spin = need(roundAndRound, "roundAndRound")) spin->setEnabled(true);
     Manager* manager = showPlayer();
+    if (gs::Text* label = strengthLabel.get()) {
+        bool eased = false;
+        const OpponentStrength strength = strengthFor(prefs(), prefs().getInt(PrefKey::levelNum), eased);
+        label->text = strengthLine(strength, eased);
+    }
     if (!manager || manager->aracde)
         invoke("offround", kSearchSeconds);
     else

@@ -31,6 +31,7 @@ public:
     gs::Ref<gs::Text> playerNameWIn, enemyNameWin;
     gs::Ref<gs::Text> playerNameLoose, EnnmyNameLoose;
     gs::Ref<gs::Text> inGamePlayerLevel, inGameEnemyLevel;
+    gs::Ref<gs::Text> strengthLabel;  // optional: the search screen's word on the opponent's strength
 
     void start() override;
     void fillWithoutSearch();
@@ -59,6 +60,7 @@ public:
         t.field("EnnmyNameLoose", &AvatarFinding::EnnmyNameLoose);
         t.field("inGamePlayerLevel", &AvatarFinding::inGamePlayerLevel);
         t.field("inGameEnemyLevel", &AvatarFinding::inGameEnemyLevel);
+        t.field("strengthLabel", &AvatarFinding::strengthLabel);
         t.operation("offround", &AvatarFinding::offround);
         t.operation("offPanel", &AvatarFinding::offPanel);
     }

@@ -29,6 +29,7 @@ public:
     std::vector<gs::Ref<gs::GameObject>> AiRefs;
     float enemySlingShotPosition = 0.0f;
     float enemyShootDelay = 0.0f;
+    float aimMiss = 0.0f;  // world units the opponent's aim may miss its target by (an easier opponent)
     gs::Ref<AIManager> enemyManager;
 
     // Run-time state.
@@ -82,6 +83,7 @@ public:
         t.field("AiRefs", &DragObject::AiRefs);
         t.field("enemySlingShotPosition", &DragObject::enemySlingShotPosition);
         t.field("enemyShootDelay", &DragObject::enemyShootDelay);
+        t.field("aimMiss", &DragObject::aimMiss);
         t.field("enemyManager", &DragObject::enemyManager);
 
         t.state("rb2d", &DragObject::rb2d);

@@ -48,7 +48,10 @@ gs::Routine DragObject::MoveBackToSelectedEnemyPosition() {
     target = nullptr;
     if (!AiRefs.empty()) target = AiRefs[random().range(0, static_cast<int>(AiRefs.size()) - 1)];
     if (gs::GameObject* aim = need(target, "a target in AiRefs")) {
-        const glm::vec3 d = aim->transform().position() - transform().position();
+        glm::vec3 at = aim->transform().position();
+        // An easier opponent misses by up to aimMiss; the opponent as the level sets it draws nothing here.
+        if (aimMiss > 0.0f) at.x += random().range(-aimMiss, aimMiss);
+        const glm::vec3 d = at - transform().position();
         const float angle = std::atan2(d.y, d.x) * kRadToDeg;
         // At this rotation the puck's up direction points straight away from the target.
         const glm::quat facing = gs::eulerToQuat({0.0f, 0.0f, angle + 90.0f});

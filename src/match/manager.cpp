@@ -71,6 +71,7 @@ void Manager::stepScore(int& score, int step, const gs::Ref<gs::Text>& label) {
 
 void Manager::playerWins() {
     result = MatchResult::won;
+    noteResult(true);
     stopTimerSound();
     runTime = false;
     need.setShown(celebParticles, "celebParticles", true);
@@ -88,6 +89,7 @@ void Manager::playerWins() {
 // Unlike a win, a loss lets a running warning sound go on.
 void Manager::playerLoses() {
     result = MatchResult::lost;
+    noteResult(false);
     runTime = false;
     gameOver = true;
     need.setText(loosestatus, "loosestatus", "Match Loose");
@@ -100,10 +102,17 @@ void Manager::timeIsUp() {
     // A match already decided by score (a shot before the clock started) keeps its result.
     if (result != MatchResult::undecided) return;
     result = MatchResult::timeOver;
+    noteResult(false);
     timeOver = true;
     need.setText(loosestatus, "loosestatus", "Time Over");
     gs::GameObject* panel = need(failedPAnel, "failedPAnel");
     if (!panel || !panel->activeSelf()) enableLoosePanel();
+}
+
+// Losses in a row on one arcade level make its next try easier.
+void Manager::noteResult(bool won) {
+    if (aracde && currentLevelInfo && !currentLevelInfo->bonus)
+        noteArcadeResult(prefs(), prefs().getInt(PrefKey::levelNum), won);
 }
 
 void Manager::stopTimerSound() {

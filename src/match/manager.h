@@ -5,6 +5,7 @@
 
 #include "match/level_info.h"
 #include "match/required_refs.h"
+#include "progress/opponent_strength.h"
 #include "platform/anim/animation.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -82,6 +83,8 @@ public:
     bool playTimeSound = false;
     bool screAdded = false;
     MatchResult result = MatchResult::undecided;  // set once, by whatever ended the match first
+    OpponentStrength strength = OpponentStrength::Normal;  // what the arcade's opponent plays at
+    bool strengthEased = false;                            // one step easier after two losses in a row
 
     void awake() override;
     void start() override;
@@ -191,6 +194,8 @@ public:
         t.state("playTimeSound", &Manager::playTimeSound);
         t.state("screAdded", &Manager::screAdded);
         t.state("result", &Manager::result);
+        t.state("strength", &Manager::strength);
+        t.state("strengthEased", &Manager::strengthEased);
 
         t.operation("addCurrentScore", &Manager::addCurrentScore);
         t.operation("removeCurrentScore", &Manager::removeCurrentScore);
@@ -224,7 +229,9 @@ private:
     void setUpArcadeMatch();
     void hideBannerDuringPlay();
     LevelInfo* createLevel();
-    static void wireOpponent(const LevelInfo& level, gs::GameObject& object);
+    static void wireOpponent(const LevelInfo& level, const OpponentScale& scale, gs::GameObject& object);
+    static void spreadTargets(const LevelInfo& level, float spread);
+    void noteResult(bool won);
     void dressLevel(LevelInfo& level);
     int drawOpponentPuck(int playerPuck) const;
     gs::Image* tutorialPicture();

@@ -96,21 +96,40 @@ LevelInfo* Manager::createLevel() {
         need.reportMissing("a LevelInfo on the root of " + levels[index].path());
         return nullptr;
     }
-    wireOpponent(*level, *created);
+    strength = strengthFor(prefs(), prefs().getInt(PrefKey::levelNum), strengthEased);
+    const OpponentScale scale = scaleOf(strength);
+    spreadTargets(*level, scale.targetSpread);
+    wireOpponent(*level, scale, *created);
     return level;
 }
 
 // Each puck of the level that names no opponent of its own takes the level's
-// opponent, targets and pace.
-void Manager::wireOpponent(const LevelInfo& level, gs::GameObject& object) {
+// opponent, targets and pace, as the opponent's strength scales them.
+void Manager::wireOpponent(const LevelInfo& level, const OpponentScale& scale, gs::GameObject& object) {
     DragObject* puck = object.getComponent<DragObject>();
     if (puck && !puck->enemyManager) {
         puck->enemyManager = level.enemyManager;
         puck->AiRefs = level.AiRefs;
-        puck->time = level.aiTime;
-        puck->enemyShootDelay = level.enemyShootDelay;
+        puck->time = level.aiTime * scale.pace;
+        puck->enemyShootDelay = level.enemyShootDelay * scale.shootDelay;
+        puck->aimMiss = scale.aimMiss;
     }
-    for (gs::GameObject* child : object.children()) wireOpponent(level, *child);
+    for (gs::GameObject* child : object.children()) wireOpponent(level, scale, *child);
+}
+
+// The level's targets drawn together about their middle (or apart), across the table.
+void Manager::spreadTargets(const LevelInfo& level, float spread) {
+    if (spread == 1.0f || level.AiRefs.empty()) return;
+    float middle = 0.0f;
+    for (const auto& target : level.AiRefs)
+        if (const gs::GameObject* t = target.get()) middle += t->transform().position().x;
+    middle /= static_cast<float>(level.AiRefs.size());
+    for (const auto& target : level.AiRefs)
+        if (gs::GameObject* t = target.get()) {
+            glm::vec3 at = t->transform().position();
+            at.x = middle + (at.x - middle) * spread;
+            t->transform().setPosition(at);
+        }
 }
 
 void Manager::dressLevel(LevelInfo& level) {
