@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app/application.h"
+#include "platform/app/template_error_tally.h"
 #include "platform/bundles/pack_check.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/world.h"
@@ -67,6 +68,7 @@ int validateAssets(World& world, std::ostream& out) {
     errors += reportLayerSettings(world, out);
     errors += reportPictureSettings(world, out);
     int checked = 0;
+    TemplateErrorTally dataErrors;
     // Held in a batch for the whole run, so nothing built here ever wakes.
     world.beginBatch();
     for (const auto& file : files) {
@@ -84,12 +86,12 @@ int validateAssets(World& world, std::ostream& out) {
             result.errors.push_back(e);
         }
         ++checked;
-        for (const DataError& e : result.errors) out << e.what() << "\n";
-        errors += static_cast<int>(result.errors.size());
+        for (const DataError& e : result.errors) dataErrors.add(e, label);
         for (GameObject* root : result.roots) world.destroy(root);
         world.flushDestroyed();
     }
     world.endBatch();
+    errors += dataErrors.write(out);
     std::sort(packs.begin(), packs.end());
     for (const auto& pack : packs) {
         ++checked;

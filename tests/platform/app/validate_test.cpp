@@ -53,6 +53,19 @@ TEST(Validate, NamesFileObjectAndFieldOfEveryFault) {
     EXPECT_NE(v.report.find("validate: 8 files, 9 errors"), std::string::npos) << v.report;
 }
 
+// A template's fault is written once, where the template holds it, with the
+// number of places that repeat it; a fault a placement's overrides bring stays its own.
+TEST(Validate, ATemplatesFaultIsWrittenOnceWithTheNumberOfPlacesThatUseIt) {
+    const Validation v = validate(fixtures("placed"));
+    const std::string uses = " (and in the 4 places that use the template)\n";  // two in the scene, two in the rack
+    EXPECT_EQ(v.report, "scenes/table.json: object 'Tinted', field 'Fields.label': expected a text\n"
+                        "templates/token.json: object 'Token', field 'Fields.count': expected a whole number" + uses +
+                        "templates/token.json: object 'Token', field 'Fields.speed': expected a number" + uses +
+                        "templates/token.json: object 'Token/Mark', field 'Fields.flag': expected true or false" + uses +
+                        "validate: 3 files, 4 errors\n");
+    EXPECT_EQ(v.errors, 4);
+}
+
 TEST(Validate, AMissingFolderIsAFault) {
     const Validation v = validate(fixtures("nowhere"));
     EXPECT_EQ(v.errors, 1);
