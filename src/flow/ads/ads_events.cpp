@@ -22,12 +22,12 @@ constexpr int kCashAndGoldCash = 300;
 void showBalances(const gs::World& world) { gs::WorldEvents<BalancesCredited>::raise(world, {}); }
 
 // The first line of every handler: the channel, the event and the error text.
-void logEvent(gs::Log& log, gs::AdChannel channel, int adEvent, const std::string& error) {
+void logEvent(const gs::ComponentLog& log, gs::AdChannel channel, int adEvent, const std::string& error) {
     log.info(fmt::format("{} {}\n{}", gs::channelName(channel), gs::adEventName(adEvent), error));
 }
 
 // The banner's and the interstitial's events are only logged.
-void logOnly(gs::Log& log, gs::AdChannel channel, int adEvent, const std::string& error) {
+void logOnly(const gs::ComponentLog& log, gs::AdChannel channel, int adEvent, const std::string& error) {
     logEvent(log, channel, adEvent, error);
     const char* what = channel == gs::AdChannel::Banner ? "banner" : "interstitial";
     switch (adEvent) {
@@ -47,7 +47,7 @@ void addInt(gs::PrefStore& prefs, const char* key, int amount, int missing) {
     prefs.setInt(key, prefs.getInt(key, missing) + amount);
 }
 
-void logReward(gs::Log& log, int amount) { log.info(fmt::format("Set Reward here and uncomment this : Reward = {}", amount)); }
+void logReward(const gs::ComponentLog& log, int amount) { log.info(fmt::format("Set Reward here and uncomment this : Reward = {}", amount)); }
 
 }  // namespace
 

@@ -25,7 +25,7 @@ Transform& Behaviour::transform() const { return owner_->transform(); }
 World& Behaviour::world() const { return owner_->world(); }
 Time& Behaviour::clock() const { return world().time(); }
 Random& Behaviour::random() const { return world().random(); }
-Log& Behaviour::log() const { return world().log(); }
+ComponentLog Behaviour::log() const { return {world().log(), componentTypeName(*this)}; }
 SceneManager& Behaviour::scenes() const { return required<SceneManager>(world(), "scene manager"); }
 PrefStore& Behaviour::prefs() const { return required<PrefStore>(world(), "preference store"); }
 InputSystem& Behaviour::input() const { return required<InputSystem>(world(), "input system"); }

@@ -16,6 +16,7 @@ namespace gs {
 class Application;
 class GameObject;
 class InputSystem;
+class ComponentLog;
 class Log;
 class PrefStore;
 class Random;
@@ -59,7 +60,7 @@ public:
     World& world() const;
     Time& clock() const;
     Random& random() const;
-    Log& log() const;
+    ComponentLog log() const;
     SceneManager& scenes() const;
     PrefStore& prefs() const;
     InputSystem& input() const;

@@ -1,6 +1,7 @@
 #include "platform/core/log.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
@@ -17,6 +18,16 @@ spdlog::level::level_enum toSpdlog(Log::Level level) {
         case Log::Level::Error: return spdlog::level::err;
     }
     return spdlog::level::err;
+}
+// "PREFS: ..." or "AdsManager: ...": the line names its subsystem itself.
+bool startsWithSubsystem(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_')) ++i;
+    return i > 0 && std::isalpha(static_cast<unsigned char>(text[0])) && text.substr(i, 2) == ": ";
+}
+
+bool blank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
 }
 }  // namespace
 
@@ -46,7 +57,9 @@ void Log::setFile(const std::filesystem::path& file) {
         if (auto sink = openLogFile(file, failure)) {
             sink->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
             for (const Line& line : lines_.entries())
-                sink->log(spdlog::details::log_msg(logger_->name(), toSpdlog(line.level), line.text));
+                output(line, [&](std::string_view text) {
+                    sink->log(spdlog::details::log_msg(logger_->name(), toSpdlog(line.level), text));
+                });
             sink->flush();
             logger_->sinks().push_back(std::move(sink));
         }
@@ -54,10 +67,28 @@ void Log::setFile(const std::filesystem::path& file) {
     if (!failure.empty()) error("LOG: cannot write the log file {}: {}", file.string(), failure);
 }
 
-void Log::write(Level level, std::string_view text) {
+void Log::write(Level level, std::string_view text, std::string_view writer) {
     std::lock_guard lock(mutex_);
-    lines_.push(Line{level, std::string(text)});
-    logger_->log(toSpdlog(level), text);
+    lines_.push(Line{level, std::string(text), std::string(writer)});
+    output(lines_.entries().back(), [&](std::string_view out) { logger_->log(toSpdlog(level), out); });
+}
+
+// Each line of the text that is not blank, without trailing white space, the
+// first one after the writer's name unless it names its subsystem itself.
+void Log::output(const Line& line, const std::function<void(std::string_view)>& send) const {
+    const std::string_view text = line.text;
+    const std::string prefix = line.writer.empty() || startsWithSubsystem(text) ? "" : line.writer + ": ";
+    bool first = true;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view part = text.substr(start, end - start);
+        while (!part.empty() && std::isspace(static_cast<unsigned char>(part.back()))) part.remove_suffix(1);
+        if (!blank(part)) {
+            send(first ? prefix + std::string(part) : std::string(part));
+            first = false;
+        }
+        start = end + 1;
+    }
 }
 
 std::vector<Log::Line> Log::lines() const {

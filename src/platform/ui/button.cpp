@@ -1,5 +1,6 @@
 #include "platform/ui/button.h"
 
+#include "platform/core/log.h"
 #include "platform/data/component_table.h"
 
 namespace gs {

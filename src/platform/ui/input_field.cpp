@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/data/component_table.h"
 

@@ -1,5 +1,6 @@
 #include "platform/ui/toggle.h"
 
+#include "platform/core/log.h"
 #include "platform/data/component_table.h"
 
 namespace gs {

@@ -47,6 +47,34 @@ TEST(Log, StderrOnlyWhenAsked) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "[warning] loud line\n");
 }
 
+// What is kept stays as written; the output names the writer where the line
+// names no subsystem of its own, and leaves out the blank lines.
+TEST(Log, TheOutputNamesTheWriterAndLeavesOutBlankLines) {
+    struct Case {
+        const char* text;
+        const char* writer;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"Banner loaded\n", "AdsManager", "[info] AdsManager: Banner loaded\n"},
+        {"RewardedVideo failed\nno fill", "AdsManager", "[info] AdsManager: RewardedVideo failed\n[info] no fill\n"},
+        {"AdsManager: not cached yet", "AdsManager", "[info] AdsManager: not cached yet\n"},
+        {"SHOP: puck on 'Panel' has no puck 40", "PuckManager", "[info] SHOP: puck on 'Panel' has no puck 40\n"},
+        {"Set Reward here and uncomment this : Reward = 100", "AdsManager",
+         "[info] AdsManager: Set Reward here and uncomment this : Reward = 100\n"},
+        {"an engine line  \n\n", "", "[info] an engine line\n"},
+        {"\n \n", "AdsManager", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Log log(true);
+        testing::internal::CaptureStderr();
+        log.write(Level::Info, c.text, c.writer);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.output);
+        EXPECT_EQ(log.lines().back().text, c.text);
+    }
+}
+
 TEST(Log, FileGetsTheRunsLinesUntilLoggingStartsAfresh) {
     const auto file = std::filesystem::temp_directory_path() / ("gapshot-log-test-" + std::to_string(getpid()));
     Log log;
