@@ -1,6 +1,7 @@
 #include "controls/rope_builder.h"
 
 #include <cmath>
+#include <optional>
 
 #include "controls/rope.h"
 #include "platform/core/log.h"
@@ -44,99 +45,88 @@ float lengthOf(const gs::GameObject& segment) {
     const auto* picture = segment.getComponent<gs::SpriteRenderer>();
     return picture ? picture->drawnSize().x * segment.transform().localScale().x : 0.0f;
 }
-}  // namespace
 
-void RopeBuilder::awake() {
-    const Rope* rope = getComponent<Rope>();
-    if (!rope) {
-        log().error("CONTROLS: RopeBuilder on '{}' needs a Rope on the same object", gameObject().path());
-        return;
-    }
-    if (rope->SegmentsPrefabs.empty() || rope->nodes.size() < 2) {
-        log().error("CONTROLS: the Rope on '{}' needs SegmentsPrefabs and at least two nodes", gameObject().path());
-        return;
+// The rope's path in the world, or nothing (logged) when it cannot carry a chain.
+std::optional<Path> pathOf(const RopeBuilder& builder, const Rope& rope) {
+    if (rope.SegmentsPrefabs.empty() || rope.nodes.size() < 2) {
+        builder.log().error("CONTROLS: the Rope on '{}' needs SegmentsPrefabs and at least two nodes", builder.gameObject().path());
+        return std::nullopt;
     }
     std::vector<glm::vec2> points;
-    for (const glm::vec3& node : rope->nodes) points.emplace_back(transform().transformPoint(node));
-    const Path path(std::move(points));
+    for (const glm::vec3& node : rope.nodes) points.emplace_back(builder.transform().transformPoint(node));
+    Path path(std::move(points));
     if (!(path.length() > 0.0f)) {
-        log().error("CONTROLS: the Rope on '{}' has a path of no length", gameObject().path());
-        return;
+        builder.log().error("CONTROLS: the Rope on '{}' has a path of no length", builder.gameObject().path());
+        return std::nullopt;
     }
+    return path;
+}
 
-    // Segments in their picked order until they cover the path.
+// The segments, children of the rope, and each one's share of the path: its length less the overlap.
+struct Chain {
     std::vector<gs::GameObject*> segments;
-    std::vector<float> steps;  // each one's share of the path: its length less the overlap
+    std::vector<float> steps;
     float covered = 0.0f;
-    const size_t kinds = rope->SegmentsPrefabs.size();
-    while (covered < path.length() && segments.size() < kMostSegments) {
-        const size_t pick = rope->SegmentsMode == SegmentSelectionMode::RoundRobin
-                                ? segments.size() % kinds
-                                : static_cast<size_t>(random().range(0, static_cast<int>(kinds)));
-        gs::GameObject* segment = gs::instantiate(world(), rope->SegmentsPrefabs[pick], &gameObject());
-        if (!segment) return;  // instantiate has logged the data error
-        segments.push_back(segment);
-        const float step = lengthOf(*segment) * (1.0f - rope->overlapFactor);
+
+    void discard(gs::World& world) {
+        for (gs::GameObject* segment : segments) world.destroy(segment);
+        segments.clear();
+    }
+};
+
+// Segments in their picked order until they cover the path; nothing (logged,
+// the segments made so far destroyed) when they cannot.
+std::optional<Chain> coverPath(RopeBuilder& builder, const Rope& rope, const Path& path) {
+    Chain chain;
+    const size_t kinds = rope.SegmentsPrefabs.size();
+    while (chain.covered < path.length() && chain.segments.size() < kMostSegments) {
+        const size_t pick = rope.SegmentsMode == SegmentSelectionMode::RoundRobin
+                                ? chain.segments.size() % kinds
+                                : static_cast<size_t>(builder.random().range(0, static_cast<int>(kinds)));
+        gs::GameObject* segment = gs::instantiate(builder.world(), rope.SegmentsPrefabs[pick], &builder.gameObject());
+        if (!segment) return std::nullopt;  // instantiate has logged the data error
+        chain.segments.push_back(segment);
+        const float step = lengthOf(*segment) * (1.0f - rope.overlapFactor);
         if (!(step > 0.0f) || step > gs::kLargestShape) {
-            log().error("CONTROLS: segment template {} of the Rope on '{}' has no length or one beyond {} (a SpriteRenderer's width)",
-                        rope->SegmentsPrefabs[pick].path(), gameObject().path(), gs::kLargestShape);
-            discard(segments);
-            return;
+            builder.log().error("CONTROLS: segment template {} of the Rope on '{}' has no length or one beyond {} (a SpriteRenderer's width)",
+                                rope.SegmentsPrefabs[pick].path(), builder.gameObject().path(), gs::kLargestShape);
+            chain.discard(builder.world());
+            return std::nullopt;
         }
-        steps.push_back(step);
-        covered += step;
+        chain.steps.push_back(step);
+        chain.covered += step;
     }
     // Stretching the links over a longer path would make links of any size,
     // on which the physics spends without end.
-    if (covered < path.length()) {
-        log().error("CONTROLS: the Rope on '{}' needs more than {} segments for its path of length {} (field 'nodes')", gameObject().path(),
-                    kMostSegments, path.length());
-        discard(segments);
-        return;
+    if (chain.covered < path.length()) {
+        builder.log().error("CONTROLS: the Rope on '{}' needs more than {} segments for its path of length {} (field 'nodes')",
+                            builder.gameObject().path(), kMostSegments, path.length());
+        chain.discard(builder.world());
+        return std::nullopt;
     }
-
-    // The last piece stays when it is needed to shrink the chain onto the path,
-    // or when it is nearer than leaving it out.
-    const float without = covered - steps.back();
-    const bool dropLast = segments.size() > 1 &&
-                          (rope->OverflowMode == LineOverflowMode::Extend ||
-                           (rope->OverflowMode == LineOverflowMode::Round && path.length() - without < covered - path.length()));
-    if (dropLast) {
-        gameObject().world().destroy(segments.back());
-        segments.pop_back();
-        steps.pop_back();
-        covered = without;
-    }
-    const float fit = path.length() / covered;
-
-    float along = 0.0f;
-    for (size_t i = 0; i < segments.size(); ++i) {
-        gs::GameObject& segment = *segments[i];
-        const float step = steps[i] * fit;
-        const glm::vec2 from = path.at(along), to = path.at(along + step);
-        along += step;
-        segment.setName("Segment" + std::to_string(i));
-        const glm::vec2 middle = 0.5f * (from + to);
-        segment.transform().setPosition({middle.x, middle.y, transform().position().z});
-        segment.transform().setRotation(glm::angleAxis(std::atan2(to.y - from.y, to.x - from.x), glm::vec3(0.0f, 0.0f, 1.0f)));
-        glm::vec3 scale = segment.transform().localScale();
-        scale.x *= fit;
-        segment.transform().setLocalScale(scale);
-        link(*rope, segment, i > 0 ? segments[i - 1] : nullptr, step, i == 0, i + 1 == segments.size());
-    }
-    segmentCount = static_cast<int>(segments.size());
+    return chain;
 }
 
-void RopeBuilder::discard(const std::vector<gs::GameObject*>& segments) {
-    for (gs::GameObject* segment : segments) world().destroy(segment);
+// The last piece stays when it is needed to shrink the chain onto the path,
+// or when it is nearer than leaving it out.
+void dropSurplusSegment(gs::World& world, const Rope& rope, const Path& path, Chain& chain) {
+    const float without = chain.covered - chain.steps.back();
+    const bool dropLast = chain.segments.size() > 1 &&
+                          (rope.OverflowMode == LineOverflowMode::Extend ||
+                           (rope.OverflowMode == LineOverflowMode::Round && path.length() - without < chain.covered - path.length()));
+    if (!dropLast) return;
+    world.destroy(chain.segments.back());
+    chain.segments.pop_back();
+    chain.steps.pop_back();
+    chain.covered = without;
 }
-
 // Each segment is hinged at its back end to the one before; the rope's ends
 // are hinged to the world where they lie when asked.
-void RopeBuilder::link(const Rope& rope, gs::GameObject& segment, gs::GameObject* previous, float step, bool first, bool last) {
+void link(const RopeBuilder& builder, const Rope& rope, gs::GameObject& segment, gs::GameObject* previous, float step, bool first,
+          bool last) {
     auto* body = segment.getComponent<gs::Rigidbody2D>();
     if (!body) {
-        log().error("CONTROLS: segment '{}' of a Rope has no Rigidbody2D", segment.path());
+        builder.log().error("CONTROLS: segment '{}' of a Rope has no Rigidbody2D", segment.path());
         return;
     }
     if (!rope.EnablePhysics) {
@@ -155,4 +145,42 @@ void RopeBuilder::link(const Rope& rope, gs::GameObject& segment, gs::GameObject
     }
     if (first && rope.HangFirstSegment) segment.addComponent<gs::HingeJoint2D>()->anchor = back + rope.FirstSegmentConnectionAnchor;
     if (last && rope.HangLastSegment) segment.addComponent<gs::HingeJoint2D>()->anchor = front + rope.LastSegmentConnectionAnchor;
+}
+
+// The segments, stretched or shrunk alike to fit, end to end along the path,
+// each turned along its piece and hinged to the one before.
+void layAlong(const RopeBuilder& builder, const Rope& rope, const Path& path, const Chain& chain) {
+    const std::vector<gs::GameObject*>& segments = chain.segments;
+    const float fit = path.length() / chain.covered;
+    float along = 0.0f;
+    for (size_t i = 0; i < segments.size(); ++i) {
+        gs::GameObject& segment = *segments[i];
+        const float step = chain.steps[i] * fit;
+        const glm::vec2 from = path.at(along), to = path.at(along + step);
+        along += step;
+        segment.setName("Segment" + std::to_string(i));
+        const glm::vec2 middle = 0.5f * (from + to);
+        segment.transform().setPosition({middle.x, middle.y, builder.transform().position().z});
+        segment.transform().setRotation(glm::angleAxis(std::atan2(to.y - from.y, to.x - from.x), glm::vec3(0.0f, 0.0f, 1.0f)));
+        glm::vec3 scale = segment.transform().localScale();
+        scale.x *= fit;
+        segment.transform().setLocalScale(scale);
+        link(builder, rope, segment, i > 0 ? segments[i - 1] : nullptr, step, i == 0, i + 1 == segments.size());
+    }
+}
+}  // namespace
+
+void RopeBuilder::awake() {
+    const Rope* rope = getComponent<Rope>();
+    if (!rope) {
+        log().error("CONTROLS: RopeBuilder on '{}' needs a Rope on the same object", gameObject().path());
+        return;
+    }
+    const std::optional<Path> path = pathOf(*this, *rope);
+    if (!path) return;
+    std::optional<Chain> chain = coverPath(*this, *rope, *path);
+    if (!chain) return;
+    dropSurplusSegment(world(), *rope, *path, *chain);
+    layAlong(*this, *rope, *path, *chain);
+    segmentCount = static_cast<int>(chain->segments.size());
 }

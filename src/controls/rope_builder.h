@@ -1,9 +1,5 @@
 #pragma once
-#include <vector>
-
 #include "platform/core/game_object.h"
-
-class Rope;
 
 // Builds the chain of the Rope on the same object when the object wakes, so
 // the chain is there before any component starts: segments picked from the
@@ -16,8 +12,4 @@ public:
     void awake() override;
 
     template <class T> static void describe(T& t) { t.state("segmentCount", &RopeBuilder::segmentCount); }
-
-private:
-    void discard(const std::vector<gs::GameObject*>& segments);
-    void link(const Rope& rope, gs::GameObject& segment, gs::GameObject* previous, float step, bool first, bool last);
 };
