@@ -36,6 +36,7 @@ void changeRes::fit() {
     const float r = camera->aspect();
     if (maintainWidth) {
         if (r > 0.0f) camera->orthographicSize = Dw / r;
+        if (keepHeight && camera->orthographicSize < Dh) camera->orthographicSize = Dh;
         camera->transform().setPosition({CamPos.x, adaptPosition * (Dh - camera->orthographicSize), CamPos.z});
     } else {
         camera->transform().setPosition({adaptPosition * (Dh - camera->orthographicSize * r), CamPos.y, CamPos.z});

@@ -44,6 +44,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScreenFit, testing::Values(
     FitCase{"narrowCentred", 720, 1560, R"("Dw": 4.5, "Dh": 8, "adaptPosition": 0, "CamPos": [0, 0, -10])", 1, 9.75f, {0, 0, -10}},
     FitCase{"wideMeasuredAtStartKeepsItsSize", 960, 1280, R"("Dw": 4.5, "adaptPosition": 1, "SetValueAtStart": true)", 1, 8.0f,
             {0, 6.3f - 8.0f, -10}},
+    // Turned to landscape after the start: the designed height stays whole.
+    FitCase{"wideKeepsTheHeightToo", 1280, 720, R"("Dw": 4.5, "Dh": 8, "keepHeight": true, "CamPos": [0, 0, -10])", 1, 8.0f,
+            {0, 0, -10}},
+    FitCase{"narrowWithKeepHeightStillKeepsTheWidth", 720, 1560,
+            R"("Dw": 4.5, "Dh": 8, "keepHeight": true, "CamPos": [0, 0, -10])", 1, 9.75f, {0, 0, -10}},
     FitCase{"sidewaysModeShiftsXOnly", 720, 1280, R"("maintainWidth": false, "Dh": 5, "adaptPosition": 1, "CamPos": [0, 2, -10])", 1,
             8.0f, {5.0f - 4.5f, 2, -10}},
     FitCase{"editingLeavesTheCameraAfterStart", 720, 1560,

@@ -22,6 +22,7 @@ EngineOptions TestGame::defaults() {
     options.memoryPrefs = true;
     options.logToStderr = false;
     options.seed = 1;
+    options.locales = std::vector<std::string>{};  // English, whatever the machine's language
     // Never the player's own cache of downloaded packs.
     options.bundleCache = std::filesystem::temp_directory_path() / "gapshot-test-bundles";
     return options;

@@ -1,20 +1,36 @@
 #include "platform/app/engine.h"
 
 #include <chrono>
+#include <cmath>
 
+#include "platform/camera/camera.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/log.h"
 #include "platform/data/checked_read.h"
 #include "platform/data/object_report.h"
 #include "platform/data/scene_loader.h"
+#include "platform/app/system_locales.h"
 #include "platform/render/window_system.h"
 #include "platform/render/world_drawing.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_drawing.h"
 
 namespace gs {
 
 namespace {
 constexpr int kMostPhysicsStepsPerFrame = 8;
+
+// Four numbers to a hundredth, as the layout checks compare them.
+OrderedJson rounded(glm::vec4 r) {
+    const auto hundredth = [](float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; };
+    return OrderedJson::array({hundredth(r.x), hundredth(r.y), hundredth(r.z), hundredth(r.w)});
+}
+
+// An active UI element's bounding box on the screen: x, y of the top-left corner, width, height in pixels.
+void addScreenRect(const GameObject& object, OrderedJson& entry) {
+    if (!object.activeInHierarchy()) return;
+    if (const RectTransform* rect = object.getComponent<RectTransform>()) entry["screenRect"] = rounded(rect->screenRect());
+}
 
 std::unique_ptr<PrefStore> openPrefs(const EngineOptions& options, Log& log) {
     if (options.memoryPrefs) return PrefStore::inMemory(log);
@@ -58,6 +74,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), world_(std
     } catch (const DataError& e) {
         log.error("RENDER: {}", e.what());
     }
+    for (const std::string& problem : strings_.loadFolder(assets().path("strings"))) log.error("UI: {}", problem);
+    world_->provide<Strings>(&strings_);
+    chooseLanguage(strings_, *prefs_, options_.locales ? *options_.locales : systemLocales());
     const Application::Settings appSettings{options_.headless, options_.development};
     app_ = std::make_unique<Application>(log, screen_, settings_, appSettings);
     world_->provide<Application>(app_.get());
@@ -202,7 +221,8 @@ OrderedJson Engine::inspect() const {
     doc["frame"] = world_->time().frameCount;
     doc["time"] = std::round(world_->time().time * 1e6) / 1e6;
     doc["paused"] = world_->time().timeScale == 0.0f;
-    doc["objects"] = inspectObjects(*world_);
+    doc["camera"] = {{"visibleRect", rounded(mainCameraView(*world_).visibleRect())}};
+    doc["objects"] = inspectObjects(*world_, addScreenRect);
     OrderedJson prefs = OrderedJson::object();
     for (const auto& entry : prefs_->all())
         std::visit([&](const auto& v) { prefs[entry.first] = v; }, entry.second);

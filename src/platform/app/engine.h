@@ -16,6 +16,7 @@
 #include "platform/data/assets.h"
 #include "platform/data/scene_manager.h"
 #include "platform/prefs/pref_store.h"
+#include "platform/ui/strings.h"
 
 namespace gs {
 
@@ -42,6 +43,8 @@ struct EngineOptions {
     AdFill adFill = AdFill::Ready;  // how often the simulated advertising service has adverts
     std::optional<std::filesystem::path> bundleCache;  // downloaded packs (default: the user's cache folder)
     std::optional<std::string> packServer;             // instead of the "bundles" "server" setting
+    // The player's languages, most wanted first ("de_DE"); unset: the system's.
+    std::optional<std::vector<std::string>> locales;
     std::optional<std::filesystem::path> screenshot;                       // PNG of the last frame
     std::vector<std::pair<double, std::filesystem::path>> screenshotsAt;  // PNGs at these game times
 };
@@ -65,6 +68,7 @@ public:
     SceneManager& scenes() { return *scenes_; }
     PrefStore& prefStore() { return *prefs_; }
     Application& app() { return *app_; }
+    Strings& strings() { return strings_; }
     const Json& settings() const { return settings_; }
 
     // Adds a frame system; the world's components reach it as world().service<T>().
@@ -100,6 +104,7 @@ private:
     EngineOptions options_;
     std::unique_ptr<World> world_;
     Screen screen_;
+    Strings strings_;
     Json settings_;
     std::unique_ptr<PrefStore> prefs_;
     std::unique_ptr<SceneManager> scenes_;

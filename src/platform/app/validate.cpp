@@ -11,6 +11,7 @@
 #include "platform/data/picture_limits.h"
 #include "platform/data/scene_loader.h"
 #include "platform/physics/physics_layers.h"
+#include "platform/ui/strings.h"
 
 namespace gs {
 
@@ -67,6 +68,10 @@ int validateAssets(World& world, std::ostream& out) {
     }
     errors += reportLayerSettings(world, out);
     errors += reportPictureSettings(world, out);
+    for (const std::string& problem : Strings().loadFolder(folder / "strings")) {
+        out << problem << "\n";
+        ++errors;
+    }
     int checked = 0;
     TemplateErrorTally dataErrors;
     // Held in a batch for the whole run, so nothing built here ever wakes.

@@ -17,4 +17,15 @@ glm::vec3 CameraView::worldToScreen(glm::vec3 world) const {
     return {(local.x / halfWidth + 1.0f) * 0.5f * width, (1.0f - local.y / halfHeight) * 0.5f * height, local.z};
 }
 
+glm::vec4 CameraView::visibleRect() const {
+    const glm::vec2 corners[4] = {{0.0f, 0.0f}, {width, 0.0f}, {0.0f, height}, {width, height}};
+    glm::vec2 lo(screenToWorld(glm::vec3(corners[0], 0.0f))), hi = lo;
+    for (const glm::vec2& c : corners) {
+        const glm::vec2 p(screenToWorld(glm::vec3(c, 0.0f)));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return {lo, hi - lo};
+}
+
 }  // namespace gs

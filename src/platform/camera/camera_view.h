@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <glm/vec4.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 namespace gs {
@@ -20,6 +21,9 @@ struct CameraView {
     glm::vec3 screenToWorld(glm::vec3 screen) const;
     // World point -> window pixels (x, y) and its depth z.
     glm::vec3 worldToScreen(glm::vec3 world) const;
+    // What the view shows of the table plane: x, y of the lower-left corner
+    // and width, height in world units (y up), bounding the corners of a turned view.
+    glm::vec4 visibleRect() const;
 };
 
 }  // namespace gs

@@ -5,7 +5,7 @@
 
 namespace gs {
 
-OrderedJson inspectObject(const GameObject& object) {
+OrderedJson inspectObject(const GameObject& object, const ObjectReportExtra& extra) {
     OrderedJson out;
     out["path"] = object.path();
     out["active"] = object.activeSelf();
@@ -22,22 +22,23 @@ OrderedJson inspectObject(const GameObject& object) {
         components[type->name] = std::move(fields);
     }
     out["components"] = std::move(components);
+    if (extra) extra(object, out);
     return out;
 }
 
 namespace {
-void collect(const GameObject& object, OrderedJson& list) {
+void collect(const GameObject& object, OrderedJson& list, const ObjectReportExtra& extra) {
     if (object.destroyed()) return;
-    list.push_back(inspectObject(object));
-    for (const GameObject* child : object.children()) collect(*child, list);
+    list.push_back(inspectObject(object, extra));
+    for (const GameObject* child : object.children()) collect(*child, list, extra);
 }
 }  // namespace
 
 std::string inspectText(const OrderedJson& document) { return document.dump(2, ' ', false, OrderedJson::error_handler_t::replace); }
 
-OrderedJson inspectObjects(const World& world) {
+OrderedJson inspectObjects(const World& world, const ObjectReportExtra& extra) {
     OrderedJson list = OrderedJson::array();
-    for (const GameObject* root : world.roots()) collect(*root, list);
+    for (const GameObject* root : world.roots()) collect(*root, list, extra);
     return list;
 }
 

@@ -49,7 +49,11 @@ void InputField::onDisable() {
 }
 
 void InputField::refreshDisplay() {
-    if (Text* shown = textComponent.get()) shown->text = text;
+    // What a player typed shows as typed, never as a string of the game.
+    if (Text* shown = textComponent.get()) {
+        shown->text = text;
+        shown->translate = false;
+    }
     if (Text* hint = placeholder.get()) hint->gameObject().setActive(text.empty());
 }
 

@@ -8,6 +8,7 @@
 #include "platform/data/component_table.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/strings.h"
 #include "platform/ui/text_cache.h"
 #include "platform/ui/ui_quad.h"
 
@@ -15,9 +16,49 @@ namespace gs {
 
 GS_COMPONENT(Text);
 
+namespace {
+// The smallest a shrunk text gets, as a share of its size.
+constexpr float kSmallestShare = 1.0f / 3.0f;
+// A line's own height passes its font size by the face's line gap: that much over the box still fits.
+constexpr float kLineGapShare = 0.3f;
+}  // namespace
+
+const std::string& Text::shownText() {
+    if (!translate) return text;
+    const Strings& strings = stringsOf(world());
+    if (readGeneration_ != strings.generation() || readFrom_ != text) {
+        shown_ = strings.display(text);
+        readFrom_ = text;
+        readGeneration_ = strings.generation();
+    }
+    return shown_;
+}
+
+int Text::fittedSize(FontAsset& face, int wanted, glm::ivec2 box) {
+    const std::string& shown = shownText();
+    if (fit_.size > 0 && fit_.wanted == wanted && fit_.box == box && fit_.text == shown) return fit_.size;
+    const int column = static_cast<int>(alignment) % 3;
+    const int smallest = std::max(1, static_cast<int>(std::lround(static_cast<float>(wanted) * kSmallestShare)));
+    int size = wanted;
+    // Each try renders the text wrapped at the box's width: a size that
+    // overflows gives the next one in proportion to the overflow, at least a pixel less.
+    while (size > smallest) {
+        const Sprite tried = textCacheOf(world()).get(face, {&face, size, bold, box.x, column, shown});
+        if (!tried) break;
+        const float roomY = static_cast<float>(box.y) + kLineGapShare * static_cast<float>(size);
+        const float over = std::max(static_cast<float>(tried.width()) / static_cast<float>(std::max(1, box.x)),
+                                    static_cast<float>(tried.height()) / std::max(1.0f, roomY));
+        if (over <= 1.0f) break;
+        size = std::max(smallest, std::min(size - 1, static_cast<int>(static_cast<float>(size) / std::sqrt(over))));
+    }
+    fit_ = {shown, wanted, box, size};
+    return size;
+}
+
 void Text::drawUi(Painter& painter, const RectTransform& rect) {
     const glm::vec4 c = drawColor();
-    if (text.empty() || c.a <= 0.0f || fontSize <= 0) return;
+    const std::string& shown = shownText();
+    if (shown.empty() || c.a <= 0.0f || fontSize <= 0) return;
     const Canvas* canvas = rect.canvas();
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
     const Font face0 = font ? font : Font::defaultFont(assetsOf(world()));
@@ -26,8 +67,10 @@ void Text::drawUi(Painter& painter, const RectTransform& rect) {
     const glm::vec4 area = rect.rect();
     const int column = static_cast<int>(alignment) % 3;
     const int row = static_cast<int>(alignment) / 3;  // 0 upper, 1 middle, 2 lower
-    const TextCache::Key key{face, std::max(1, static_cast<int>(std::lround(fontSize * scale))), bold,
-                             std::max(1, static_cast<int>(std::lround(area.z * scale))), column, text};
+    const glm::ivec2 box(std::max(1, static_cast<int>(std::lround(area.z * scale))),
+                         std::max(1, static_cast<int>(std::lround(area.w * scale))));
+    const int wanted = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    const TextCache::Key key{face, fittedSize(*face, wanted, box), bold, box.x, column, shown};
     const Sprite rendered = textCacheOf(world()).get(*face, key);
     if (!rendered) return;
     // The rendered pixels back in canvas units, placed by the alignment.

@@ -18,7 +18,10 @@ inline std::vector<std::pair<TextAlignment, const char*>> enumNames(TextAlignmen
 }
 
 // A text label (UTF-8), wrapped to its rectangle's width. fontSize is in
-// canvas units; the rendered string is cached (see text_cache.h).
+// canvas units; the rendered string is cached (see text_cache.h). The label
+// shows `text` as the chosen language reads it (strings.h), unless it shows
+// what a player wrote (`translate` off), and a reading too big for the
+// rectangle is drawn smaller, down to a third of fontSize, rather than overflow.
 class Text : public Graphic {
 public:
     std::string text;
@@ -26,8 +29,11 @@ public:
     int fontSize = 32;
     TextAlignment alignment = TextAlignment::upperLeft;
     bool bold = false;
+    bool translate = true;
 
     void drawUi(Painter& painter, const RectTransform& rect) override;
+    // What the label shows: `text` in the chosen language.
+    const std::string& shownText();
 
     template <class T> static void describe(T& t) {
         t.field("text", &Text::text);
@@ -36,7 +42,22 @@ public:
         Graphic::describe(t);
         t.field("alignment", &Text::alignment);
         t.field("bold", &Text::bold);
+        t.field("translate", &Text::translate);
     }
+
+private:
+    // The pixel size at which the shown text fits `box` (pixels), at most `wanted`.
+    int fittedSize(FontAsset& face, int wanted, glm::ivec2 box);
+
+    std::string readFrom_;  // the text and language generation `shown_` was read for
+    int readGeneration_ = -1;
+    std::string shown_;
+    struct Fit {
+        std::string text;
+        int wanted = 0;
+        glm::ivec2 box{0};
+        int size = 0;
+    } fit_;
 };
 
 }  // namespace gs

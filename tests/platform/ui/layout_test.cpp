@@ -28,6 +28,17 @@ TEST(CanvasScale, BlendsWidthAndHeightRatiosInLogSpace) {
             << c.screen.x << "x" << c.screen.y << " match " << c.match;
 }
 
+TEST(CanvasScale, ExpandFitsTheReferenceAreaWhateverTheShape) {
+    struct Case {
+        glm::vec2 screen;
+        float scale;
+    };
+    for (const Case& c : {Case{{720, 1280}, 1.0f}, Case{{1080, 2340}, 1.5f}, Case{{768, 1024}, 0.8f}, Case{{1280, 720}, 0.5625f},
+                          Case{{2560, 1080}, 0.84375f}})
+        EXPECT_NEAR(gs::Canvas::scaleFactorFor(c.screen, {720, 1280}, gs::ScreenMatchMode::expand, 0.0f), c.scale, 1e-4f)
+            << c.screen.x << "x" << c.screen.y;
+}
+
 // One layout, four screen shapes: the canvas keeps its reference height at
 // match 1, so stretched elements follow the width while anchored ones keep their size.
 TEST(RectLayout, AnchorsAndPivotsAcrossScreenShapes) {
@@ -89,6 +100,41 @@ TEST(RectLayout, ScaleAndTurnApplyAboutThePivotForHitsButNotForLayout) {
     t.setLocalScale({0.5f, 0.5f, 1});
     expectVec(box.screenRect(), {310, 615, 100, 50}, "half size about the centre");
     expectVec(box.rect(), {260, 590, 200, 100}, "layout ignores the scale");
+}
+
+// A second arrangement for wide screens follows the screen both ways, and
+// what it leaves out keeps the loaded value.
+TEST(RectLayout, ALandscapeArrangementFollowsTheScreenShape) {
+    TestGame game(screenOf(720, 1280));
+    game.loadJson(canvasScene(uiObject("Panel", R"("anchoredPosition":[0,200],"sizeDelta":[400,100])",
+                                       R"({"type":"LandscapeLayout","fromAspect":1.2,"anchoredPosition":[-300,0],"localScale":[1.5,1.5,1]})")));
+    auto& rect = game.component<gs::RectTransform>("Canvas/Panel");
+    struct Step {
+        int width, height;
+        glm::vec2 position;
+        float scale;
+    };
+    for (const Step& s : {Step{720, 1280, {0, 200}, 1.0f}, Step{1280, 720, {-300, 0}, 1.5f}, Step{1000, 900, {0, 200}, 1.0f},
+                          Step{2560, 1080, {-300, 0}, 1.5f}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        game.engine().screen().width = s.width;
+        game.engine().screen().height = s.height;
+        game.frames(1);
+        EXPECT_EQ(rect.anchoredPosition, s.position);
+        EXPECT_EQ(rect.sizeDelta, glm::vec2(400, 100));
+        EXPECT_FLOAT_EQ(rect.transform().localScale().x, s.scale);
+    }
+}
+
+// The safe area keeps what is under it off the screen's covered edges.
+TEST(RectLayout, TheSafeAreaLeavesTheCoveredEdgesOut) {
+    TestGame game(screenOf(720, 1280));
+    game.engine().screen().safeTop = 128;
+    game.engine().screen().safeLeft = 72;
+    game.loadJson(canvasScene(uiObject("Safe", "", R"({"type":"SafeArea"})",
+                                       uiObject("Bar", R"("anchorMin":[0,1],"anchorMax":[1,1],"pivot":[0.5,1],"sizeDelta":[0,100])"))));
+    game.frames(1);
+    expectVec(game.component<gs::RectTransform>("Canvas/Safe/Bar").screenRect(), {72, 128, 648, 100}, "Bar on screen");
 }
 
 }  // namespace

@@ -80,4 +80,25 @@ TEST(Text, AlignmentPlacesTheStringInItsRectangle) {
     }
 }
 
+// A name too long for a one-line box is drawn smaller instead of wrapping
+// out of it: no ink beyond the 300 x 50 box at the screen's centre, but for
+// the few pixels of a line's gap.
+TEST(Text, AReadingTooBigForItsBoxShrinksToFit) {
+    for (const char* words : {"Maximilian Alexander Fitzgerald", "Supercalifragilistic"}) {
+        SCOPED_TRACE(words);
+        TestGame game;
+        game.loadJson(canvasScene(uiObject("Label", R"("sizeDelta":[300,50])",
+                                           R"({"type":"Text","text":")" + std::string(words) + R"(","fontSize":44,"alignment":"middleCenter"})")));
+        const Frame f = renderFrame(game);
+        int inside = 0, outside = 0;
+        for (int y = 540; y < 740; ++y)
+            for (int x = 0; x < 720; ++x) {
+                if (f.at(x, y).r < 0.5f) continue;
+                (x >= 210 && x < 510 && y >= 607 && y < 673 ? inside : outside) += 1;
+            }
+        EXPECT_GT(inside, 100);
+        EXPECT_EQ(outside, 0);
+    }
+}
+
 }  // namespace
