@@ -35,9 +35,9 @@ TEST(MainMenu, AFreshStoreShowsTheStartingBalanceNamesAndSoundsOn) {
     EXPECT_EQ(face(menu, kMusicFace), "sprites/icons/music_on.png");
     EXPECT_TRUE(musicPlays(menu));
     int hints = 0;
-    for (int i = 0; i < 3; ++i) hints += menu.shown("Canvas/MainScreen/Hint" + std::to_string(i));
+    for (int i = 0; i < 3; ++i) hints += menu.shown("Canvas/MainScreen/Shop/Hint" + std::to_string(i));
     EXPECT_EQ(hints, 1) << "one hint of the first two shows";
-    EXPECT_FALSE(menu.shown("Canvas/MainScreen/Hint2")) << "the last hint is never drawn";
+    EXPECT_FALSE(menu.shown("Canvas/MainScreen/Shop/Hint2")) << "the last hint is never drawn";
 }
 
 TEST(MainMenu, EachSwitchTurnsItsSoundOffAndBackOn) {

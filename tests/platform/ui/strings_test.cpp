@@ -3,7 +3,7 @@
 #include "platform/data/data_error.h"
 #include "platform/ui/strings.h"
 #include "platform/ui/text.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 namespace {
 
