@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/input/input_system.h"
+#include "platform/render/window_pixels.h"
 
 namespace gs {
 
@@ -22,26 +23,6 @@ bool hasGraphicsDevice() {
 #else
     return true;
 #endif
-}
-
-// Mouse events come in window points; everything else works in drawable pixels.
-void scaleMouse(SDL_Event& e, float sx, float sy) {
-    auto scale = [](Sint32& v, float s) { v = static_cast<Sint32>(static_cast<float>(v) * s); };
-    switch (e.type) {
-        case SDL_MOUSEMOTION:
-            scale(e.motion.x, sx);
-            scale(e.motion.y, sy);
-            scale(e.motion.xrel, sx);
-            scale(e.motion.yrel, sy);
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            scale(e.button.x, sx);
-            scale(e.button.y, sy);
-            break;
-        default:
-            break;
-    }
 }
 }  // namespace
 
@@ -205,33 +186,33 @@ void WindowSystem::openOffscreen() {
 }
 
 void WindowSystem::updateScreenSize() {
-    int w = 0, h = 0;
-    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
-        screen_.width = w;
-        screen_.height = h;
-    }
+    int w = 0, h = 0, ww = 0, wh = 0;
+    if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    applyDrawableSize(screen_, w, h, ww, wh);
 }
 
 void WindowSystem::processInput() {
     if (!window_) return;
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
-    const float sx = static_cast<float>(screen_.width) / std::max(1, ww);
-    const float sy = static_cast<float>(screen_.height) / std::max(1, wh);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
             onClose_();
         } else if (event.type == SDL_WINDOWEVENT) {
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) onClose_();
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreenSize();
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                updateScreenSize();
+                SDL_GetWindowSize(window_, &ww, &wh);
+            }
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_MOVED) notePlacement();
             input_.handleWindowEvent(event);
         } else if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && fullscreenKey(event.key)) {
             // These keys belong to the window, not to the game.
             if (event.type == SDL_KEYDOWN && !event.key.repeat) toggleFullscreen();
         } else {
-            scaleMouse(event, sx, sy);
+            pointerToPixels(event, screen_, ww, wh);
             input_.handleWindowEvent(event);
         }
     }
