@@ -60,6 +60,9 @@ void DragObject::onMouseDrag() {
         return;
     }
     curPosition = *pointer;
+    // A puck in the hand carries no motion of its own: what the table's shapes
+    // pushed it by while it was dragged into them does not bend the shot.
+    if (gs::Rigidbody* body = rb2d.get()) body->setVelocity(glm::vec3(0.0f));
     SlingShotManager* band = nearBand();
 
     if (!slingBound) {
@@ -90,7 +93,11 @@ void DragObject::onMouseUp() {
     }
     if (SlingShotManager* band = nearBand()) band->holdRest();
     if (puck_steps::release(*this, {slingBound, rotationSet, hittedForce, applyingForce, initialPosition})) {
-        if (gs::Rigidbody* body = need(rb2d, "rb2d")) body->addImpulse(transform().up() * applyingForce);
+        // From the hand at rest: what the band's shape pushed it by since the last drag frame is not added.
+        if (gs::Rigidbody* body = need(rb2d, "rb2d")) {
+            body->setVelocity(glm::vec3(0.0f));
+            body->addImpulse(transform().up() * applyingForce);
+        }
         if (m) m->whooshSOundlplay();
     }
     hideIndicators();

@@ -56,9 +56,9 @@ TEST(DragEnemy, APullTurnsAgainstTheNearSidesSenseAndLaunchesDownTheTable) {
     table.game.frames(1);
     table.glide({{1, {from.x, 5.7f}}});
     ASSERT_TRUE(puck.getComponent<DragEnemy>()->slingBound);
-    table.game.input().injectPointer(1, gs::PointerPhase::Move, table.screenOf({from.x, 5.7f}) + glm::vec2(20.0f, 0.0f));
+    table.game.input().injectPointer(1, gs::PointerPhase::Move, table.screenOf({from.x, 5.7f}) + glm::vec2(80.0f, 0.0f));
     table.game.frames(1);
-    EXPECT_NEAR(puck.transform().eulerAngles().z, 10.0f, 0.5f) << "20 pixels read as 2 units, 5 degrees each, counter-clockwise";
+    EXPECT_NEAR(puck.transform().eulerAngles().z, 10.0f, 0.5f) << "80 pixels of 720 read as 2 units, 5 degrees each, counter-clockwise";
     table.game.get("Table/FarBand/Parts/Shape").transform().setPosition({0.0f, 30.0f, 0.0f});
     table.up(1);
     table.game.frames(1);

@@ -114,7 +114,7 @@ TEST_F(Table, MovingThePointerRightWhilePullingTurnsTheAimRight) {
     touchBand();
     pointer(PointerPhase::Move, {0.0f, -5.0f});
     const glm::vec3 screen = gs::Camera::main(game->world())->worldToScreen(glm::vec3(0.0f, -5.0f, 0.0f));
-    game->input().injectPointer(0, PointerPhase::Move, glm::vec2(screen) + glm::vec2(20.0f, 0.0f));  // "Mouse X" reads 2
+    game->input().injectPointer(0, PointerPhase::Move, glm::vec2(screen) + glm::vec2(80.0f, 0.0f));  // "Mouse X" reads 2 (18 across 720)
     game->frames(1);
     const glm::vec3 up = game->get("Puck").transform().up();
     EXPECT_NEAR(up.x, std::sin(10.0f * 0.0174532924f), 1e-4f);

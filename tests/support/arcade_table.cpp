@@ -6,6 +6,7 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "match/shot_gesture.h"
 #include "platform/audio/audio_system.h"
 #include "platform/camera/camera.h"
 #include "platform/input/input_system.h"
@@ -105,9 +106,9 @@ void ArcadeTable::release() {
 void ArcadeTable::shoot(const std::string& puckName, glm::vec2 target, float pullTo) {
     press(puckName);
     dragTo({position(puckName).x, pullTo});
-    // "Mouse X" reads 0.1 a pixel and turns the aim 5 degrees a unit: half a degree a pixel.
+    // The pixels that turn the aim by that angle on this screen.
     const glm::vec3 at = position(puckName);
-    slide(2.0f * glm::degrees(std::atan2(target.x - at.x, target.y - at.y)));
+    slide(ShotGesture::aimPixels(glm::degrees(std::atan2(target.x - at.x, target.y - at.y)), game_.world()));
     release();
 }
 

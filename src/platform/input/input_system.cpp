@@ -5,6 +5,7 @@
 #include "platform/camera/camera.h"
 #include "platform/core/guard.h"
 #include "platform/core/log.h"
+#include "platform/core/screen.h"
 #include "platform/core/world.h"
 #include "platform/core/world_events.h"
 #include "platform/data/checked_read.h"
@@ -14,7 +15,10 @@
 namespace gs {
 
 namespace {
-constexpr float kAxisPerPixel = 0.1f;
+// "Mouse X" / "Mouse Y" read a move across the window's short side as this
+// much, whatever the window's size: on a phone and on a desktop the same share
+// of the screen turns a pulled puck by the same angle (90 degrees at 5 a unit).
+constexpr float kAxisAcrossShortSide = 18.0f;
 
 const char* phaseName(PointerPhase phase) {
     switch (phase) {
@@ -312,7 +316,10 @@ glm::vec2 InputSystem::pointerPosition() const {
     return p ? p->position : glm::vec2(0.0f);
 }
 
-float InputSystem::axisPerPixel() const { return kAxisPerPixel; }
+float InputSystem::axisPerPixel() const {
+    const Screen& screen = screenOf(world_);
+    return kAxisAcrossShortSide / static_cast<float>(std::max(1, std::min(screen.width, screen.height)));
+}
 
 float InputSystem::getAxis(std::string_view name) const {
     const auto pressed = [this](Key a, Key b) { return getKey(a) || getKey(b) ? 1.0f : 0.0f; };

@@ -58,9 +58,10 @@ public:
     ~InputSystem() override;
     const char* name() const override { return "input"; }
 
-    // "Mouse X" / "Mouse Y": the pointer's movement this frame, 0.1 per window
-    // pixel (Y positive upward). "Horizontal" / "Vertical": arrows and WASD,
-    // -1, 0 or 1. An unknown name reads 0 (logged once).
+    // "Mouse X" / "Mouse Y": the pointer's movement this frame, 18 for a move
+    // across the window's short side (0.025 a pixel at 720; Y positive
+    // upward). "Horizontal" / "Vertical": arrows and WASD, -1, 0 or 1. An
+    // unknown name reads 0 (logged once).
     float getAxis(std::string_view name) const;
     // The "Mouse X" / "Mouse Y" reading of one window pixel of movement.
     float axisPerPixel() const;

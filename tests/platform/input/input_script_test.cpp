@@ -32,10 +32,28 @@ TEST(ScriptedInput, WorldAndWindowPointsDriveTheSamePressAsRealEvents) {
     EXPECT_EQ(game.input().currentPointerId(), 3);
     script(game, R"({"t":0,"pointer":"move","x":460,"y":790,"id":3})");
     game.frames(1);
-    EXPECT_FLOAT_EQ(game.input().getAxis("Mouse X"), 2.0f);
-    EXPECT_FLOAT_EQ(game.input().getAxis("Mouse Y"), 1.0f) << "upward movement reads positive";
+    // 18 across the 720 pixels of the screen's short side.
+    EXPECT_FLOAT_EQ(game.input().getAxis("Mouse X"), 20 * 18.0f / 720);
+    EXPECT_FLOAT_EQ(game.input().getAxis("Mouse Y"), 10 * 18.0f / 720) << "upward movement reads positive";
     game.frames(1);
     EXPECT_FLOAT_EQ(game.input().getAxis("Mouse X"), 0.0f);
+}
+
+// The same share of the screen reads the same on a phone, a tablet and a landscape desktop window.
+TEST(ScriptedInput, PointerMovementReadsByTheShareOfTheScreensShortSide) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2340}, std::pair{1280, 720}}) {
+        gs::EngineOptions options = TestGame::defaults();
+        options.width = width;
+        options.height = height;
+        TestGame game(options);
+        game.loadJson(kPuckUnderCamera);
+        const float tenth = std::min(width, height) / 10.0f;
+        game.input().injectPointer(0, gs::PointerPhase::Down, {100, 100});
+        game.frames(1);
+        game.input().injectPointer(0, gs::PointerPhase::Move, {100 + tenth, 100});
+        game.frames(1);
+        EXPECT_NEAR(game.input().getAxis("Mouse X"), 1.8f, 1e-4f) << width << "x" << height;
+    }
 }
 
 TEST(ScriptedInput, AKeyLineTapsTheKeyAndPhasesHoldIt) {

@@ -47,12 +47,13 @@ TEST(Pointers, APressOnAShapeStartsAPressHoldReleaseSequenceOnThatObject) {
     auto& in = game.input();
     in.injectPointer(0, PointerPhase::Down, pixels(-2, 0));
     game.frames(1);
-    in.injectPointer(0, PointerPhase::Move, pixels(-2, 0) + glm::vec2(30, 0));
+    // "Mouse X" reads 18 across the short side of the 720-pixel screen: 40 pixels read 1.
+    in.injectPointer(0, PointerPhase::Move, pixels(-2, 0) + glm::vec2(40, 0));
     game.frames(2);
     // Released far away: the release still goes to the pressed object.
     in.injectPointer(0, PointerPhase::Up, pixels(5, 5));
     game.frames(2);
-    EXPECT_EQ(calls(game, "Left"), (Lines{"down 0 0.0", "drag 0 3.0", "drag 0 0.0", "up 0 53.0"}));
+    EXPECT_EQ(calls(game, "Left"), (Lines{"down 0 0.0", "drag 0 1.0", "drag 0 0.0", "up 0 13.0"}));
     EXPECT_TRUE(calls(game, "Right").empty());
 }
 
@@ -63,11 +64,11 @@ TEST(Pointers, TwoFingersDragTwoObjectsAtOnceEachReadingItsOwnMovement) {
     in.injectPointer(1, PointerPhase::Down, pixels(-2, 0));
     in.injectPointer(2, PointerPhase::Down, pixels(2, 0));
     game.frames(1);
-    in.injectPointer(1, PointerPhase::Move, pixels(-2, 0) + glm::vec2(-10, 0));
-    in.injectPointer(2, PointerPhase::Move, pixels(2, 0) + glm::vec2(20, 0));
+    in.injectPointer(1, PointerPhase::Move, pixels(-2, 0) + glm::vec2(-40, 0));
+    in.injectPointer(2, PointerPhase::Move, pixels(2, 0) + glm::vec2(80, 0));
     game.frames(1);
-    in.injectPointer(2, PointerPhase::Up, pixels(2, 0) + glm::vec2(20, 0));
-    in.injectPointer(1, PointerPhase::Up, pixels(-2, 0) + glm::vec2(-10, 0));
+    in.injectPointer(2, PointerPhase::Up, pixels(2, 0) + glm::vec2(80, 0));
+    in.injectPointer(1, PointerPhase::Up, pixels(-2, 0) + glm::vec2(-40, 0));
     game.frames(1);
     EXPECT_EQ(calls(game, "Left"), (Lines{"down 1 0.0", "drag 1 -1.0", "up 1 0.0"}));
     // A shape on a child reaches the child and the object carrying its body (here none: the child's own).
