@@ -20,3 +20,5 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # Debian's DejaVu faces (fonts-dejavu-core), which the game's text uses by file name.
 set(GAPSHOT_SYSTEM_FONT_DIR /usr/share/fonts/truetype/dejavu)
 set(GAPSHOT_FONTS DejaVuSans.ttf DejaVuSans-Bold.ttf)
+# Grapheme boundaries of typed text (a name is cut between whole characters, emoji sequences included).
+pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)

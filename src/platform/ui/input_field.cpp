@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/data/component_table.h"
+#include "platform/ui/graphemes.h"
 
 namespace gs {
 
@@ -16,8 +17,6 @@ struct Focus {
 };
 Ref<InputField>& focusOf(const World& world) { return world.local<Focus>().field; }
 
-bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 void textInputEnabled(bool on) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     if (on)
@@ -26,19 +25,6 @@ void textInputEnabled(bool on) {
         SDL_StopTextInput();
 }
 }  // namespace
-
-size_t utf8Length(const std::string& text) {
-    size_t n = 0;
-    for (char c : text) n += continuation(c) ? 0 : 1;
-    return n;
-}
-
-std::string utf8Prefix(const std::string& text, size_t count) {
-    size_t seen = 0;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (!continuation(text[i]) && seen++ == count) return text.substr(0, i);
-    return text;
-}
 
 InputField* InputField::focusedField(const World& world) { return focusOf(world).get(); }
 
@@ -58,7 +44,7 @@ void InputField::refreshDisplay() {
 }
 
 void InputField::setText(const std::string& value) {
-    const std::string cut = characterLimit > 0 ? utf8Prefix(value, static_cast<size_t>(characterLimit)) : value;
+    const std::string cut = characterLimit > 0 ? graphemePrefix(value, static_cast<size_t>(characterLimit)) : value;
     if (cut == text) return;
     text = cut;
     refreshDisplay();
@@ -92,9 +78,7 @@ void InputField::typeText(const std::string& utf8) {
 
 void InputField::backspace() {
     if (!focused || text.empty()) return;
-    size_t end = text.size() - 1;
-    while (end > 0 && continuation(text[end])) --end;
-    setText(text.substr(0, end));
+    setText(withoutLastGrapheme(text));
 }
 
 void InputField::onPointerClick(const PointerEvent&) { focus(); }

@@ -8,8 +8,9 @@
 namespace gs {
 
 // A one-line text entry. A click focuses it (SDL text input starts); typed
-// text goes in up to characterLimit characters (0 = no limit), Backspace
-// deletes, Return or a click elsewhere ends the edit. textComponent shows the
+// text goes in up to characterLimit characters (0 = no limit), counted as a
+// player sees them (graphemes.h), Backspace deletes the last one, Return or a
+// click elsewhere ends the edit. textComponent shows the
 // text; placeholder shows while the text is empty.
 class InputField : public Behaviour {
 public:
@@ -51,10 +52,5 @@ public:
 private:
     void refreshDisplay();
 };
-
-// Counts UTF-8 characters (code points).
-size_t utf8Length(const std::string& text);
-// The first `count` characters of a UTF-8 text.
-std::string utf8Prefix(const std::string& text, size_t count);
 
 }  // namespace gs

@@ -4,6 +4,9 @@
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/ui/fallback_text.h"
+
+#include <filesystem>
 
 namespace gs {
 
@@ -12,6 +15,16 @@ TextCache& textCacheOf(const World& world) { return world.local<TextCache>(); }
 void TextCache::clear() {
     entries_.clear();
     order_.clear();
+}
+
+TTF_Font* TextCache::fallbackFace(Log& log) {
+    if (!fallback_) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(GAPSHOT_EMOJI_FONT, ec)) return nullptr;
+        fallback_ = std::make_unique<FontAsset>("emoji", GAPSHOT_EMOJI_FONT, log);
+    }
+    // A bitmap face has one size, whatever is asked: one face serves every text.
+    return fallback_->at(0);
 }
 
 Sprite TextCache::get(FontAsset& font, const Key& key) {
@@ -27,7 +40,11 @@ Sprite TextCache::get(FontAsset& font, const Key& key) {
     TTF_SetFontStyle(face, key.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     TTF_SetFontWrappedAlign(face, key.align == 1 ? TTF_WRAPPED_ALIGN_CENTER : key.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(face, key.text.c_str(), white, static_cast<Uint32>(key.wrapWidth));
+    TTF_Font* emoji = fallbackFace(font.log());
+    // Text the face cannot wholly draw is laid out in runs of the two faces (not wrapped: names and short labels).
+    SDL_Surface* surface = emoji && needsFallback(face, emoji, key.text)
+                               ? renderWithFallback(face, emoji, key.text, key.align)
+                               : TTF_RenderUTF8_Blended_Wrapped(face, key.text.c_str(), white, static_cast<Uint32>(key.wrapWidth));
     if (!surface) {
         font.log().warning("RENDER: cannot render the text '{}': {}", key.text, TTF_GetError());
         return {};

@@ -1,6 +1,7 @@
 #pragma once
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -9,6 +10,7 @@
 
 namespace gs {
 
+class Log;
 class World;
 
 // Rendered strings, by font, pixel size, style, wrap width, alignment and
@@ -37,6 +39,9 @@ public:
     void clear();
 
 private:
+    // The system's colour emoji face, for the characters a text's own face lacks; nullptr without one.
+    TTF_Font* fallbackFace(Log& log);
+
     using Order = std::list<Key>;
     struct Entry {
         Sprite sprite;
@@ -47,6 +52,7 @@ private:
     Order order_;  // most recently used first
     long hits_ = 0;
     long renders_ = 0;
+    std::unique_ptr<FontAsset> fallback_;
 };
 
 // The cache the UI's texts of a world draw through.

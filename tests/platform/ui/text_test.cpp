@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "platform/ui/text.h"
 #include "platform/ui/text_cache.h"
 #include "support/frame_pixels.h"
@@ -28,6 +31,31 @@ TEST(TextCache, RendersAStringOnceAndReusesItWhateverItsColour) {
     label.fontSize = 40;
     renderFrame(game);
     EXPECT_EQ(gs::textCacheOf(game.world()).renders(), before + 4) << "new text, style and size each render once";
+}
+
+// DejaVu Sans has no emoji: they come from the system's colour emoji face, at the text's height.
+TEST(TextCache, CharactersTheFontLacksAreDrawnInTheEmojiFace) {
+    if (!std::filesystem::exists(GAPSHOT_EMOJI_FONT)) GTEST_SKIP() << "no emoji face: tools/setup.sh installs it";
+    TestGame game;
+    gs::Font font = gs::Font::defaultFont(game.assets());
+    gs::TextCache cache;
+    auto colours = [&](const std::string& text) {
+        const gs::Sprite drawn = cache.get(*font.asset(), gs::TextCache::Key{font.asset(), 32, false, 0, 0, text});
+        SDL_Surface* s = drawn ? drawn.asset()->surface : nullptr;
+        int coloured = 0;
+        for (int y = 0; s && y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) {
+                const Uint32 p = static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x];
+                const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255, a = (p >> 24) & 255;
+                coloured += a > 128 && std::max({r, g, b}) - std::min({r, g, b}) > 60;
+            }
+        return std::pair(coloured, s ? s->h : 0);
+    };
+    const auto [plain, plainHeight] = colours("Zoe");
+    const auto [emoji, emojiHeight] = colours("Zo\u2728 \U0001F44D\U0001F3FD\U0001F1EB\U0001F1F7");
+    EXPECT_EQ(plain, 0) << "text is drawn white, to be tinted";
+    EXPECT_GT(emoji, 50) << "the emoji are in colour, not empty boxes";
+    EXPECT_EQ(emojiHeight, plainHeight) << "scaled to the line";
 }
 
 TEST(TextCache, DropsTheLeastRecentlyUsedBeyondItsCapacity) {

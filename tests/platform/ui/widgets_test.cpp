@@ -167,6 +167,39 @@ TEST(InputField, TypingGoesToTheFocusedFieldUpToItsLimit) {
     EXPECT_EQ(tally.bumps, 1);
 }
 
+TEST(InputField, TheLimitCutsBetweenWholeCharactersAndBackspaceTakesAWholeOne) {
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";  // three people joined: one emoji
+    const std::string thumb = "\U0001F44D\U0001F3FD";                            // a thumb and its skin tone
+    const std::string flag = "\U0001F1EB\U0001F1F7";                             // two regional letters: one flag
+    const std::string accent = "e\u0301";                                        // e and a combining acute
+    struct Case {
+        const char* what;
+        std::vector<std::string> typed;
+        std::string kept;
+        std::string afterBackspace;
+    };
+    const Case cases[] = {
+        {"a joined emoji at the limit stays whole", {"abc", family + "x"}, "abc" + family, "abc"},
+        {"an emoji typed past the limit is left out whole", {"abcd", thumb}, "abcd", "abc"},
+        {"a skin tone belongs to its emoji", {"ab", thumb, "cd"}, "ab" + thumb + "c", "ab" + thumb},
+        {"a flag is one character", {flag, flag, flag, flag, flag}, flag + flag + flag + flag, flag + flag + flag},
+        {"a combining accent is part of its letter", {"a" + accent + "bcd"}, "a" + accent + "bc", "a" + accent + "b"},
+        {"a stray byte counts alone", {"a\xff\xfe" "bc"}, "a\xff\xfe" "b", "a\xff\xfe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGame game;
+        game.loadJson(sceneWith(nameField(4)));
+        game.frames(1);
+        auto& field = game.component<gs::InputField>("Canvas/Name");
+        ui(game).click("Canvas/Name");
+        for (const std::string& text : c.typed) ui(game).router().textInput(text);
+        EXPECT_EQ(field.text, c.kept);
+        ui(game).router().keyDown(SDLK_BACKSPACE);
+        EXPECT_EQ(field.text, c.afterBackspace);
+    }
+}
+
 TEST(InputField, ScriptedTextReplacesTheTextAndEndsTheEdit) {
     TestGame game;
     game.loadJson(sceneWith(nameField(0)));
