@@ -15,6 +15,8 @@ find_package(glm REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(Threads REQUIRED)
+# Pictures of downloaded packs are decoded a few rows a frame.
+find_package(PNG REQUIRED)
 # The local pack server and the tests' misbehaving server.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # Debian's DejaVu faces (fonts-dejavu-core), which the game's text uses by file name.

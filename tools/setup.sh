@@ -5,7 +5,7 @@ top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 packages=(cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libzip-dev libspdlog-dev
   libcli11-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev fonts-dejavu-core
-  libutf8proc-dev fonts-noto-color-emoji
+  libutf8proc-dev fonts-noto-color-emoji libpng-dev
   zipcmp zipmerge ziptool help2man desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do

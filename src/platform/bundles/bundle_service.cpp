@@ -1,5 +1,6 @@
 #include "platform/bundles/bundle_service.h"
 
+#include <chrono>
 #include <fstream>
 
 #include "platform/bundles/cache_listing.h"
@@ -66,8 +67,13 @@ std::shared_ptr<BundleDownload> BundleService::loadFromCacheOrDownload(const std
         finish(*download, "", std::move(stored));
         return download;
     }
-    Pending pending{download, address, version, cache_.partName(address, version, "download"),
-                    cache_.partName(address, version, "unpack"), cache_.partName(address, version, "listing")};
+    Pending pending;
+    pending.download = download;
+    pending.address = address;
+    pending.version = version;
+    pending.archive = cache_.partName(address, version, "download");
+    pending.unpacked = cache_.partName(address, version, "unpack");
+    pending.listing = cache_.partName(address, version, "listing");
     FetchJob job;
     job.url = address;
     job.destination = pending.archive;
@@ -100,15 +106,22 @@ Assets& BundleService::packAssets(const std::filesystem::path& folder) {
     return *assets;
 }
 
-std::shared_ptr<AssetBundle> BundleService::openStored(const std::string& address, int version) {
+std::shared_ptr<AssetBundle> BundleService::openStored(const std::string& address, int version,
+                                                       const std::map<std::string, std::shared_ptr<SpriteAsset>>* decoded) {
     std::string damage;
     const std::optional<std::filesystem::path> folder = cache_.find(address, version, &damage);
     if (!damage.empty())
         log_.warning("BUNDLES: the cached {} (version {}) was damaged on disk and is downloaded again: {}", address, version,
                      damage);
     if (!folder) return nullptr;
+    Assets& assets = packAssets(*folder);
+    if (decoded)
+        for (const auto& [path, picture] : *decoded) {
+            picture->file = (*folder / path).string();  // where it lies now, should it be decoded again
+            assets.cache<SpriteAsset>()[path] = picture;
+        }
     std::string error;
-    std::shared_ptr<AssetBundle> bundle = AssetBundle::open(*folder, fileNameOf(address), packAssets(*folder), error);
+    std::shared_ptr<AssetBundle> bundle = AssetBundle::open(*folder, fileNameOf(address), assets, error);
     if (!bundle) {
         // Damaged on disk since it was stored: fetch it again.
         log_.warning("BUNDLES: the cached {} (version {}) is unusable and is downloaded again: {}", address, version, error);
@@ -143,14 +156,15 @@ void BundleService::deliver() {
             download->progress_ = update.progress;
             continue;
         }
-        const Pending pending = std::move(it->second);
-        pending_.erase(it);
         std::string error = update.error;
-        if (download && error.empty()) error = checkAndStore(pending);
-        pending.discard();
-        if (!download) continue;
-        std::shared_ptr<AssetBundle> bundle = error.empty() ? openStored(pending.address, pending.version) : nullptr;
-        finish(*download, error, std::move(bundle));
+        if (download && error.empty()) {
+            Pending& pending = it->second;
+            const std::vector<std::string> pictures = packPictures(pending.unpacked, error);
+            pending.pictures.assign(pictures.begin(), pictures.end());
+            pending.arrived = error.empty();
+            if (pending.arrived) continue;
+        }
+        complete(it, error);
     }
     // Downloads nobody waits for any more stop.
     for (auto it = pending_.begin(); it != pending_.end();) {
@@ -158,16 +172,60 @@ void BundleService::deliver() {
             ++it;
             continue;
         }
-        fetcher_.cancel(it->first);
+        if (!it->second.arrived) fetcher_.cancel(it->first);
         it->second.discard();
         it = pending_.erase(it);
     }
+    decodePictures();
+}
+
+void BundleService::decodePictures() {
+    // A share of a 60 Hz frame: a large pack takes more frames, never a longer one.
+    const auto deadline = PictureSlices::Clock::now() + std::chrono::milliseconds(4);
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        const auto current = it++;  // complete() erases it
+        Pending& pending = current->second;
+        if (!pending.arrived) continue;
+        std::string problem;
+        while (!pending.pictures.empty() && problem.empty() && PictureSlices::Clock::now() < deadline) {
+            const std::string& path = pending.pictures.front();
+            const std::string file = (pending.unpacked / path).string();
+            if (!pending.decoding) pending.decoding = std::make_unique<PictureSlices>(file, assetsOf(world_).pictureLimits());
+            if (!pending.decoding->advance(deadline)) break;
+            SDL_Surface* pixels = pending.decoding->take();
+            if (!pixels) {
+                problem = "pack " + fileNameOf(pending.address) + " refused: the picture '" + path + "': " +
+                          pending.decoding->problem();
+                break;
+            }
+            auto asset = std::make_shared<SpriteAsset>(path, file, pixels);
+            asset->limits = assetsOf(world_).pictureLimits();
+            pending.decoded[path] = std::move(asset);
+            pending.decoding.reset();
+            pending.pictures.pop_front();
+        }
+        if (!problem.empty() || pending.pictures.empty()) complete(current, problem);
+        if (PictureSlices::Clock::now() >= deadline) return;
+    }
+}
+
+void BundleService::complete(PendingList::iterator it, std::string error) {
+    std::shared_ptr<BundleDownload> download = it->second.download.lock();
+    const Pending pending = std::move(it->second);
+    pending_.erase(it);
+    if (download && error.empty()) error = checkAndStore(pending);
+    pending.discard();
+    if (!download) return;
+    std::shared_ptr<AssetBundle> bundle =
+        error.empty() ? openStored(pending.address, pending.version, &pending.decoded) : nullptr;
+    finish(*download, error, std::move(bundle));
 }
 
 std::string BundleService::checkAndStore(const Pending& pending) {
     std::string error;
     // Checked with assets of its own, let go of afterwards: the stored pack is opened afresh where it lies.
     Assets assets(world_, pending.unpacked, assetsOf(world_), "pack");
+    for (const auto& [path, picture] : pending.decoded) assets.cache<SpriteAsset>()[path] = picture;
     std::shared_ptr<AssetBundle> bundle = AssetBundle::open(pending.unpacked, fileNameOf(pending.address), assets, error);
     if (!bundle) return error;
     if (const std::vector<DataError> problems = checkPackData(*bundle); !problems.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,6 +13,8 @@
 #include "platform/bundles/http_fetcher.h"
 #include "platform/core/engine_system.h"
 #include "platform/data/scene_manager.h"
+#include "platform/render/picture_slices.h"
+#include "platform/render/sprite.h"
 
 namespace gs {
 
@@ -56,6 +59,8 @@ public:
 
     std::shared_ptr<BundleDownload> loadFromCacheOrDownload(const std::string& url, int version);
     bool clearCache();
+    // Takes the downloads' news, then spends a slice of the frame decoding the
+    // pictures of packs that have arrived; a pack is done once they all are.
     void deliver();
 
     // A relative address ("showcase.zip") taken from the server setting.
@@ -72,10 +77,21 @@ private:
         std::filesystem::path archive;   // the zip as it arrives
         std::filesystem::path unpacked;  // the folder it is unpacked into
         std::filesystem::path listing;   // the unpacked folder's files, listed on the worker
+        // Once arrived: its pictures are decoded a slice a frame, then it is checked and stored.
+        bool arrived = false;
+        std::deque<std::string> pictures;  // paths inside the pack, still to decode
+        std::unique_ptr<PictureSlices> decoding;
+        std::map<std::string, std::shared_ptr<SpriteAsset>> decoded;  // by path
         void discard() const;
     };
+    using PendingList = std::map<std::uint64_t, Pending>;
+    void decodePictures();
+    // Ends a download that has arrived (checked and stored) or failed (with `error`).
+    void complete(PendingList::iterator it, std::string error);
     void finish(BundleDownload& download, const std::string& error, std::shared_ptr<AssetBundle> bundle);
-    std::shared_ptr<AssetBundle> openStored(const std::string& address, int version);
+    // `decoded` pictures, when given, are the stored pack's own: copies made from it draw them without decoding again.
+    std::shared_ptr<AssetBundle> openStored(const std::string& address, int version,
+                                            const std::map<std::string, std::shared_ptr<SpriteAsset>>* decoded = nullptr);
     // The assets of one stored pack's folder; kept for the engine's life, as copies made from it may lead there.
     Assets& packAssets(const std::filesystem::path& folder);
     std::optional<ExternalScene> findScene(const std::string& name);
@@ -92,7 +108,7 @@ private:
     std::vector<std::weak_ptr<AssetBundle>> opened_;
     BundleCache cache_;
     HttpFetcher fetcher_;
-    std::map<std::uint64_t, Pending> pending_;
+    PendingList pending_;
 };
 
 }  // namespace gs

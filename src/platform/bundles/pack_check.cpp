@@ -44,29 +44,36 @@ bool namedAsPicture(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::string checkPackPictures(const std::filesystem::path& folder, const PictureLimits& limits,
-                              std::uint64_t decodedBudget) {
-    std::uint64_t decoded = 0;
+std::vector<std::string> packPictures(const std::filesystem::path& folder, std::string& error) {
+    std::vector<std::string> pictures;
     std::error_code ec;
     for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         char first[kPictureHeaderBytes];
         std::ifstream in(it->path(), std::ios::binary);
         in.read(first, sizeof first);
-        const std::string_view header(first, static_cast<size_t>(in.gcount()));
-        // A picture is known by its name or by its first bytes: the game decodes by content.
-        if (!namedAsPicture(it->path()) && !looksLikePicture(header)) continue;
-        const std::string name = it->path().lexically_relative(folder).generic_string();
+        if (namedAsPicture(it->path()) || looksLikePicture(std::string_view(first, static_cast<size_t>(in.gcount()))))
+            pictures.push_back(it->path().lexically_relative(folder).generic_string());
+    }
+    if (ec) error = "cannot read the unpacked pack: " + ec.message();
+    std::sort(pictures.begin(), pictures.end());
+    return pictures;
+}
+
+std::string checkPackPictures(const std::filesystem::path& folder, const PictureLimits& limits,
+                              std::uint64_t decodedBudget) {
+    std::string error;
+    std::uint64_t decoded = 0;
+    for (const std::string& name : packPictures(folder, error)) {
         std::string problem;
-        const std::optional<PictureSize> size = pictureSizeOf(header, problem);
+        const std::optional<PictureSize> size = readPictureSize(folder / name, problem);
         if (size) problem = pictureSizeProblem(*size, limits);
         if (!problem.empty()) return "the picture '" + name + "': " + problem;
         decoded += size->decodedBytes();
         if (decoded > decodedBudget)
             return "its pictures decode to more than the " + std::to_string(decodedBudget) + " bytes a pack may unpack to";
     }
-    if (ec) return "cannot read the unpacked pack: " + ec.message();
-    return {};
+    return error;
 }
 
 std::vector<std::string> checkPackFolder(const std::filesystem::path& folder, const std::string& label, Assets& shipped,

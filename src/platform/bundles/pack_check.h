@@ -17,6 +17,10 @@ class Assets;
 // and every error is kept, naming pack, file, object and field.
 std::vector<DataError> checkPackData(const AssetBundle& bundle);
 
+// The pictures of the pack unpacked in `folder`, as paths inside it: files
+// named as PNGs or starting like one (the game decodes by content).
+std::vector<std::string> packPictures(const std::filesystem::path& folder, std::string& error);
+
 // Reads the header of every picture in the pack unpacked in `folder`: each
 // must be a PNG within `limits`, and all of them decoded must fit in
 // `decodedBudget` bytes. Nothing is decoded. The first problem, or empty.

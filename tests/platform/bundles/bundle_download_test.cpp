@@ -169,6 +169,8 @@ TEST_F(BundleDownloads, AFailedDownloadLeavesNothingInTheCacheAndARetrySucceedsO
         {"no manifest", Fault::None, withoutManifest(), "pack crates.zip: manifest.json: the pack has no manifest"},
         {"picture bomb", Fault::None, withPictures(1, 60000),
          "pack crates.zip refused: the picture 'sprites/p0.png': it is 60000x60000 pixels, more than the 4096x4096 allowed"},
+        {"a picture whose pixels are cut short", Fault::None, withPictures(1, 64),
+         "pack crates.zip refused: the picture 'sprites/p0.png': "},
         {"pictures past the unpacked budget", Fault::None, withPictures(5, 4096),
          "pack crates.zip refused: its pictures decode to more than the 268435456 bytes a pack may unpack to"},
     };
@@ -326,7 +328,7 @@ TEST_F(BundleDownloads, ARedirectIsFollowedToTheSameHostOrToAHostTheSettingsList
 
 TEST_F(BundleDownloads, ACacheEntryDamagedOnDiskIsNoEntryAndIsFetchedAgain) {
     TestPack withPicture = pack;
-    withPicture.files.emplace_back("sprites/crate.png", pngClaiming(16, 16));
+    withPicture.files.emplace_back("sprites/crate.png", pngPicture(16, 16));
     server.serve("/crates.zip", withPicture.bytes());
     // What happens to a stored file.
     using Damage = void (*)(const std::filesystem::path&);

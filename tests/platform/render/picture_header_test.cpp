@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <chrono>
 #include <fstream>
 
 #include "platform/core/world.h"
 #include "platform/data/assets.h"
 #include "platform/render/picture_header.h"
+#include "platform/render/picture_slices.h"
 #include "platform/render/sprite.h"
 #include "support/picture_fixture.h"
 #include "support/temp_folder.h"
@@ -80,6 +84,56 @@ TEST(PictureHeader, TheCapsSettingNamesItsBadField) {
     for (const char* bad : {R"({"maxWidth": 0})", R"({"maxHeight": 1.5})", R"({"maxSide": 10})", "[]"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(PictureLimits::fromJson(Json::parse(bad), "settings.json"), DataError);
+    }
+}
+
+// Each call past its deadline decodes one slice of rows: a picture spreads over frames.
+TEST(PictureSlices, DecodeAPictureASliceAtATimeToTheSamePixels) {
+    TempFolder folder;
+    for (const bool interlaced : {false, true}) {
+        SCOPED_TRACE(interlaced ? "interlaced" : "plain");
+        const int width = 37, height = 256;
+        const auto file = folder / (interlaced ? "laced.png" : "plain.png");
+        std::ofstream(file, std::ios::binary) << pngPicture(width, height, interlaced);
+        PictureSlices slices(file.string(), PictureLimits{});
+        int calls = 0;
+        while (!slices.advance(PictureSlices::Clock::time_point{})) ++calls;
+        EXPECT_GE(calls, height / 16 - 1);
+        EXPECT_EQ(slices.problem(), "");
+        SDL_Surface* picture = slices.take();
+        ASSERT_TRUE(picture);
+        int wrong = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                wrong += static_cast<const Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] != pngPictureAt(x, y, width, height);
+        EXPECT_EQ(wrong, 0);
+        SDL_FreeSurface(picture);
+    }
+}
+
+TEST(PictureSlices, ADamagedOrOversizedPictureIsAProblemNotACrash) {
+    TempFolder folder;
+    const std::string whole = pngPicture(64, 64);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* problem;  // how it starts
+    };
+    const Case cases[] = {
+        {"cut in its pixels", whole.substr(0, whole.size() / 2), "Read Error"},
+        {"pixels far shorter than its header says", pngClaiming(64, 64), ""},
+        {"a bomb", pngClaiming(60000, 60000), "it is 60000x60000 pixels, more than the 4096x4096 allowed"},
+        {"not a picture", "hello", "it is not a PNG picture"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(folder / "p.png", std::ios::binary | std::ios::trunc) << c.bytes;
+        PictureSlices slices((folder / "p.png").string(), PictureLimits{});
+        while (!slices.advance(PictureSlices::Clock::now() + std::chrono::seconds(1))) {
+        }
+        EXPECT_FALSE(slices.problem().empty());
+        EXPECT_TRUE(slices.problem().starts_with(c.problem)) << slices.problem();
+        EXPECT_EQ(slices.take(), nullptr);
     }
 }
 
