@@ -1,6 +1,8 @@
 // The arcade scene, headless and without drawing: one frame of a running
 // normal match (every component, physics, the opponent and the built-in
-// player), and a whole normal level under autoplay from scene load to its end.
+// player), and a whole normal level under autoplay from scene load to its end,
+// each beside its floor in the same run (bench_pairs.h): the frame without
+// the built-in player, and bare Box2D stepping the level's bodies.
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -8,10 +10,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <box2d/box2d.h>
+
 #include "app/game_setup.h"
+#include "bare_box2d.h"
+#include "bench_pairs.h"
 #include "match/manager.h"
 #include "platform/app/engine.h"
 #include "platform/core/log.h"
+#include "platform/physics/physics_system.h"
 
 namespace {
 
@@ -45,6 +52,8 @@ double seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 // set. When a match ends a new one is set up outside the timing, so every
 // timed frame is a playing one. The first argument is the level: 2 is the
 // first normal level, 9 the busiest (ten pucks, four bumpers, the quickest opponent).
+// The median frame without the built-in player is the floor of the one with
+// it ("ratio"); "p99_ratio" is the 99th percentile over the median.
 void ArcadeFrame(benchmark::State& state) {
     const int levelNum = static_cast<int>(state.range(0));
     const bool autoplay = state.range(1) != 0;
@@ -74,9 +83,16 @@ void ArcadeFrame(benchmark::State& state) {
         frames.push_back(seconds(Clock::now() - begin));
     }
     std::sort(frames.begin(), frames.end());
-    state.counters["median_us"] = frames[frames.size() / 2] * 1e6;
+    const double median = frames[frames.size() / 2];
+    state.counters["median_us"] = median * 1e6;
     state.counters["p99_us"] = frames[frames.size() * 99 / 100] * 1e6;
+    state.counters["p99_ratio"] = frames[frames.size() * 99 / 100] / median;
     state.counters["matches"] = static_cast<double>(seed - 1);
+    const std::string pair = "frame" + std::to_string(levelNum);
+    if (autoplay)
+        bench_pairs::reportRatio(state, pair, median);
+    else
+        bench_pairs::noteBare(pair, state, median);
 }
 BENCHMARK(ArcadeFrame)->ArgNames({"level", "autoplay"})->Args({2, 0})->Args({9, 0})->Args({9, 1})->MinTime(2.0);
 
@@ -98,16 +114,56 @@ void NormalLevelUnderAutoplay(benchmark::State& state) {
 }
 BENCHMARK(NormalLevelUnderAutoplay)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
+constexpr double kFullClockSeconds = kSearchSeconds + 90.0;
+constexpr float kStep = 0.02f;
+constexpr int kShotEvery = 80;  // steps: about as often as the two sides shoot
+
+// The floor of the whole clock: bare Box2D stepping a copy of the level's
+// table as it stands once the level is laid out after the search, as many
+// steps as the clock has, one puck in turn sent towards the other half as
+// often as the game's sides shoot.
+void BareFullClock(benchmark::State& state) {
+    std::unique_ptr<gs::Engine> engine = arcade(1);
+    engine->start("arcade");
+    engine->run(kSearchSeconds + kLongestGameDelay + 0.5, std::nullopt);
+    const b2World& source = engine->system<gs::PhysicsSystem>()->scene(gs::PhysicsSpace::Table).world();
+    const int steps = static_cast<int>(kFullClockSeconds / kStep + 0.5);
+    double total = 0.0;
+    for (auto _ : state) {
+        b2World world(source.GetGravity());
+        const std::vector<b2Body*> pucks = bare_box2d::copyBodies(source, world);
+        const double begin = bench_pairs::threadSeconds();
+        for (int step = 0; step < steps; ++step) {
+            if (step % kShotEvery == 0 && !pucks.empty()) {
+                b2Body& puck = *pucks[static_cast<size_t>(step / kShotEvery) % pucks.size()];
+                puck.SetLinearVelocity({0.0f, puck.GetPosition().y < 0.0f ? 12.0f : -12.0f});
+            }
+            world.Step(kStep, 8, 3);
+        }
+        const double elapsed = bench_pairs::threadSeconds() - begin;
+        state.SetIterationTime(elapsed);
+        total += elapsed;
+    }
+    state.counters["steps"] = steps;
+    state.counters["bodies"] = static_cast<double>(source.GetBodyCount());
+    bench_pairs::noteBare("fullClock", state, total / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BareFullClock)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
 // The worst case of a level in game time: the search and the full 90 s clock, whatever happens meanwhile.
 void NormalLevelFullClock(benchmark::State& state) {
     uint32_t seed = 1;
+    double total = 0.0;
     for (auto _ : state) {
         std::unique_ptr<gs::Engine> engine = arcade(seed++);
-        const Clock::time_point begin = Clock::now();
+        const double begin = bench_pairs::threadSeconds();
         engine->start("arcade");
-        engine->run(kSearchSeconds + 90.0, std::nullopt);
-        state.SetIterationTime(seconds(Clock::now() - begin));
+        engine->run(kFullClockSeconds, std::nullopt);
+        const double elapsed = bench_pairs::threadSeconds() - begin;
+        state.SetIterationTime(elapsed);
+        total += elapsed;
     }
+    bench_pairs::reportRatio(state, "fullClock", total / static_cast<double>(state.iterations()));
 }
 BENCHMARK(NormalLevelFullClock)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -12,6 +12,7 @@
 #include <box2d/box2d.h>
 
 #include "app/game_setup.h"
+#include "bare_box2d.h"
 #include "match/manager.h"
 #include "platform/app/engine.h"
 #include "platform/core/log.h"
@@ -98,35 +99,7 @@ void BareFlatTableStep(benchmark::State& state) {
     game.frames(2);
     b2World& source = game.engine().system<gs::PhysicsSystem>()->scene(gs::PhysicsSpace::Screen).world();
     b2World world(source.GetGravity());
-    std::vector<b2Body*> pucks;
-    for (const b2Body* from = source.GetBodyList(); from; from = from->GetNext()) {
-        b2BodyDef def;
-        def.type = from->GetType();
-        def.position = from->GetPosition();
-        def.angle = from->GetAngle();
-        def.linearDamping = from->GetLinearDamping();
-        def.angularDamping = from->GetAngularDamping();
-        def.fixedRotation = from->IsFixedRotation();
-        def.gravityScale = from->GetGravityScale();
-        def.bullet = from->IsBullet();
-        def.allowSleep = from->IsSleepingAllowed();
-        b2Body* body = world.CreateBody(&def);
-        for (const b2Fixture* f = from->GetFixtureList(); f; f = f->GetNext()) {
-            b2FixtureDef fixture;
-            fixture.shape = f->GetShape();
-            fixture.density = f->GetDensity();
-            fixture.friction = f->GetFriction();
-            fixture.restitution = f->GetRestitution();
-            fixture.isSensor = f->IsSensor();
-            fixture.filter = f->GetFilterData();
-            body->CreateFixture(&fixture);
-        }
-        // The game sets each body's mass itself (its fixtures have no density).
-        b2MassData mass;
-        from->GetMassData(&mass);
-        body->SetMassData(&mass);
-        if (def.type == b2_dynamicBody) pucks.push_back(body);
-    }
+    std::vector<b2Body*> pucks = bare_box2d::copyBodies(source, world);
     std::reverse(pucks.begin(), pucks.end());
     const std::vector<glm::vec2> v = kicks(pucks.size());
     int steps = 0;

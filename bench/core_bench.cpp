@@ -1,7 +1,9 @@
-// The engine core: loading a scene of 500 objects, and one frame of 1,000
-// components that have nothing to do.
+// The engine core: loading a scene of 500 objects from its text, beside
+// nlohmann parsing the same text in the same run (bench_pairs.h), and one
+// frame of 1,000 components that have nothing to do.
 #include <benchmark/benchmark.h>
 
+#include "bench_pairs.h"
 #include "platform/app/engine.h"
 #include "platform/data/component_table.h"
 #include "platform/data/scene_loader.h"
@@ -63,20 +65,38 @@ gs::Json sceneOf500() {
     return {{"version", 1}, {"objects", objects}};
 }
 
-void BM_LoadSceneOf500Objects(benchmark::State& state) {
+// The floor of a scene load: the text parsed into a document, nothing built.
+void BareParseOf500Objects(benchmark::State& state) {
+    const std::string text = sceneOf500().dump();
+    const bench_pairs::LoopTimer timer;
+    for (auto _ : state) {
+        gs::Json document = gs::Json::parse(text);
+        benchmark::DoNotOptimize(document);
+    }
+    bench_pairs::noteBare("load500", state, timer.secondsPerIteration(state));
+}
+BENCHMARK(BareParseOf500Objects)->Unit(benchmark::kMillisecond);
+
+// As the game loads a scene file once it has its text: parsed within the
+// data limits, brought up to date and built.
+void LoadSceneOf500Objects(benchmark::State& state) {
     gs::Engine engine(bareOptions());
     const std::string text = sceneOf500().dump();
+    double timed = 0.0;
     for (auto _ : state) {
-        const gs::LoadResult result = gs::buildScene(engine.world(), gs::Json::parse(text), "bench");
+        const double begin = bench_pairs::threadSeconds();
+        const gs::LoadResult result = gs::buildScene(engine.world(), gs::parseDataText(text, "bench"), "bench");
         benchmark::DoNotOptimize(result.roots.data());
+        timed += bench_pairs::threadSeconds() - begin;
         state.PauseTiming();
         if (!result.ok()) state.SkipWithError(result.errors.front().what());
         engine.world().unloadScene();
         state.ResumeTiming();
     }
     state.counters["objects"] = static_cast<double>(500);
+    bench_pairs::reportRatio(state, "load500", timed / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_LoadSceneOf500Objects)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadSceneOf500Objects)->Unit(benchmark::kMillisecond);
 
 void BM_FrameOfIdleComponents(benchmark::State& state) {
     const int components = static_cast<int>(state.range(0));

@@ -1,6 +1,12 @@
 // One frame of 40 turned sprites, two bands and 30 UI elements drawn through
 // the engine, against a bare SDL loop drawing the same textures with the same
 // software renderer in the same run.
+//
+// The drawn arcade frame (the busiest level, at 1 s during the opponent
+// search, at 9 s in play) off-screen, as headless runs and the benchmark above
+// draw it, beside the same frame in a window ("ratio"). The window needs a
+// display at least 720 x 1280 (DISPLAY, e.g. `Xvfb :23 -screen 0 900x1400x24`);
+// without one that pair is skipped.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -8,9 +14,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/game_setup.h"
+#include "bench_pairs.h"
 #include "platform/data/assets.h"
 #include "platform/render/window_system.h"
 #include "support/test_game.h"
@@ -177,5 +187,54 @@ void bareSdlFrame(benchmark::State& state) {
     for (auto _ : state) scene.draw();
 }
 BENCHMARK(bareSdlFrame)->Unit(benchmark::kMicrosecond);
+
+// The arcade's busiest level `seconds` after the scene load, drawn by the program's own set-up.
+std::unique_ptr<gs::Engine> arcadeAt(double seconds, bool headless) {
+    gs::EngineOptions options;
+    options.headless = headless;
+    options.memoryPrefs = true;
+    options.logToStderr = false;
+    options.seed = 1;
+    options.prefInts = {{"levelNum", 9}, {"sfx", 1}, {"music", 1}};
+    auto engine = std::make_unique<gs::Engine>(options);
+    setupGame(*engine, GameOptions{.autoplay = true});
+    engine->start("arcade");
+    engine->run(seconds, std::nullopt);  // a window runs on the wall clock
+    return engine;
+}
+
+void drawnArcadeFrame(benchmark::State& state, gs::Engine& engine, bool bare) {
+    state.counters["width"] = engine.screen().width;
+    state.counters["height"] = engine.screen().height;
+    engine.drawFrame();  // textures and rendered strings are made once, as in a running game
+    const bench_pairs::LoopTimer timer;
+    for (auto _ : state) benchmark::DoNotOptimize(engine.drawFrame());
+    if (bare)
+        bench_pairs::noteBare("drawnArcade" + std::to_string(state.range(0)), state, timer.secondsPerIteration(state));
+    else
+        bench_pairs::reportRatio(state, "drawnArcade" + std::to_string(state.range(0)), timer.secondsPerIteration(state));
+}
+
+void WindowArcadeFrameDrawn(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) return state.SkipWithError("no display: set DISPLAY (Xvfb -screen 0 900x1400x24)");
+    std::unique_ptr<gs::Engine> engine = arcadeAt(static_cast<double>(state.range(0)), false);
+    if (engine->screen().width != kWidth || engine->screen().height != kHeight)
+        return state.SkipWithError("the window is not 720 x 1280: the display is too small");
+    drawnArcadeFrame(state, *engine, true);
+}
+
+
+void OffscreenArcadeFrameDrawn(benchmark::State& state) {
+    std::unique_ptr<gs::Engine> engine = arcadeAt(static_cast<double>(state.range(0)), true);
+    drawnArcadeFrame(state, *engine, false);
+}
+// Each window frame before the same frame off-screen.
+void registerDrawnArcadeFrames() {
+    for (const int seconds : {1, 9}) {
+        benchmark::RegisterBenchmark("WindowArcadeFrameDrawn", WindowArcadeFrameDrawn)->Arg(seconds)->Iterations(500)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("OffscreenArcadeFrameDrawn", OffscreenArcadeFrameDrawn)->Arg(seconds)->Iterations(500)->Unit(benchmark::kMicrosecond);
+    }
+}
+[[maybe_unused]] const bool registered = (registerDrawnArcadeFrames(), true);
 
 }  // namespace

@@ -14,6 +14,8 @@
 namespace gs {
 
 class Application;
+class ComponentIndex;
+struct ComponentList;
 class GameObject;
 class InputSystem;
 class ComponentLog;
@@ -43,8 +45,12 @@ enum UiCallback : std::uint8_t {
     kEndDragCallback = 1 << 5,
 };
 
+// The per-frame passes, as bits of Behaviour::updatePasses().
+enum UpdatePass : std::uint8_t { kFixedUpdatePass = 1 << 0, kUpdatePass = 1 << 1, kLateUpdatePass = 1 << 2, kEveryUpdatePass = 7 };
+
 // Base of every component. Override only the callbacks you need; the engine
-// calls them in the frame order written down in platform/app/frame.h.
+// calls them in the frame order written down in platform/app/frame.h, and an
+// update pass visits only the components whose type overrides its callback.
 class Behaviour : public Object {
 public:
     ~Behaviour() override;
@@ -124,13 +130,24 @@ public:
     // made by makeComponent (as GameObject::addComponent<T> and the component
     // registry do) know theirs.
     std::uint8_t uiCallbacks() const { return uiCallbacks_; }
+    // The update passes this component's type takes part in (UpdatePass bits);
+    // one not made by makeComponent takes part in all of them.
+    std::uint8_t updatePasses() const { return updatePasses_; }
+    // Its place among the components of its world, in the order they were added.
+    std::uint64_t addedOrder() const { return addedOrder_; }
 
 private:
     template <class T, class... Args> friend std::unique_ptr<T> makeComponent(Args&&... args);
+    friend class ComponentIndex;
     friend class GameObject;
     friend class World;
     std::uint8_t uiCallbacks_ = 0;
+    std::uint8_t updatePasses_ = kEveryUpdatePass;
     GameObject* owner_ = nullptr;
+    std::uint64_t addedOrder_ = 0;
+    ComponentList* typeList_ = nullptr;
+    bool listed_ = false;       // in its type's list of live components
+    bool startQueued_ = false;  // waiting in the world's start queue
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -152,11 +169,23 @@ constexpr std::uint8_t uiCallbacksOf() {
            ifOverridden(&T::onDrag, kDragCallback) | ifOverridden(&T::onEndDrag, kEndDragCallback);
 }
 
-// Makes a component of type T, which remembers the UI callbacks T overrides.
+template <class Callback>
+constexpr std::uint8_t ifUpdateOverridden(Callback, std::uint8_t bit) {
+    return std::is_same_v<Callback, void (Behaviour::*)()> ? 0 : bit;
+}
+
+template <class T>
+constexpr std::uint8_t updatePassesOf() {
+    return ifUpdateOverridden(&T::fixedUpdate, kFixedUpdatePass) | ifUpdateOverridden(&T::update, kUpdatePass) |
+           ifUpdateOverridden(&T::lateUpdate, kLateUpdatePass);
+}
+
+// Makes a component of type T, which remembers the UI callbacks and the update passes T overrides.
 template <class T, class... Args>
 std::unique_ptr<T> makeComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     component->uiCallbacks_ = uiCallbacksOf<T>();
+    component->updatePasses_ = updatePassesOf<T>();
     return component;
 }
 

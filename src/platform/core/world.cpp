@@ -31,12 +31,13 @@ GameObject* World::createObject(std::string name, GameObject* parent) {
 }
 
 void World::componentAdded(Behaviour& c) {
-    behaviours_.push_back(&c);
-    pendingStart_.push_back(&c);
-    if (c.owner_->destroyed())
-        c.destroyed_ = true;
-    else if (c.owner_->activeInHierarchy())
-        wakeOrDefer(c);
+    c.addedOrder_ = ++componentsAdded_;
+    if (c.updatePasses_ & kFixedUpdatePass) fixedUpdaters_.push_back(&c);
+    if (c.updatePasses_ & kUpdatePass) updaters_.push_back(&c);
+    if (c.updatePasses_ & kLateUpdatePass) lateUpdaters_.push_back(&c);
+    if (c.owner_->destroyed()) c.destroyed_ = true;
+    components_.add(c);
+    if (!c.destroyed_ && c.owner_->activeInHierarchy()) wakeOrDefer(c);
 }
 
 void World::endBatch() {
@@ -65,6 +66,17 @@ void World::wake(Behaviour& c) {
         c.enableCalled_ = true;
         guarded(c, "onEnable", [&] { c.onEnable(); });
     }
+    queueStart(c);
+}
+
+void World::queueStart(Behaviour& c) {
+    if (c.startQueued_ || c.started_ || !c.awoken_ || c.destroyed() || !c.isActiveAndEnabled()) return;
+    c.startQueued_ = true;
+    const auto at = std::upper_bound(startQueue_.begin(), startQueue_.end(), &c,
+                                     [](const Behaviour* x, const Behaviour* y) { return x->addedOrder_ < y->addedOrder_; });
+    // Before the one starting now: it waits for the next pass.
+    if (starting_ && static_cast<size_t>(at - startQueue_.begin()) <= startCursor_) ++startCursor_;
+    startQueue_.insert(at, &c);
 }
 
 void World::disable(Behaviour& c) {
@@ -74,6 +86,8 @@ void World::disable(Behaviour& c) {
 }
 
 void World::activityChanged(GameObject& object, bool nowActive) {
+    // All of the object's components are listed as they now stand before any hears of it.
+    for (const auto& c : object.components_) components_.refresh(*c);
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Behaviour& c = *object.components_[i];
         if (nowActive) {
@@ -86,6 +100,7 @@ void World::activityChanged(GameObject& object, bool nowActive) {
 }
 
 void World::enabledChanged(Behaviour& c) {
+    components_.refresh(c);
     if (!c.owner_->activeInHierarchy()) return;
     if (c.enabled_)
         wakeOrDefer(c);
@@ -107,14 +122,19 @@ void World::destroy(GameObject* object) {
 
 void World::destroy(Behaviour* component) {
     if (!component || component->destroyed()) return;
-    component->destroyed_ = true;
+    markDestroyed(*component);
     destroyedComponents_.push_back(component);
 }
 
 void World::markDestroyed(GameObject& object) {
     object.destroyed_ = true;
-    for (auto& c : object.components_) c->destroyed_ = true;
+    for (auto& c : object.components_) markDestroyed(*c);
     for (GameObject* child : object.children_) markDestroyed(*child);
+}
+
+void World::markDestroyed(Behaviour& c) {
+    c.destroyed_ = true;
+    components_.refresh(c);
 }
 
 void World::keepAcrossScenes(GameObject* object) {
@@ -141,37 +161,38 @@ GameObject* World::find(std::string_view path) const {
 }
 
 void World::runStarts() {
-    std::vector<Behaviour*> waiting;
-    for (size_t i = 0; i < pendingStart_.size(); ++i) {
-        Behaviour* c = pendingStart_[i];
-        if (c->destroyed()) continue;
-        if (c->awoken_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            guarded(*c, "start", [&] { c->start(); });
-        } else {
-            waiting.push_back(c);
-        }
+    if (startQueue_.empty()) return;
+    starting_ = true;
+    for (startCursor_ = 0; startCursor_ < startQueue_.size(); ++startCursor_) {
+        Behaviour* c = startQueue_[startCursor_];
+        if (!c) continue;  // freed during the pass
+        c->startQueued_ = false;
+        // One that stopped being active leaves the queue; it joins again when it is active again.
+        if (c->started_ || c->destroyed() || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        guarded(*c, "start", [&] { c->start(); });
     }
-    pendingStart_.swap(waiting);
+    starting_ = false;
+    std::erase_if(startQueue_, [](const Behaviour* c) { return !c || !c->startQueued_; });
 }
 
 template <class F>
-void World::forEachLive(const char* callback, F&& f) {
+void World::forEachLive(const std::vector<Behaviour*>& pass, const char* callback, F&& f) {
     // Components added during the pass wait for the next frame.
-    const size_t count = behaviours_.size();
+    const size_t count = pass.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = pass[i];
         if (!b->destroyed_ && b->started_ && b->enabled_ && b->owner_->activeInHierarchy_)
             guarded(*b, callback, [&] { f(*b); });
     }
 }
 
-void World::runFixedUpdates() { forEachLive("fixedUpdate", [](Behaviour& b) { b.fixedUpdate(); }); }
-void World::runUpdates() { forEachLive("update", [](Behaviour& b) { b.update(); }); }
-void World::runLateUpdates() { forEachLive("lateUpdate", [](Behaviour& b) { b.lateUpdate(); }); }
+void World::runFixedUpdates() { forEachLive(fixedUpdaters_, "fixedUpdate", [](Behaviour& b) { b.fixedUpdate(); }); }
+void World::runUpdates() { forEachLive(updaters_, "update", [](Behaviour& b) { b.update(); }); }
+void World::runLateUpdates() { forEachLive(lateUpdaters_, "lateUpdate", [](Behaviour& b) { b.lateUpdate(); }); }
 
 void World::end(Behaviour& c) {
-    c.destroyed_ = true;
+    markDestroyed(c);
     disable(c);
     if (c.awoken_ && !c.ended_) {
         c.ended_ = true;
@@ -197,8 +218,13 @@ void World::flushDestroyed() {
         for (GameObject* o : objects) tearDown(*o);
         // Nothing may point at what is about to be freed.
         auto gone = [](Behaviour* b) { return b->destroyed(); };
-        std::erase_if(behaviours_, gone);
-        std::erase_if(pendingStart_, gone);
+        std::erase_if(fixedUpdaters_, gone);
+        std::erase_if(updaters_, gone);
+        std::erase_if(lateUpdaters_, gone);
+        if (starting_)
+            std::replace_if(startQueue_.begin(), startQueue_.end(), [](Behaviour* b) { return b && b->destroyed(); }, nullptr);
+        else
+            std::erase_if(startQueue_, gone);
         std::erase_if(pendingWake_, gone);
         for (Behaviour* c : components)
             if (!c->owner_->destroyed()) c->owner_->removeComponent(c);

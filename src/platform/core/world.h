@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/component_index.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -56,8 +57,9 @@ public:
 
     const std::vector<GameObject*>& roots() const { return roots_; }
     GameObject* find(std::string_view path) const;
-    template <class T> T* findObjectOfType() const;
-    template <class T> std::vector<T*> findObjectsOfType() const;
+    // The live components of type T (and of types derived from it), in the order they were added.
+    template <class T> T* findObjectOfType() const { return components_.first<T>(); }
+    template <class T> std::vector<T*> findObjectsOfType() const { return components_.all<T>(); }
     size_t objectCount() const { return objects_.size(); }
 
     // Components created inside a batch wake (awake, onEnable) only when the
@@ -88,8 +90,10 @@ private:
     // onDisable and onDestroy (once), and its routines stop.
     void end(Behaviour& c);
     void markDestroyed(GameObject& object);
+    void markDestroyed(Behaviour& component);
     void tearDown(GameObject& object);
-    template <class F> void forEachLive(const char* callback, F&& f);
+    void queueStart(Behaviour& c);
+    template <class F> void forEachLive(const std::vector<Behaviour*>& pass, const char* callback, F&& f);
 
     template <class T> struct Key {
         static constexpr char id = 0;  // its address tells the types apart, complete or not
@@ -106,8 +110,17 @@ private:
     uint64_t lastTransformStamp_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
-    std::vector<Behaviour*> behaviours_;    // update order = creation order
-    std::vector<Behaviour*> pendingStart_;
+    ComponentIndex components_;
+    uint64_t componentsAdded_ = 0;
+    // The components of each update pass whose type overrides its callback, in the order they were added.
+    std::vector<Behaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
+    // Active components awaiting start(), in the order they were added. A
+    // component that joins while a pass drains it starts in that pass when it
+    // comes after the one starting, else in the next: as a scan of every
+    // component in that order would have it.
+    std::vector<Behaviour*> startQueue_;
+    size_t startCursor_ = 0;
+    bool starting_ = false;
     std::vector<Behaviour*> pendingWake_;   // created during a batch
     std::vector<GameObject*> destroyQueue_;
     std::vector<Behaviour*> destroyedComponents_;
@@ -138,23 +151,6 @@ T& World::local() const {
             slot = std::make_shared<T>();
     }
     return *static_cast<T*>(slot.get());
-}
-
-template <class T>
-T* World::findObjectOfType() const {
-    for (Behaviour* b : behaviours_)
-        if (b && !b->destroyed() && b->isActiveAndEnabled())
-            if (auto* typed = dynamic_cast<T*>(b)) return typed;
-    return nullptr;
-}
-
-template <class T>
-std::vector<T*> World::findObjectsOfType() const {
-    std::vector<T*> found;
-    for (Behaviour* b : behaviours_)
-        if (b && !b->destroyed() && b->isActiveAndEnabled())
-            if (auto* typed = dynamic_cast<T*>(b)) found.push_back(typed);
-    return found;
 }
 
 }  // namespace gs

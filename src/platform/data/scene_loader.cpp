@@ -13,6 +13,11 @@ Json readDataFile(const std::filesystem::path& file, const std::string& label) {
     std::string text;
     std::string problem;
     if (!readRegularFile(file, kMostDataFileBytes, text, problem)) throw DataError(label, "", "", problem);
+    return parseDataText(text, label);
+}
+
+Json parseDataText(std::string_view text, const std::string& label) {
+    std::string problem;
     std::optional<Json> document = parseJsonText(text, kDataLimits, problem);
     if (!document) throw DataError(label, "", "", problem);
     return upToDate(std::move(*document), label);

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/contexts.h"
@@ -22,6 +23,8 @@ struct LoadResult {
 // DataError naming the file.
 inline constexpr size_t kMostDataFileBytes = 8 << 20;
 Json readDataFile(const std::filesystem::path& file, const std::string& label);
+// The same for data text already read (named `label` in errors).
+Json parseDataText(std::string_view text, const std::string& label);
 
 // Builds the objects of a scene document ({"version":1,"objects":[...]}).
 // With any data error nothing of the document wakes or can be found (its
