@@ -157,9 +157,9 @@ private:
 
 // A member pointer to a callback that a type leaves alone names Behaviour as
 // its class; one the type or a base between overrides names that class.
-template <class Callback>
-constexpr std::uint8_t ifOverridden(Callback, std::uint8_t bit) {
-    return std::is_same_v<Callback, void (Behaviour::*)(const PointerEvent&)> ? 0 : bit;
+template <class Class, class... Args>
+constexpr std::uint8_t ifOverridden(void (Class::*)(Args...), std::uint8_t bit) {
+    return std::is_same_v<Class, Behaviour> ? 0 : bit;
 }
 
 template <class T>
@@ -169,15 +169,10 @@ constexpr std::uint8_t uiCallbacksOf() {
            ifOverridden(&T::onDrag, kDragCallback) | ifOverridden(&T::onEndDrag, kEndDragCallback);
 }
 
-template <class Callback>
-constexpr std::uint8_t ifUpdateOverridden(Callback, std::uint8_t bit) {
-    return std::is_same_v<Callback, void (Behaviour::*)()> ? 0 : bit;
-}
-
 template <class T>
 constexpr std::uint8_t updatePassesOf() {
-    return ifUpdateOverridden(&T::fixedUpdate, kFixedUpdatePass) | ifUpdateOverridden(&T::update, kUpdatePass) |
-           ifUpdateOverridden(&T::lateUpdate, kLateUpdatePass);
+    return ifOverridden(&T::fixedUpdate, kFixedUpdatePass) | ifOverridden(&T::update, kUpdatePass) |
+           ifOverridden(&T::lateUpdate, kLateUpdatePass);
 }
 
 // Makes a component of type T, which remembers the UI callbacks and the update passes T overrides.

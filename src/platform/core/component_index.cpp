@@ -9,12 +9,18 @@ bool addedBefore(const Behaviour* x, const Behaviour* y) { return x->addedOrder(
 }  // namespace
 
 void ComponentIndex::add(Behaviour& c) {
-    std::unique_ptr<ComponentList>& list = byType_[std::type_index(typeid(c))];
-    if (!list) {
-        list = std::make_unique<ComponentList>();
-        lists_.push_back(list.get());
+    // A scene adds many components of one type in a row: the last type saves hashing its name.
+    const std::type_info& type = typeid(c);
+    if (!lastType_ || *lastType_ != type) {
+        std::unique_ptr<ComponentList>& list = byType_[std::type_index(type)];
+        if (!list) {
+            list = std::make_unique<ComponentList>();
+            lists_.push_back(list.get());
+        }
+        lastType_ = &type;
+        lastList_ = list.get();
     }
-    c.typeList_ = list.get();
+    c.typeList_ = lastList_;
     refresh(c);
 }
 

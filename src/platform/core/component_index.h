@@ -4,6 +4,7 @@
 #include <memory>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -61,6 +62,8 @@ private:
 
     std::unordered_map<std::type_index, std::unique_ptr<ComponentList>> byType_;
     std::vector<ComponentList*> lists_;  // in the order their types first came
+    const std::type_info* lastType_ = nullptr;
+    ComponentList* lastList_ = nullptr;
     uint64_t refills_ = 0;               // how often a list went from empty to not
     mutable std::unordered_map<const void*, Query> queries_;
 };

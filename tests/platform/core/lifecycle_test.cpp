@@ -208,5 +208,48 @@ TEST_F(Lifecycle, FindObjectOfTypeSeesOnlyActiveEnabledLiveComponents) {
     }
 }
 
+// A probe of a type of its own, which takes its callbacks from Probe.
+class ProbeKin : public Probe {};
+
+TEST_F(Lifecycle, FindObjectsOfTypeGathersDerivedTypesInTheOrderAdded) {
+    EXPECT_TRUE(world.findObjectsOfType<ProbeKin>().empty());  // asked before any exists
+    Probe& a = addProbe(world, "A");
+    world.createObject("B")->addComponent<ProbeKin>();
+    addProbe(world, "C");
+    const auto names = [&](const auto& found) {
+        Lines out;
+        for (const Behaviour* b : found) out.push_back(b->gameObject().name());
+        return out;
+    };
+    EXPECT_EQ(names(world.findObjectsOfType<Probe>()), (Lines{"A", "B", "C"}));
+    EXPECT_EQ(names(world.findObjectsOfType<ProbeKin>()), Lines{"B"});
+    // Coming back keeps a component's place.
+    a.setEnabled(false);
+    EXPECT_EQ(world.findObjectOfType<Probe>()->gameObject().name(), "B");
+    a.gameObject().setActive(false);
+    a.setEnabled(true);
+    a.gameObject().setActive(true);
+    EXPECT_EQ(names(world.findObjectsOfType<Probe>()), (Lines{"A", "B", "C"}));
+    game.frames(1);
+    EXPECT_EQ(callsOf("update"), (Lines{"A", "B", "C"}));
+}
+
+// What becomes active while starts run starts in the same pass when it was
+// added after the one starting, else in the next pass of the frame.
+TEST_F(Lifecycle, StartsRunInTheOrderComponentsWereAdded) {
+    Probe& early = addProbe(world, "Early");
+    Probe& first = addProbe(world, "First");
+    Probe& late = addProbe(world, "Late");
+    early.gameObject().setActive(false);
+    late.gameObject().setActive(false);
+    first.on["start"] = [&] {
+        late.gameObject().setActive(true);
+        early.gameObject().setActive(true);
+    };
+    game.frames(1);
+    EXPECT_EQ(callsOf("start"), (Lines{"First", "Late", "Early"}));
+    EXPECT_EQ(callsOf("update"), (Lines{"Early", "First", "Late"}));
+}
+
 }  // namespace
 }  // namespace gs::test
