@@ -26,14 +26,15 @@ void Autoplayer::press(DragObject& chosen, bool forCoins) {
     puck = &chosen;
     const float pullY = chosen.minYpos + pullDepth * 0.5f;
     const glm::vec2 gap(gapCentre.x, gapCentre.y);
-    laneX = shot_planning::clearLane(chosen, pullY, gap);
+    const shot_planning::ShotLanes lanes(chosen.gameObject(), gap);
+    laneX = lanes.clearLane(chosen.minXpos, chosen.maxXpos, pullY);
     aimPoint = gap;
     // In a bonus round a person goes for the coins: through the gap, on to a coin.
     std::vector<gs::GameObject*> coins = forCoins ? shot_planning::coinsOnTable(world()) : std::vector<gs::GameObject*>{};
     while (!coins.empty()) {
         const size_t drawn = static_cast<size_t>(random().range(0, static_cast<int>(coins.size())));
         const glm::vec2 coin(coins[drawn]->transform().position());
-        if (const std::optional<float> x = shot_planning::laneThrough(chosen, pullY, gap, coin)) {
+        if (const std::optional<float> x = lanes.laneThrough(chosen.minXpos, chosen.maxXpos, pullY, coin)) {
             laneX = *x;
             aimPoint = coin;
             break;

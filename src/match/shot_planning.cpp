@@ -41,39 +41,39 @@ std::vector<DragObject*> shootablePucks(const gs::World& world) {
     return pucks;
 }
 
-namespace {
-// Whether a straight shot from (x, pullY) to the gap passes clear of the round
-// obstacles and the other pucks on this side of the gap.
-bool laneClear(const gs::GameObject& puck, float x, float pullY, glm::vec2 gap, bool fromFar = false) {
-    const float radius = radiusOf(puck);
+ShotLanes::ShotLanes(const gs::GameObject& puck, glm::vec2 gap, bool fromFar)
+    : gap_(gap), puckX_(puck.transform().position().x), puckRadius_(radiusOf(puck)) {
     for (gs::SphereCollider* s : puck.world().findObjectsOfType<gs::SphereCollider>()) {
         if (&s->gameObject() == &puck || s->isTrigger) continue;
         const glm::vec3 at = s->transform().position();
         if (fromFar ? at.y < gap.y - kBeyondGap : at.y > gap.y + kBeyondGap) continue;
-        if (distanceToSegment({at.x, at.y}, {x, pullY}, gap) < s->radius + radius + kClearance) return false;
+        obstacles_.push_back({{at.x, at.y}, s->radius});
     }
+}
+
+bool ShotLanes::clear(float x, float pullY) const {
+    for (const Obstacle& o : obstacles_)
+        if (distanceToSegment(o.at, {x, pullY}, gap_) < o.radius + puckRadius_ + kClearance) return false;
     return true;
 }
-}  // namespace
 
-float clearLane(const DragObject& puck, float pullY, glm::vec2 gap) {
-    return clearLane(puck.gameObject(), puck.minXpos, puck.maxXpos, pullY, gap);
+float ShotLanes::clearLane(float minX, float maxX, float pullY) const {
+    for (float offset = 0.0f; offset <= maxX - minX; offset += kLaneStep)
+        for (float x : {puckX_ - offset, puckX_ + offset})
+            if (x >= minX && x <= maxX && clear(x, pullY)) return x;
+    return puckX_;
+}
+
+std::optional<float> ShotLanes::laneThrough(float minX, float maxX, float pullY, glm::vec2 target) const {
+    if (target.y <= gap_.y) return std::nullopt;
+    // Back from the target through the gap, down to the pull height.
+    const float x = gap_.x + (gap_.x - target.x) * (gap_.y - pullY) / (target.y - gap_.y);
+    if (x < minX || x > maxX || !clear(x, pullY)) return std::nullopt;
+    return x;
 }
 
 float clearLane(const gs::GameObject& puck, float minX, float maxX, float pullY, glm::vec2 gap, bool fromFar) {
-    const float from = puck.transform().position().x;
-    for (float offset = 0.0f; offset <= maxX - minX; offset += kLaneStep)
-        for (float x : {from - offset, from + offset})
-            if (x >= minX && x <= maxX && laneClear(puck, x, pullY, gap, fromFar)) return x;
-    return from;
-}
-
-std::optional<float> laneThrough(const DragObject& puck, float pullY, glm::vec2 gap, glm::vec2 target) {
-    if (target.y <= gap.y) return std::nullopt;
-    // Back from the target through the gap, down to the pull height.
-    const float x = gap.x + (gap.x - target.x) * (gap.y - pullY) / (target.y - gap.y);
-    if (x < puck.minXpos || x > puck.maxXpos || !laneClear(puck.gameObject(), x, pullY, gap)) return std::nullopt;
-    return x;
+    return ShotLanes(puck, gap, fromFar).clearLane(minX, maxX, pullY);
 }
 
 std::vector<gs::GameObject*> coinsOnTable(const gs::World& world) {

@@ -17,17 +17,34 @@ namespace shot_planning {
 // Pucks lying at rest in the near half that the human may drag now.
 std::vector<DragObject*> shootablePucks(const gs::World& world);
 
-// The x nearest the puck from which a straight shot from height `pullY` to
-// `gap` passes clear of the round obstacles and the other pucks in the near
-// half; the puck's own x when there is none.
-float clearLane(const DragObject& puck, float pullY, glm::vec2 gap);
-// The same for any puck that may be pulled between minX and maxX, shot from
-// the near side or (fromFar) from the far side of the gap.
-float clearLane(const gs::GameObject& puck, float minX, float maxX, float pullY, glm::vec2 gap, bool fromFar = false);
+// The lanes of one shot of `puck` at `gap`, from the near side or (fromFar)
+// from the far side: the round obstacles and the other pucks on that side of
+// the gap are read once, for every lane tried.
+class ShotLanes {
+public:
+    ShotLanes(const gs::GameObject& puck, glm::vec2 gap, bool fromFar = false);
+    // The x between minX and maxX nearest the puck from which a straight shot
+    // from height `pullY` to the gap passes clear; the puck's own x when there is none.
+    float clearLane(float minX, float maxX, float pullY) const;
+    // The x from which a straight shot from height `pullY` through the gap goes
+    // on to `target`, when that x is between minX and maxX and the way is clear.
+    std::optional<float> laneThrough(float minX, float maxX, float pullY, glm::vec2 target) const;
 
-// The x from which a straight shot from height `pullY` through `gap` goes on
-// to `target`, when that x is within the puck's reach and the way is clear.
-std::optional<float> laneThrough(const DragObject& puck, float pullY, glm::vec2 gap, glm::vec2 target);
+private:
+    struct Obstacle {
+        glm::vec2 at;
+        float radius;
+    };
+    bool clear(float x, float pullY) const;
+
+    glm::vec2 gap_;
+    float puckX_;
+    float puckRadius_;
+    std::vector<Obstacle> obstacles_;
+};
+
+// ShotLanes(puck, gap, fromFar).clearLane(minX, maxX, pullY).
+float clearLane(const gs::GameObject& puck, float minX, float maxX, float pullY, glm::vec2 gap, bool fromFar = false);
 
 // The coins still lying on the table.
 std::vector<gs::GameObject*> coinsOnTable(const gs::World& world);
