@@ -69,17 +69,36 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     const b2Fixture* b = contact->GetFixtureB();
     contact->SetFriction(0.5f * (a->GetFriction() + b->GetFriction()));
     contact->SetRestitution(0.5f * (a->GetRestitution() + b->GetRestitution()));
+    noteTouching(*contact, +1);
 }
 
-void ContactTracker::findTouching(b2World& world) {
-    touchingNow_.clear();
-    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
-        if (c->IsTouching() && c->IsEnabled())
-            touchingNow_.push_back(makePair(shapeOf(c->GetFixtureA()), shapeOf(c->GetFixtureB())));
-    std::sort(touchingNow_.begin(), touchingNow_.end());
-    touchingNow_.erase(std::unique(touchingNow_.begin(), touchingNow_.end(),
-                                   [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-                       touchingNow_.end());
+// Also when a contact goes with a shape leaving the world (its shape still whole):
+// that shape's pairs are gone from the list already, so the change brings no event.
+void ContactTracker::EndContact(b2Contact* contact) { noteTouching(*contact, -1); }
+
+void ContactTracker::noteTouching(b2Contact& contact, int change) {
+    const Pair pair = makePair(shapeOf(contact.GetFixtureA()), shapeOf(contact.GetFixtureB()));
+    touchCounts_[pair.key] += change;
+    touchChanged_.push_back(pair);
+}
+
+// Exits, then enters, each in the order of the pairs.
+void ContactTracker::diffTouching() {
+    changing_.swap(touchChanged_);
+    touchChanged_.clear();
+    std::sort(changing_.begin(), changing_.end());
+    changing_.erase(std::unique(changing_.begin(), changing_.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+                    changing_.end());
+    entering_.clear();
+    for (const Pair& p : changing_) {
+        const auto count = touchCounts_.find(p.key);
+        const bool now = count != touchCounts_.end() && count->second > 0;
+        if (count != touchCounts_.end() && !now) touchCounts_.erase(count);
+        const bool before = std::binary_search(touching_.begin(), touching_.end(), p);
+        if (before && !now) events_.push_back({Kind::Exit, false, p});
+        if (!before && now) entering_.push_back({Kind::Enter, false, p});
+    }
+    events_.insert(events_.end(), entering_.begin(), entering_.end());
 }
 
 void ContactTracker::collectMoving(b2World& world) {
@@ -132,19 +151,29 @@ void ContactTracker::findOverlaps(b2World& world, const std::vector<PhysicsShape
                           overlappingNow_.end());
 }
 
-void ContactTracker::diff(const std::vector<Pair>& before, const std::vector<Pair>& now, bool trigger) {
-    for (const Pair& p : before)
-        if (!std::binary_search(now.begin(), now.end(), p)) events_.push_back({Kind::Exit, trigger, p});
-    for (const Pair& p : now)
-        if (!std::binary_search(before.begin(), before.end(), p)) events_.push_back({Kind::Enter, trigger, p});
+// One pass over both sorted lists: exits, then enters, each in the order of the pairs.
+void ContactTracker::diffOverlaps() {
+    entering_.clear();
+    auto before = overlapping_.begin();
+    auto now = overlappingNow_.begin();
+    while (before != overlapping_.end() || now != overlappingNow_.end()) {
+        if (now == overlappingNow_.end() || (before != overlapping_.end() && before->key < now->key)) {
+            events_.push_back({Kind::Exit, true, *before++});
+        } else if (before == overlapping_.end() || now->key < before->key) {
+            entering_.push_back({Kind::Enter, true, *now++});
+        } else {
+            ++before;
+            ++now;
+        }
+    }
+    events_.insert(events_.end(), entering_.begin(), entering_.end());
 }
 
 void ContactTracker::update(b2World& world, const std::vector<PhysicsShape*>& shapes) {
-    findTouching(world);
     findOverlaps(world, shapes);
     events_.clear();
-    diff(touching_, touchingNow_, false);
-    diff(overlapping_, overlappingNow_, true);
+    diffTouching();
+    diffOverlaps();
     for (const Pair& p : overlappingNow_) events_.push_back({Kind::Stay, true, p});
     // Handlers may take shapes out of the world (their exits are sent at once),
     // so each event is checked against the pairs as they stand when its turn comes.
