@@ -46,6 +46,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), world_(std
     log.restart(options_.logToStderr);
     world_->random().seed(options_.seed);
     if (options_.assetsRoot) assets().setRoot(*options_.assetsRoot);
+    // A headless run draws only for a screenshot: its pictures wait for that to be decoded.
+    assets().setDecodesPictures(!options_.headless);
     screen_.width = options_.width;
     screen_.height = options_.height;
     world_->provide<Screen>(&screen_);

@@ -42,6 +42,8 @@ int reportPictureSettings(const World& world, std::ostream& out) {
 }  // namespace
 
 int validateAssets(World& world, std::ostream& out) {
+    // Every picture is decoded, so that a damaged one is reported too.
+    assetsOf(world).setDecodesPictures(true);
     const std::filesystem::path& folder = assetsOf(world).root();
     std::vector<std::filesystem::path> files;
     std::error_code ec;

@@ -45,6 +45,11 @@ public:
     // The largest picture loaded from here; a pack's folder keeps to the game's.
     const PictureLimits& pictureLimits() const { return fallback_ ? fallback_->pictureLimits() : pictureLimits_; }
     void setPictureLimits(const PictureLimits& limits) { pictureLimits_ = limits; }
+    // Whether pictures are decoded when loaded (a bad file is then a data error
+    // at once), or only their headers read, their pixels decoded when first
+    // drawn: headless runs draw only for a screenshot. A pack's folder does as the game's.
+    bool decodesPictures() const { return fallback_ ? fallback_->decodesPictures() : decodesPictures_; }
+    void setDecodesPictures(bool decode) { decodesPictures_ = decode; }
 
     // Every asset of one kind loaded so far, by path.
     template <class Asset> std::map<std::string, std::shared_ptr<Asset>>& cache();
@@ -58,6 +63,7 @@ private:
     Assets* fallback_ = nullptr;
     std::string label_;
     PictureLimits pictureLimits_;
+    bool decodesPictures_ = true;
     std::unordered_map<const void*, std::shared_ptr<void>> caches_;
 };
 

@@ -13,21 +13,26 @@ namespace gs {
 namespace {
 const std::string kNoPath;
 
-// The picture in `file` (named `path` in data) in one pixel layout, or nullptr
-// with the reason in `problem`. Its header is read first: a picture that is no
-// PNG, or claims more pixels than `limits` allow, is refused before decoding.
-// A picture decoded again must still be the size it had (`expected`).
-SDL_Surface* decodePicture(const std::string& file, const std::string& path, const PictureLimits& limits,
-                           std::string& problem, const PictureSize* expected = nullptr) {
+// The size in the header of the picture in `file` (named `path` in data), or
+// nullopt with the reason in `problem`: a picture that is no PNG, or claims
+// more pixels than `limits` allow, is refused before decoding. A picture read
+// again must still be the size it had (`expected`).
+std::optional<PictureSize> checkedSize(const std::string& file, const std::string& path, const PictureLimits& limits,
+                                       std::string& problem, const PictureSize* expected = nullptr) {
     std::string why;
     const std::optional<PictureSize> size = readPictureSize(file, why);
     if (size && why.empty()) why = pictureSizeProblem(*size, limits);
     if (size && why.empty() && expected && (size->width != expected->width || size->height != expected->height))
         why = "it changed size since it was loaded";
-    if (!why.empty()) {
-        problem = "cannot load the picture '" + path + "': " + why;
-        return nullptr;
-    }
+    if (why.empty()) return size;
+    problem = "cannot load the picture '" + path + "': " + why;
+    return std::nullopt;
+}
+
+// The picture in one pixel layout, or nullptr with the reason in `problem`; its header is checked first.
+SDL_Surface* decodePicture(const std::string& file, const std::string& path, const PictureLimits& limits,
+                           std::string& problem, const PictureSize* expected = nullptr) {
+    if (!checkedSize(file, path, limits, problem, expected)) return nullptr;
     SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
     SDL_Surface* loaded = source ? IMG_LoadPNG_RW(source) : nullptr;
     if (source) SDL_RWclose(source);
@@ -42,11 +47,20 @@ SDL_Surface* decodePicture(const std::string& file, const std::string& path, con
     return converted;
 }
 
+// Decoded at once, or (when `assets` says so) only its header read: the
+// pixels are then decoded if a texture of it is ever made.
 std::shared_ptr<SpriteAsset> readPicture(const Assets& assets, const std::string& path, std::string& problem) {
     std::string file = assets.path(path).string();
-    SDL_Surface* pixels = decodePicture(file, path, assets.pictureLimits(), problem);
-    if (!pixels) return nullptr;
-    auto asset = std::make_shared<SpriteAsset>(path, std::move(file), pixels);
+    std::shared_ptr<SpriteAsset> asset;
+    if (assets.decodesPictures()) {
+        SDL_Surface* pixels = decodePicture(file, path, assets.pictureLimits(), problem);
+        if (!pixels) return nullptr;
+        asset = std::make_shared<SpriteAsset>(path, std::move(file), pixels);
+    } else {
+        const std::optional<PictureSize> size = checkedSize(file, path, assets.pictureLimits(), problem);
+        if (!size) return nullptr;
+        asset = std::make_shared<SpriteAsset>(path, std::move(file), *size);
+    }
     asset->limits = assets.pictureLimits();
     return asset;
 }
@@ -54,6 +68,9 @@ std::shared_ptr<SpriteAsset> readPicture(const Assets& assets, const std::string
 
 SpriteAsset::SpriteAsset(std::string p, std::string f, SDL_Surface* pixels)
     : path(std::move(p)), file(std::move(f)), width(pixels->w), height(pixels->h), surface(pixels) {}
+
+SpriteAsset::SpriteAsset(std::string p, std::string f, PictureSize size)
+    : path(std::move(p)), file(std::move(f)), width(size.width), height(size.height) {}
 
 SpriteAsset::~SpriteAsset() {
     if (texture && !textureRenderer.expired()) SDL_DestroyTexture(texture);

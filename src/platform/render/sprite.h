@@ -5,6 +5,7 @@
 #include "platform/data/asset_handle.h"
 #include "platform/data/codec.h"
 #include "platform/data/picture_limits.h"
+#include "platform/render/picture_header.h"
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -15,12 +16,15 @@ namespace gs {
 class Log;
 
 // A picture: decoded into an SDL surface when loaded (so a bad file is a data
-// error and headless runs need no GPU), turned into a texture on first use.
-// The texture then holds the pixels and a picture from a file frees its
-// surface; another renderer decodes the file again.
+// error), turned into a texture on first use. The texture then holds the
+// pixels and a picture from a file frees its surface; another renderer
+// decodes the file again. Headless runs read only its size when it is loaded
+// (Assets::decodesPictures) and decode it if it is ever drawn (a screenshot).
 struct SpriteAsset {
     // `file` is where the pixels can be read again; empty for pictures made at run time.
     SpriteAsset(std::string path, std::string file, SDL_Surface* pixels);
+    // A picture in `file` whose pixels are not read yet.
+    SpriteAsset(std::string path, std::string file, PictureSize size);
     ~SpriteAsset();
     SpriteAsset(const SpriteAsset&) = delete;
     SpriteAsset& operator=(const SpriteAsset&) = delete;

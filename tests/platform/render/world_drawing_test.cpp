@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/core/log.h"
 #include "platform/data/scene_loader.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "support/frame_pixels.h"
+#include "support/picture_fixture.h"
 
 namespace {
 
@@ -82,22 +86,53 @@ TEST(WorldDrawing, WithoutACameraOnlyTheUiDraws) {
 
 // Once drawn, a picture's pixels live in its texture only; a renderer made
 // later (here the off-screen one, remade for a new screen size) still draws it.
-TEST(Pictures, DecodedPixelsGoOnceTheTextureHoldsThemAndComeBackForANewRenderer) {
-    TestGame game;
-    game.loadJson(world(square("Square", "", "[1,0,0,1]", 0)));
-    const gs::SpriteAsset& asset = *game.component<gs::SpriteRenderer>("Square").sprite.asset();
-    ASSERT_NE(asset.surface, nullptr) << "decoded when loaded, so a bad file is a data error";
-    const int width = asset.width;
-    EXPECT_TRUE(near(renderFrame(game).at(360, 640), kRed));
-    EXPECT_EQ(asset.surface, nullptr);
-    EXPECT_EQ(game.component<gs::SpriteRenderer>("Square").sprite.width(), width);
+// Headless, a picture's size comes from its header and its pixels are
+// decoded only when it is first drawn; a game that decodes when it loads has
+// them at once. Either way they go once the texture holds them, and come back
+// for a new renderer.
+TEST(Pictures, PixelsAreDecodedWhenNeededAndGoOnceTheTextureHoldsThem) {
+    for (const bool decodeOnLoad : {false, true}) {
+        TestGame game;
+        game.assets().setDecodesPictures(decodeOnLoad);
+        game.loadJson(world(square("Square", "", "[1,0,0,1]", 0)));
+        const gs::SpriteAsset& asset = *game.component<gs::SpriteRenderer>("Square").sprite.asset();
+        EXPECT_EQ(asset.surface != nullptr, decodeOnLoad);
+        const int width = asset.width;
+        EXPECT_GT(width, 0);
+        EXPECT_TRUE(near(renderFrame(game).at(360, 640), kRed)) << decodeOnLoad;
+        EXPECT_EQ(asset.surface, nullptr);
+        EXPECT_EQ(game.component<gs::SpriteRenderer>("Square").sprite.width(), width);
 
-    game.engine().screen().width = 360;
-    game.engine().screen().height = 640;
-    const Frame smaller = renderFrame(game);
-    ASSERT_EQ(smaller.width, 360);
-    EXPECT_TRUE(near(smaller.at(180, 320), kRed));
-    EXPECT_EQ(asset.surface, nullptr);
+        game.engine().screen().width = 360;
+        game.engine().screen().height = 640;
+        const Frame smaller = renderFrame(game);
+        ASSERT_EQ(smaller.width, 360);
+        EXPECT_TRUE(near(smaller.at(180, 320), kRed)) << decodeOnLoad;
+        EXPECT_EQ(asset.surface, nullptr);
+    }
+}
+
+// A picture whose header is sound but whose pixels are not: a data error
+// where pictures are decoded on load (windows, --validate); headless, the
+// load goes on and the first drawing logs it and draws nothing.
+TEST(Pictures, DamagedPixelsAreADataErrorOrLoggedWhenFirstDrawn) {
+    const ScratchAssets folder({{"sprites/damaged.png", pngClaiming(8, 8)}});
+    const std::string scene = world(R"({"name":"Damaged","components":[{"type":"SpriteRenderer","sprite":"sprites/damaged.png"}]})");
+    {
+        TestGame game(folder.options());
+        game.assets().setDecodesPictures(true);
+        const gs::LoadResult result = gs::buildScene(game.world(), gs::Json::parse(scene), "scene.json");
+        ASSERT_EQ(result.errors.size(), 1u);
+        EXPECT_NE(std::string(result.errors[0].what()).find("cannot load the picture 'sprites/damaged.png'"), std::string::npos);
+    }
+    TestGame game(folder.options());
+    game.loadJson(scene);
+    EXPECT_EQ(game.component<gs::SpriteRenderer>("Damaged").sprite.width(), 8);
+    EXPECT_TRUE(near(renderFrame(game).at(360, 640), kGrey));
+    const std::vector<gs::Log::Line> lines = game.log().lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const gs::Log::Line& line) {
+        return line.text.find("RENDER: cannot load the picture 'sprites/damaged.png'") != std::string::npos;
+    }));
 }
 
 TEST(Pictures, MissingOrBadFilesAreDataErrorsWithTheirPlace) {
