@@ -136,9 +136,9 @@ struct Codec<Ref<T>> {
     static void load(const Json& j, Ref<T>& value, LoadContext& ctx) {
         value = nullptr;
         if (j.is_null()) return;
-        if (!j.is_string() || j.get<std::string>().rfind('#', 0) != 0) ctx.fail("expected a reference \"#id\" or null");
+        if (!j.is_string() || !j.get_ref<const std::string&>().starts_with('#')) ctx.fail("expected a reference \"#id\" or null");
         Ref<T>* slot = &value;
-        ctx.deferReference(j.get<std::string>(), [slot](GameObject* target, const std::string& rest, LoadContext& place) {
+        ctx.deferReference(j.get_ref<const std::string&>(), [slot](GameObject* target, const std::string& rest, LoadContext& place) {
             if constexpr (std::is_same_v<T, GameObject>) {
                 if (!rest.empty()) place.fail("no child '" + rest + "'");
                 *slot = Ref<T>(target);

@@ -1,6 +1,6 @@
 #pragma once
 #include <memory>
-#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/component_registry.h"
 #include "platform/data/codec.h"
+#include "platform/data/field_index.h"
 
 // A component declares its data once, in a static `describe` table:
 //
@@ -23,37 +24,72 @@ namespace gs {
 
 namespace describe_detail {
 
+struct Namer {
+    FieldIndex& index;
+    template <class B, class M> void field(const char* name, M B::*) { index.add(name); }
+    template <class B, class M> void state(const char* name, M B::*) { index.add(name); }
+    template <class F> void operation(const char*, F) {}
+};
+
+template <class T>
+const FieldIndex& fieldIndexOf() {
+    static const FieldIndex index = [] {
+        FieldIndex made;
+        Namer namer{made};
+        T::describe(namer);
+        made.finish();
+        return made;
+    }();
+    return index;
+}
+
+// Loads the fields in the table's order from the values FieldIndex::match found.
 template <class C>
 struct Loader {
     C& object;
-    const Json& data;
     LoadContext& ctx;
-    std::set<std::string>& seen;
+    const Json* const* found;
+    size_t next = 0;
     template <class B, class M>
     void field(const char* name, M B::*member) {
-        auto it = data.find(name);
-        if (it == data.end()) return;
-        seen.insert(name);
-        const std::string saved = ctx.field;
-        ctx.field = ctx.field + name;
+        const Json* value = found[next++];
+        if (!value) return;
+        const size_t prefix = ctx.field.size();
+        ctx.field += name;
         try {
-            Codec<M>::load(*it, static_cast<B&>(object).*member, ctx);
+            Codec<M>::load(*value, static_cast<B&>(object).*member, ctx);
         } catch (const DataError& e) {
             ctx.report(e);
         } catch (const std::exception& e) {
             // A codec that let a library error through still gets its place.
             ctx.report(DataError(ctx.file, ctx.objectPath, ctx.field, e.what()));
         }
-        ctx.field = saved;
+        ctx.field.resize(prefix);
     }
     template <class B, class M>
     void state(const char* name, M B::*) {
-        if (!data.contains(name)) return;
-        seen.insert(name);
+        if (!found[next++]) return;
         ctx.report(DataError(ctx.file, ctx.objectPath, ctx.field + name, "is run-time state; data cannot set it"));
     }
     template <class F> void operation(const char*, F) {}
 };
+
+// Up to this many fields are matched without allocating.
+inline constexpr size_t kFieldsOnTheStack = 64;
+
+// Loads the fields of `object` that `data` has; the keys no field has go to
+// `unknown`, but for those the caller reads itself.
+template <class T>
+void loadFields(T& object, const Json& data, LoadContext& ctx, std::vector<const std::string*>& unknown,
+                std::span<const std::string_view> readElsewhere = {}) {
+    const FieldIndex& index = fieldIndexOf<T>();
+    const Json* onStack[kFieldsOnTheStack];
+    std::vector<const Json*> onHeap(index.size() > kFieldsOnTheStack ? index.size() : 0);
+    const Json** found = onHeap.empty() ? onStack : onHeap.data();
+    index.match(data, found, unknown, readElsewhere);
+    Loader<T> loader{object, ctx, found};
+    T::describe(loader);
+}
 
 template <class C>
 struct Dumper {
@@ -160,16 +196,10 @@ bool registerComponent(const char* name) {
     type.type = typeid(T);
     type.create = [] { return std::unique_ptr<Behaviour>(makeComponent<T>()); };
     type.load = [](Behaviour& b, const Json& data, LoadContext& ctx) {
-        std::set<std::string> seen{"type", "enabled"};
-        Loader<T> loader{static_cast<T&>(b), data, ctx, seen};
-        T::describe(loader);
-        const std::string saved = ctx.field;
-        for (auto it = data.begin(); it != data.end(); ++it)
-            if (!seen.count(it.key())) {
-                ctx.field = saved + it.key();
-                ctx.report(DataError(ctx.file, ctx.objectPath, ctx.field, "unknown field"));
-            }
-        ctx.field = saved;
+        static constexpr std::string_view kBuilderReads[] = {"type", "enabled"};  // the scene builder's
+        std::vector<const std::string*> unknown;
+        loadFields(static_cast<T&>(b), data, ctx, unknown, kBuilderReads);
+        for (const std::string* key : unknown) ctx.report(DataError(ctx.file, ctx.objectPath, ctx.field + *key, "unknown field"));
     };
     type.dump = [](const Behaviour& b, DumpContext& ctx) {
         OrderedJson out = OrderedJson::object();

@@ -1,6 +1,6 @@
 #pragma once
-#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/data/component_table.h"
 
@@ -13,14 +13,12 @@ template <class T>
 struct RecordCodec {
     static void load(const Json& j, T& value, LoadContext& ctx) {
         if (!j.is_object()) ctx.fail("expected an object of fields");
-        std::set<std::string> seen;
+        std::vector<const std::string*> unknown;
         const std::string field = ctx.field;
         ctx.field += ".";
-        describe_detail::Loader<T> loader{value, j, ctx, seen};
-        T::describe(loader);
+        describe_detail::loadFields(value, j, ctx, unknown);
         ctx.field = field;
-        for (auto it = j.begin(); it != j.end(); ++it)
-            if (!seen.count(it.key())) ctx.fail("unknown field '" + it.key() + "'");
+        if (!unknown.empty()) ctx.fail("unknown field '" + *unknown.front() + "'");
     }
     static OrderedJson dump(const T& value, DumpContext& ctx) {
         OrderedJson out = OrderedJson::object();

@@ -1,7 +1,8 @@
 #include "platform/data/scene_builder.h"
 
 #include <algorithm>
-#include <set>
+#include <iterator>
+#include <string_view>
 
 #include "platform/core/component_registry.h"
 #include "platform/core/world.h"
@@ -19,13 +20,38 @@ size_t levelOf(const GameObject* object) {
     return level;
 }
 
-const std::set<std::string> kObjectKeys = {"id", "name", "tag", "layer", "active", "position", "rotation",
-                                           "scale", "components", "children", "template", "overrides"};
 }  // namespace
+
+// The entries of an object description the builder reads, found in one pass
+// over its keys; the keys it does not know, in order.
+struct SceneBuilder::Entries {
+    const Json *active = nullptr, *children = nullptr, *components = nullptr, *id = nullptr, *layer = nullptr, *name = nullptr,
+               *overrides = nullptr, *position = nullptr, *rotation = nullptr, *scale = nullptr, *tag = nullptr,
+               *templatePath = nullptr;
+    std::vector<const std::string*> unknown;
+
+    explicit Entries(const Json& node) {
+        using Slot = const Json* Entries::*;
+        // In the order of the data object's keys.
+        static constexpr std::pair<std::string_view, Slot> kKeys[] = {
+            {"active", &Entries::active},       {"children", &Entries::children}, {"components", &Entries::components},
+            {"id", &Entries::id},               {"layer", &Entries::layer},       {"name", &Entries::name},
+            {"overrides", &Entries::overrides}, {"position", &Entries::position}, {"rotation", &Entries::rotation},
+            {"scale", &Entries::scale},         {"tag", &Entries::tag},           {"template", &Entries::templatePath}};
+        const auto* key = std::begin(kKeys);
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            while (key != std::end(kKeys) && key->first < it.key()) ++key;
+            if (key != std::end(kKeys) && key->first == it.key())
+                this->*(key->second) = &it.value();
+            else
+                unknown.push_back(&it.key());
+        }
+    }
+};
 
 SceneBuilder::SceneBuilder(World& world, Assets& assets) : world_(world) { ctx_.assetsFolder = &assets; }
 
-GameObject* IdScope::lookup(const std::string& id) const {
+GameObject* IdScope::lookup(std::string_view id) const {
     for (const IdScope* s = this; s; s = s->outer)
         if (auto it = s->ids.find(id); it != s->ids.end()) return it->second;
     return nullptr;
@@ -38,7 +64,7 @@ IdScope& SceneBuilder::newScope(IdScope* outer) {
 }
 
 GameObject* SceneBuilder::build(const Json& node, GameObject* parent, IdScope& scope, const std::string& file) {
-    return buildAt(node, parent, levelOf(parent) + 1, scope, file);
+    return buildAt(node, parent, parent ? parent->path() : std::string(), levelOf(parent) + 1, scope, file);
 }
 
 GameObject* SceneBuilder::buildTemplateRoot(const Json& root, GameObject* parent, IdScope& scope, const std::string& path) {
@@ -48,7 +74,7 @@ GameObject* SceneBuilder::buildTemplateRoot(const Json& root, GameObject* parent
     return object;
 }
 
-bool SceneBuilder::mayBuild(GameObject* parent, size_t level, const std::string& file) {
+bool SceneBuilder::mayBuild(size_t level, const std::string& file) {
     if (level > kMostObjectLevels) {
         ctx_.report(DataError(file, ctx_.objectPath, "children",
                               "objects nest deeper than " + std::to_string(kMostObjectLevels) + " levels"));
@@ -59,8 +85,8 @@ bool SceneBuilder::mayBuild(GameObject* parent, size_t level, const std::string&
     return built_ <= kMostObjectsPerLoad;
 }
 
-GameObject* SceneBuilder::buildAt(const Json& node, GameObject* parent, size_t level, IdScope& scope, const std::string& file) {
-    const std::string parentPath = parent ? parent->path() : "";
+GameObject* SceneBuilder::buildAt(const Json& node, GameObject* parent, const std::string& parentPath, size_t level,
+                                  IdScope& scope, const std::string& file) {
     ctx_.file = file;
     ctx_.field.clear();
     ctx_.scope = &scope;
@@ -69,43 +95,43 @@ GameObject* SceneBuilder::buildAt(const Json& node, GameObject* parent, size_t l
         ctx_.report(DataError(file, parentPath, "", "expected an object description"));
         return nullptr;
     }
-    if (node.contains("template")) return buildTemplateInstance(node, parent, level, scope, file);
-    if (!mayBuild(parent, level, file)) return nullptr;
+    const Entries entries(node);
+    if (entries.templatePath) return buildTemplateInstance(node, parent, parentPath, level, scope, file);
+    if (!mayBuild(level, file)) return nullptr;
 
-    const std::string name = textOf(node, "name");
-    GameObject* object = world_.createObject(name.empty() ? "Object" : name, parent);
-    ctx_.objectPath = object->path();
-    if (node.contains("name") && !node["name"].is_string()) ctx_.report(DataError(file, ctx_.objectPath, "name", "expected a text"));
-    for (auto it = node.begin(); it != node.end(); ++it)
-        if (!kObjectKeys.count(it.key())) ctx_.report(DataError(file, ctx_.objectPath, it.key(), "unknown object property"));
-    applyObjectProperties(node, *object);
-    registerId(node, *object, scope);
-    if (node.contains("components")) addComponents(node["components"], *object);
-    buildChildren(node, *object, level, scope, file);
+    const bool named = entries.name && entries.name->is_string() && !entries.name->get_ref<const std::string&>().empty();
+    GameObject* object = world_.createObject(named ? entries.name->get<std::string>() : "Object", parent);
+    const std::string path = parent ? parentPath + "/" + object->name() : object->name();
+    ctx_.objectPath = path;
+    if (entries.name && !entries.name->is_string()) ctx_.report(DataError(file, path, "name", "expected a text"));
+    for (const std::string* key : entries.unknown) ctx_.report(DataError(file, path, *key, "unknown object property"));
+    applyObjectProperties(entries, *object);
+    registerId(entries.id, *object, path, scope);
+    if (entries.components) addComponents(*entries.components, *object, path);
+    buildChildren(entries.children, *object, path, level, scope, file);
     return object;
 }
 
-void SceneBuilder::buildChildren(const Json& node, GameObject& object, size_t level, IdScope& scope, const std::string& file) {
-    if (!node.contains("children")) return;
-    if (!node["children"].is_array()) {
-        ctx_.report(DataError(file, object.path(), "children", "expected a list"));
+void SceneBuilder::buildChildren(const Json* children, GameObject& object, const std::string& path, size_t level,
+                                 IdScope& scope, const std::string& file) {
+    if (!children) return;
+    if (!children->is_array()) {
+        ctx_.report(DataError(file, path, "children", "expected a list"));
         return;
     }
-    for (const Json& child : node["children"]) buildAt(child, &object, level + 1, scope, file);
+    for (const Json& child : *children) buildAt(child, &object, path, level + 1, scope, file);
 }
 
-void SceneBuilder::registerId(const Json& node, GameObject& object, IdScope& scope) {
-    if (!node.contains("id")) return;
-    const Json& id = node["id"];
-    if (!id.is_string())
-        ctx_.report(DataError(ctx_.file, object.path(), "id", "expected a text"));
-    else if (!scope.ids.emplace(id.get<std::string>(), &object).second)
-        ctx_.report(DataError(ctx_.file, object.path(), "id", "id '" + id.get<std::string>() + "' is used twice"));
+void SceneBuilder::registerId(const Json* id, GameObject& object, const std::string& path, IdScope& scope) {
+    if (!id) return;
+    if (!id->is_string())
+        ctx_.report(DataError(ctx_.file, path, "id", "expected a text"));
+    else if (!scope.ids.emplace(id->get<std::string>(), &object).second)
+        ctx_.report(DataError(ctx_.file, path, "id", "id '" + id->get<std::string>() + "' is used twice"));
 }
 
-GameObject* SceneBuilder::buildTemplateInstance(const Json& node, GameObject* parent, size_t level, IdScope& scope,
-                                                 const std::string& file) {
-    const std::string parentPath = parent ? parent->path() : "";
+GameObject* SceneBuilder::buildTemplateInstance(const Json& node, GameObject* parent, const std::string& parentPath,
+                                                 size_t level, IdScope& scope, const std::string& file) {
     Template source;
     try {
         const std::string name = textOf(node, "name");
@@ -127,7 +153,7 @@ GameObject* SceneBuilder::buildTemplateInstance(const Json& node, GameObject* pa
     const size_t firstError = ctx_.errors.size();
     const size_t firstReference = ctx_.deferred.size();
     templateChain_.push_back(source.label());
-    GameObject* object = buildAt(placed.root(), parent, level, newScope(&scope), source.label());
+    GameObject* object = buildAt(placed.root(), parent, parentPath, level, newScope(&scope), source.label());
     templateChain_.pop_back();
     // A wrong value the scene wrote into the copy is the scene's fault, not the template's.
     for (size_t i = firstError; i < ctx_.errors.size(); ++i) {
@@ -138,20 +164,22 @@ GameObject* SceneBuilder::buildTemplateInstance(const Json& node, GameObject* pa
         if (placed.fromScene(ctx_.deferred[i].objectPath, ctx_.deferred[i].field)) ctx_.deferred[i].file = file;
     if (object) {
         ctx_.file = file;
-        registerId(node, *object, scope);
+        const std::string path = object->path();
+        const auto id = node.find("id");
+        registerId(id == node.end() ? nullptr : &*id, *object, path, scope);
         // Children written on the placing node join the copy; they are the scene's.
-        buildChildren(node, *object, level, scope, file);
+        const auto children = node.find("children");
+        buildChildren(children == node.end() ? nullptr : &*children, *object, path, level, scope, file);
     }
     return object;
 }
 
-void SceneBuilder::applyObjectProperties(const Json& node, GameObject& object) {
-    auto read = [&](const char* key, auto& value) {
-        auto it = node.find(key);
-        if (it == node.end()) return false;
+void SceneBuilder::applyObjectProperties(const Entries& entries, GameObject& object) {
+    auto read = [&](const char* key, const Json* data, auto& value) {
+        if (!data) return false;
         ctx_.field = key;
         try {
-            Codec<std::decay_t<decltype(value)>>::load(*it, value, ctx_);
+            Codec<std::decay_t<decltype(value)>>::load(*data, value, ctx_);
             return true;
         } catch (const DataError& e) {
             ctx_.report(e);
@@ -159,78 +187,79 @@ void SceneBuilder::applyObjectProperties(const Json& node, GameObject& object) {
         }
     };
     std::string tag;
-    if (read("tag", tag)) object.setTag(tag);
+    if (read("tag", entries.tag, tag)) object.setTag(std::move(tag));
     int layer = 0;
-    if (read("layer", layer)) object.setLayer(layer);
+    if (read("layer", entries.layer, layer)) object.setLayer(layer);
     glm::vec3 v{0.0f};
-    if (read("position", v)) object.transform().setLocalPosition(v);
+    if (read("position", entries.position, v)) object.transform().setLocalPosition(v);
     glm::quat q{1, 0, 0, 0};
-    if (read("rotation", q)) object.transform().setLocalRotation(q);
-    if (node.contains("scale") && node["scale"].is_number()) {
+    if (read("rotation", entries.rotation, q)) object.transform().setLocalRotation(q);
+    if (entries.scale && entries.scale->is_number()) {
         float uniform = 1.0f;
-        if (read("scale", uniform)) object.transform().setLocalScale(glm::vec3(uniform));
+        if (read("scale", entries.scale, uniform)) object.transform().setLocalScale(glm::vec3(uniform));
     } else {
         glm::vec3 s{1.0f};
-        if (read("scale", s)) object.transform().setLocalScale(s);
+        if (read("scale", entries.scale, s)) object.transform().setLocalScale(s);
     }
     bool active = true;
-    if (read("active", active)) object.setActive(active);
+    if (read("active", entries.active, active)) object.setActive(active);
     ctx_.field.clear();
 }
 
-void SceneBuilder::addComponents(const Json& list, GameObject& object) {
+void SceneBuilder::addComponents(const Json& list, GameObject& object, const std::string& path) {
     if (!list.is_array()) {
-        ctx_.report(DataError(ctx_.file, object.path(), "components", "expected a list"));
+        ctx_.report(DataError(ctx_.file, path, "components", "expected a list"));
         return;
     }
     for (const Json& data : list) {
         const std::string typeName = textOf(data, "type");
         const ComponentType* type = findComponentType(typeName);
         if (!type) {
-            ctx_.report(DataError(ctx_.file, object.path(), "components",
+            ctx_.report(DataError(ctx_.file, path, "components",
                                   typeName.empty() ? "a component without \"type\"" : "unknown component '" + typeName + "'"));
             continue;
         }
         Behaviour* component = object.addComponent(type->create());
-        ctx_.objectPath = object.path();
+        ctx_.objectPath = path;
         if (auto enabled = data.find("enabled"); enabled != data.end()) {
             if (enabled->is_boolean())
                 component->setEnabled(enabled->get<bool>());
             else
                 ctx_.report(DataError(ctx_.file, ctx_.objectPath, typeName + ".enabled", "expected true or false"));
         }
-        ctx_.field = typeName + ".";
+        ctx_.field.assign(typeName).push_back('.');
         type->load(*component, data, ctx_);
         ctx_.field.clear();
     }
 }
 
 void SceneBuilder::resolveReferences() {
+    LoadContext place;  // one for all, so its texts keep their room
     for (auto& d : ctx_.deferred) {
-        LoadContext place;
         place.file = d.file;
         place.objectPath = d.objectPath;
         place.field = d.field;
         try {
             // "#id/Child/Grandchild/ComponentType": the id, then child names; what is left names a component.
-            const std::string& ref = d.reference;
+            const std::string_view ref = d.reference;
             size_t slash = ref.find('/');
-            const std::string id = ref.substr(1, slash == std::string::npos ? std::string::npos : slash - 1);
+            const std::string_view id = ref.substr(1, slash == std::string_view::npos ? std::string_view::npos : slash - 1);
             GameObject* target = d.scope ? d.scope->lookup(id) : nullptr;
-            if (!target) place.fail("reference '" + ref + "' does not resolve: no object with id '" + id + "'");
-            std::string rest = slash == std::string::npos ? "" : ref.substr(slash + 1);
+            if (!target) place.fail("reference '" + d.reference + "' does not resolve: no object with id '" + std::string(id) + "'");
+            std::string_view rest = slash == std::string_view::npos ? std::string_view{} : ref.substr(slash + 1);
             while (!rest.empty()) {
                 slash = rest.find('/');
-                const std::string name = rest.substr(0, slash);
+                const std::string_view name = rest.substr(0, slash);
                 GameObject* next = target->find(name);
                 if (!next) {
-                    if (slash != std::string::npos) place.fail("reference '" + ref + "' does not resolve: no child '" + name + "'");
+                    if (slash != std::string_view::npos)
+                        place.fail("reference '" + d.reference + "' does not resolve: no child '" + std::string(name) + "'");
                     break;
                 }
                 target = next;
-                rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
+                rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
             }
-            d.resolve(target, rest, place);
+            d.resolve(target, std::string(rest), place);
         } catch (const DataError& e) {
             ctx_.errors.push_back(e);
         }

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/contexts.h"
@@ -15,8 +16,8 @@ class GameObject;
 // a scene gets a scope of its own whose lookups fall back to the scene's.
 struct IdScope {
     IdScope* outer = nullptr;
-    std::map<std::string, GameObject*> ids;
-    GameObject* lookup(const std::string& id) const;
+    std::map<std::string, GameObject*, std::less<>> ids;
+    GameObject* lookup(std::string_view id) const;
 };
 
 // One load builds at most this many objects, templates included.
@@ -37,13 +38,18 @@ public:
     std::vector<DataError>& errors() { return ctx_.errors; }
 
 private:
-    GameObject* buildAt(const Json& node, GameObject* parent, size_t level, IdScope& scope, const std::string& file);
-    GameObject* buildTemplateInstance(const Json& node, GameObject* parent, size_t level, IdScope& scope, const std::string& file);
-    bool mayBuild(GameObject* parent, size_t level, const std::string& file);
-    void applyObjectProperties(const Json& node, GameObject& object);
-    void registerId(const Json& node, GameObject& object, IdScope& scope);
-    void buildChildren(const Json& node, GameObject& object, size_t level, IdScope& scope, const std::string& file);
-    void addComponents(const Json& list, GameObject& object);
+    struct Entries;
+    // `parentPath` is the path of `parent` ("" for none), so that no object's path is worked out twice.
+    GameObject* buildAt(const Json& node, GameObject* parent, const std::string& parentPath, size_t level, IdScope& scope,
+                        const std::string& file);
+    GameObject* buildTemplateInstance(const Json& node, GameObject* parent, const std::string& parentPath, size_t level,
+                                      IdScope& scope, const std::string& file);
+    bool mayBuild(size_t level, const std::string& file);
+    void applyObjectProperties(const Entries& entries, GameObject& object);
+    void registerId(const Json* id, GameObject& object, const std::string& path, IdScope& scope);
+    void buildChildren(const Json* children, GameObject& object, const std::string& path, size_t level, IdScope& scope,
+                       const std::string& file);
+    void addComponents(const Json& list, GameObject& object, const std::string& path);
     IdScope& newScope(IdScope* outer);
 
     World& world_;
