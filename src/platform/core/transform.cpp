@@ -86,9 +86,13 @@ void Transform::setLocalScale(glm::vec3 s) {
 }
 
 glm::mat4 Transform::localToWorld() const {
+    const uint64_t now = version();
+    if (now == worldVersion_) return world_;
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::toMat4(localRotation_) *
                   glm::scale(glm::mat4(1.0f), localScale_);
     if (const Transform* p = parent()) m = p->localToWorld() * m;
+    world_ = m;
+    worldVersion_ = now;
     return m;
 }
 

@@ -9,7 +9,8 @@ namespace gs {
 class GameObject;
 
 // Placement of a game object: local position, rotation and scale relative to
-// its parent, with world-space views computed on demand.
+// its parent, with world-space views computed on demand. The world matrix is
+// kept until this placement or an ancestor's changes (version()).
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -61,6 +62,8 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     uint64_t version_ = 0;
+    mutable glm::mat4 world_{1.0f};
+    mutable uint64_t worldVersion_ = UINT64_MAX;  // the version world_ was worked out at; none yet
 };
 
 glm::quat eulerToQuat(glm::vec3 degrees);
