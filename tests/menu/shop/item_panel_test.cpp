@@ -45,6 +45,7 @@ TEST_F(Shop, TheTextsNameThePricesOfThePanelsFields) {
     EXPECT_EQ(menu->text("Canvas/PuckLocked/Dialog/Card/Message"), "Unlock this puck for 275 coins?");
     EXPECT_EQ(menu->text("Canvas/PuckRandom/Dialog/Card/Message"), "Unlock a random puck for 120 coins?");
     EXPECT_EQ(menu->text(std::string(kPuckPanel) + "/Info"), "Tap a locked puck to buy it for 275 coins.");
+    EXPECT_EQ(menu->text(std::string(kPuckPanel) + "/RandomUnlock/Price/Amount"), "120");
     EXPECT_EQ(menu->text("Canvas/ExtraCoins/Dialog/Card/Message"), "Watch a short video to get 100 coins?");
     menu->click("Canvas/CharacterPanel/TabTables");
     EXPECT_EQ(menu->text("Canvas/TableLocked/Dialog/Card/Message"), "Unlock this table for 300 coins?");
