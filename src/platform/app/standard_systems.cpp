@@ -6,6 +6,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/bundles/bundle_service.h"
 #include "platform/core/log.h"
+#include "platform/data/checked_read.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_system.h"
 #include "platform/render/window_system.h"
@@ -23,6 +24,24 @@ Settings settingsSection(Engine& engine, const char* section, const char* subsys
     } catch (const DataError& e) {
         engine.log().error("{}: {}", subsystem, e.what());
         return Settings();
+    }
+}
+
+// The "window" section of settings.json: the title, and the icon as a picture of the assets.
+void readWindowLook(Engine& engine, WindowSystem::Settings& window) {
+    const Json& all = engine.settings();
+    if (!all.is_object() || !all.contains("window")) return;
+    try {
+        LoadContext place = placeIn("settings.json", "window");
+        readField(all["window"], "title", window.title, place);
+        std::string icon;
+        if (readField(all["window"], "icon", icon, place)) {
+            std::string problem;
+            window.icon = Sprite::load(engine.assets(), icon, &problem);
+            if (!window.icon) engine.log().error("RENDER: settings.json: window.icon: {}", problem);
+        }
+    } catch (const DataError& e) {
+        engine.log().error("RENDER: {}", e.what());
     }
 }
 
@@ -53,7 +72,10 @@ void installStandardSystems(Engine& engine) {
     window.width = options.width;
     window.height = options.height;
     window.sizeAsked = options.sizeAsked;
-    if (!options.headless) window.placement = rememberedWindowPlacement(store, world.log());
+    if (!options.headless) {
+        window.placement = rememberedWindowPlacement(store, world.log());
+        readWindowLook(engine, window);
+    }
     Application& app = engine.app();
     engine.addSystem(std::make_unique<WindowSystem>(window, engine.screen(), [&app] { app.quit(); }, *events, world.log(),
                                                     [&store](const WindowPlacement& p) { rememberWindowPlacement(store, p); }));

@@ -63,13 +63,14 @@ void WindowSystem::openWindow() {
     }
     const WindowPlacement place = startPlacement(w, h);
     windowed_ = place;
-    window_ = SDL_CreateWindow("Gapshot", place.x, place.y, place.width, place.height,
+    window_ = SDL_CreateWindow(settings_.title.c_str(), place.x, place.y, place.width, place.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (place.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window_) {
         log_.error("RENDER: cannot open a window ({}); drawing off-screen", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return;
     }
+    showIcon();
     createRenderer();
     if (!renderer_) {
         log_.error("RENDER: cannot create a renderer: {}", SDL_GetError());
@@ -85,6 +86,14 @@ void WindowSystem::openWindow() {
     if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) screen_.density = ddpi;
     updateScreenSize();
     notePlacement();
+}
+
+void WindowSystem::showIcon() {
+    SpriteAsset* icon = settings_.icon.asset();
+    SDL_Surface* pixels = icon ? icon->pixels(log_) : nullptr;
+    if (!pixels) return;
+    SDL_SetWindowIcon(window_, pixels);
+    if (pixels != icon->surface) SDL_FreeSurface(pixels);
 }
 
 WindowPlacement WindowSystem::startPlacement(int width, int height) const {

@@ -9,6 +9,7 @@
 
 #include "platform/core/engine_system.h"
 #include "platform/render/painter.h"
+#include "platform/render/sprite.h"
 #include "platform/render/window_placement.h"
 
 namespace gs {
@@ -30,6 +31,8 @@ public:
         int height = 1280;
         bool sizeAsked = false;                  // open at width x height even when a size is remembered
         std::optional<WindowPlacement> placement;  // where the last run left the window
+        std::string title = "Gapshot";
+        Sprite icon;  // none: the desktop's own
     };
     // Keeps `screen` at the drawable size, calls `onClose` when the window
     // closes and hands pointer, key and text events to `input`. When the
@@ -55,6 +58,7 @@ public:
 
 private:
     void openWindow();
+    void showIcon();
     // Where the window opens: the remembered placement kept on today's screens, else centred.
     WindowPlacement startPlacement(int width, int height) const;
     void notePlacement();
