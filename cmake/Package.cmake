@@ -1,7 +1,8 @@
 # The Debian package: cpack -G DEB in the build folder (tools/package makes a
 # release build for it) writes gapshot_<version>_amd64.deb with the "game"
 # component installed under /usr. Its Depends come from dpkg-shlibdeps, plus
-# the fonts the game's text uses; xdg-utils opens the menu's links.
+# the fonts the game's text uses; it recommends xdg-utils, which opens the
+# menu's links, and the colour emoji face that names with emoji draw through.
 # cpack installs what is built and builds nothing itself: the package test
 # runs it beside the rest of the suite, and tools/package builds only what the
 # package holds (otherwise cpack would build every test program first).
@@ -21,7 +22,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-noto-color-emoji")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)

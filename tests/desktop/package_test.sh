@@ -39,10 +39,11 @@ depends="$(field Depends)"
 # ",name,name,...," without the versions.
 names=",$(sed 's/ *([^)]*)//g; s/ //g' <<<"$depends"),"
 for package in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libbox2d2 libsqlite3-0 libcurl4 \
-  libzip4 libstdc++6 fonts-dejavu-core; do
+  libzip4 libutf8proc2 libstdc++6 fonts-dejavu-core; do
   [[ "$names" == *",$package,"* ]] || fail "Depends lacks $package: $depends"
 done
 [[ "$names" != *-dev,* ]] || fail "Depends names a development package: $depends"
+[ "$(field Recommends)" = "xdg-utils, fonts-noto-color-emoji" ] || fail "Recommends is '$(field Recommends)'"
 
 # The packaged program finds the packaged data beside it.
 dpkg-deb -x "$deb" "$scratch/root"
