@@ -24,6 +24,7 @@ gs::Routine LoadAssetBundles::downloadAll() {
         if (indexOfDownloadableFiles >= count) {
             if (showContinue && continueButtonSplash) continueButtonSplash->setActive(true);
             if (loadingObjGameplay) loadingObjGameplay->setActive(false);
+            if (readyLabel) readyLabel->setActive(true);
             co_return;
         }
         if (countText) countText->text = std::to_string(indexOfDownloadableFiles + 1) + "/" + std::to_string(count);
@@ -33,7 +34,7 @@ gs::Routine LoadAssetBundles::downloadAll() {
         AssetBundleData& entry = assetBundleData[static_cast<size_t>(indexOfDownloadableFiles)];
         if (!service) {
             log().error("BUNDLES: no download service runs; '{}' cannot be fetched", entry.url);
-            if (errorDownloadDb) errorDownloadDb->setActive(true);
+            fail();
             co_return;
         }
         // Multiplied, not added: the first entry always uses cache version 0.
@@ -41,13 +42,9 @@ gs::Routine LoadAssetBundles::downloadAll() {
         // At least one frame, as a download takes even from the cache, so its bar shows it complete.
         do co_await nextFrame();
         while (!entry.www->isDone());
-        if (!entry.www->error().empty()) {
-            if (errorDownloadDb) errorDownloadDb->setActive(true);
-            co_return;
-        }
-        entry.assetbundle = entry.www->assetBundle();
+        entry.assetbundle = entry.www->error().empty() ? entry.www->assetBundle() : nullptr;
         if (!entry.assetbundle) {
-            if (errorDownloadDb) errorDownloadDb->setActive(true);
+            fail();
             co_return;
         }
         if (canLoadScene) {
@@ -57,6 +54,15 @@ gs::Routine LoadAssetBundles::downloadAll() {
             co_return;
         }
     }
+}
+
+// A row with a failed label says so in place of the loading indicator; without
+// one the indicator stays.
+void LoadAssetBundles::fail() {
+    if (errorDownloadDb) errorDownloadDb->setActive(true);
+    if (!failedLabel) return;
+    failedLabel->setActive(true);
+    if (loadingObjGameplay) loadingObjGameplay->setActive(false);
 }
 
 bool LoadAssetBundles::spawnFrom(AssetBundleData& entry) {

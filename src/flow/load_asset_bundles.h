@@ -22,6 +22,8 @@ public:
     gs::Ref<gs::Text> countText;                   // optional: "1/3"
     std::vector<AssetBundleData> assetBundleData;
     gs::Ref<gs::GameObject> loadingObjGameplay;  // optional
+    // Optional: what the list's row says once it is all here, or once a pack failed.
+    gs::Ref<gs::GameObject> readyLabel, failedLabel;
     bool canLoadScene = false;
     int indexOfDownloadableFiles = 0;  // run-time
     bool removeCache = false;          // development: clear the cache at start
@@ -47,6 +49,8 @@ public:
         t.field("countText", &LoadAssetBundles::countText);
         t.field("assetBundleData", &LoadAssetBundles::assetBundleData);
         t.field("loadingObjGameplay", &LoadAssetBundles::loadingObjGameplay);
+        t.field("readyLabel", &LoadAssetBundles::readyLabel);
+        t.field("failedLabel", &LoadAssetBundles::failedLabel);
         t.field("canLoadScene", &LoadAssetBundles::canLoadScene);
         t.state("indexOfDownloadableFiles", &LoadAssetBundles::indexOfDownloadableFiles);
         t.field("removeCache", &LoadAssetBundles::removeCache);
@@ -57,6 +61,8 @@ public:
 
 private:
     gs::Routine downloadAll();
+    // Shows the error panel and the row's failed label.
+    void fail();
     // Copies the entry's templates out of its pack; false when one is missing.
     bool spawnFrom(AssetBundleData& entry);
 };

@@ -40,6 +40,18 @@ TEST(TwoPlayerScene, TheClockRunsAtOnceAndTheBarsShowBothChosenNamesAndPucks) {
     EXPECT_EQ(spriteOf("Table/TableZones/Table"), "sprites/tables/table_02.png");
 }
 
+// Each player reads the clock in their own bar, the far one turned with it.
+TEST(TwoPlayerScene, BothPlayersSeeTheClock) {
+    for (const char* scene : {"two_player", "two_player_flat"}) {
+        SCOPED_TRACE(scene);
+        TwoPlayerTable table({}, scene);
+        table.game.seconds(3.0);
+        const std::string near = table.game.component<gs::Text>("Canvas/NearPlayerBar/Clock/Timer").text;
+        EXPECT_EQ(table.game.component<gs::Text>("Canvas/FarPlayerBar/Clock/Timer").text, near);
+        EXPECT_NE(near, "90") << "the clock runs";
+    }
+}
+
 // The level-up threshold is the arcade's: a two-player match stores none, and
 // the arcade seeds its own, also over the 0 that two-player matches used to store.
 TEST(TwoPlayerScene, LeavesTheLevelUpThresholdToTheArcade) {

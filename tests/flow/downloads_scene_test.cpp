@@ -43,6 +43,7 @@ TEST_F(DownloadsScene, BothPacksArriveTheShowcaseAppearsAndTheArenaOpens) {
         EXPECT_FALSE(shown(std::string(row) + "/Downloading")) << row;
     }
     EXPECT_TRUE(shown("Canvas/ShowcaseRow/Ready"));
+    EXPECT_TRUE(shown("Canvas/ArenaRow/Ready"));
     for (const char* picture : {"ShowcaseTables/Card/Velvet", "ShowcasePucks/Card/Violet"})
         EXPECT_TRUE(game->component<Image>(picture).sprite) << picture;
 
@@ -71,6 +72,10 @@ TEST_F(DownloadsScene, WithoutTheServerTheErrorPanelShowsAndRetryFinishesOnceItI
     runUntilSettled();
     EXPECT_TRUE(shown("ErrorCanvas/ErrorPanel"));
     EXPECT_FALSE(shown("Canvas/PlayArena"));
+    for (const char* row : {"Canvas/ShowcaseRow", "Canvas/ArenaRow"}) {
+        EXPECT_TRUE(shown(std::string(row) + "/Failed")) << row;
+        EXPECT_FALSE(shown(std::string(row) + "/Downloading")) << row << " still says it downloads behind the error";
+    }
 
     server.start();
     game->click("ErrorCanvas/ErrorPanel/Card/Retry");

@@ -17,7 +17,7 @@ constexpr double kSearchSeconds = 8.0;
 constexpr double kPanelDelay = 2.0;
 const char* const kSearchPanel = "Canvas/SearchPanel";
 const char* const kTopBar = "Canvas/TopGameplay";
-const char* const kMatchLabel = "Canvas/TopGameplay/MatchLabel";
+const char* const kMatchLabel = "Canvas/TopBar/MatchLabel";
 const char* const kWinPanel = "Canvas/WinPanel";
 const char* const kLossPanel = "Canvas/LossPanel";
 const char* const kBonusPanel = "Canvas/BonusPanel";
@@ -221,13 +221,13 @@ TEST(ArcadeFlow, TheWarningSoundsOnceFromTenSecondsLeftAndStopsAtTimeOver) {
     while (manager.time > 10.0f) table.game().frames(1);
     EXPECT_TRUE(warning.isPlaying()) << "started on the first frame at or below ten seconds";
     EXPECT_TRUE(manager.playTimeSound);
-    EXPECT_EQ(table.text("Canvas/TopGameplay/Clock/Timer"), "10");
+    EXPECT_EQ(table.text("Canvas/TopBar/Clock/Timer"), "10");
     table.game().seconds(10.1);
     EXPECT_TRUE(manager.timeOver);
     EXPECT_FALSE(warning.isPlaying());
     EXPECT_EQ(warning.volume, 0.0f);
     EXPECT_EQ(table.game().timesHeard("warning"), 1);
-    EXPECT_EQ(table.text("Canvas/TopGameplay/Clock/Timer"), "0");
+    EXPECT_EQ(table.text("Canvas/TopBar/Clock/Timer"), "0");
 }
 
 // After time over too, so the score shown can no longer pass the target behind "Time Over".
@@ -290,3 +290,23 @@ TEST(ArcadeFlow, EveryLevelKindShowsBothSidesNamesAndLevels) {
 }
 
 }  // namespace
+
+// A bonus round hides the scores but keeps the bar's clock and label, and
+// counts the coins picked up where the player's side was.
+TEST(ArcadeFlow, TheBonusRoundsBarKeepsTheClockAndCountsTheCoins) {
+    const char* const tally = "Canvas/TopBar/BonusCoins/Shown";
+    for (const int level : {4, 2}) {
+        SCOPED_TRACE(level);
+        ArcadeTable table({{"levelNum", level}});
+        startPlaying(table);
+        const bool bonus = table.manager().bonus;
+        EXPECT_EQ(bonus, level == 4);
+        EXPECT_TRUE(table.shown("Canvas/TopBar/Clock/Timer"));
+        EXPECT_EQ(table.shown(tally), bonus);
+        table.manager().coinsCollected = 3;
+        table.game().frames(1);
+        if (bonus) {
+            EXPECT_EQ(table.text(std::string(tally) + "/Amount"), "3");
+        }
+    }
+}

@@ -37,7 +37,7 @@ TEST(ArcadeSearch, RevealsTheOpponentAfterSixSecondsAndStartsTheClockTwoLater) {
     EXPECT_EQ(table.text("Canvas/WinPanel/Card/Versus/EnemyName"), table.text(enemyName));
     EXPECT_EQ(table.text("Canvas/TopGameplay/EnemySide/LevelBadge/Level"), std::to_string(manager.EnemyLevel));
     EXPECT_FALSE(manager.runTime);
-    EXPECT_EQ(table.text("Canvas/TopGameplay/Clock/Timer"), "90");
+    EXPECT_EQ(table.text("Canvas/TopBar/Clock/Timer"), "90");
 
     table.game().seconds(1.8);
     EXPECT_TRUE(table.shown("Canvas/SearchPanel"));

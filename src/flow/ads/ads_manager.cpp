@@ -39,6 +39,7 @@ void AdsManager::awake() {
     // The start-scene sequence: the question on the first run only.
     const bool answered = prefs().hasKey(PrefKey::isConsentYes);
     if (gs::GameObject* popup = adsConcentPopup.get()) popup->setActive(!answered);
+    if (gs::GameObject* hint = loadingHint.get()) hint->setActive(answered);
     if (answered) invoke("LoadNextScene", timeToLoadNextScene);
     if (moreGamesLink.empty()) moreGamesLink = menu_links::moreGames(app());
     if (PrivacyPolicyLink.empty()) PrivacyPolicyLink = menu_links::privacyPolicy(app());

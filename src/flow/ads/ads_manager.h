@@ -21,6 +21,7 @@ public:
     std::string moreGamesLink;      // empty: the "links" of settings.json
     std::string PrivacyPolicyLink;  // likewise
     gs::Ref<gs::GameObject> adsConcentPopup;
+    gs::Ref<gs::GameObject> loadingHint;  // optional: shown on the runs that do not ask the question
     std::string nextSceneName = "LoadNextScene";
     float timeToLoadNextScene = 3.0f;
     // While true (the first 3 s after the start scene), rewarded videos credit without a popup.
@@ -74,6 +75,7 @@ public:
         t.field("moreGamesLink", &AdsManager::moreGamesLink);
         t.field("PrivacyPolicyLink", &AdsManager::PrivacyPolicyLink);
         t.field("adsConcentPopup", &AdsManager::adsConcentPopup);
+        t.field("loadingHint", &AdsManager::loadingHint);
         t.field("nextSceneName", &AdsManager::nextSceneName);
         t.field("timeToLoadNextScene", &AdsManager::timeToLoadNextScene);
         t.state("dontShowDB", &AdsManager::dontShowDB);

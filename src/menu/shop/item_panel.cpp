@@ -89,12 +89,17 @@ void ItemPanel::showPrices() {
             });
 }
 
-// Shows the item's picture (child 0 of its button) as the current choice.
+// Shows the item's picture (child 0 of its button) as the current choice, and
+// frames its button (the child "Chosen", where a button has one) alone.
 void ItemPanel::choose(int index) {
     gs::Button* b = button(index);
     gs::GameObject* picture = b ? b->gameObject().child(0) : nullptr;
     gs::Image* source = picture ? picture->getComponent<gs::Image>() : nullptr;
     if (gs::Image* shown = currentSelected.get(); shown && source) shown->sprite = source->sprite;
+    const auto& list = items();
+    for (int i = 0; i < static_cast<int>(list.size()); ++i)
+        if (gs::Button* each = list[i].get())
+            if (gs::GameObject* frame = each->gameObject().find("Chosen")) frame->setActive(i == index);
 }
 
 void ItemPanel::showUnlocked(int index) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/screen.h"
 #include "platform/data/component_table.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 
 namespace gs {
@@ -17,10 +18,23 @@ void SafeArea::fit() {
     const glm::vec2 size(static_cast<float>(screen.width), static_cast<float>(screen.height));
     if (size.x <= 0.0f || size.y <= 0.0f) return;
     // Anchors run from the bottom left (y up); the insets are in pixels.
-    rect->anchorMin = glm::vec2(screen.safeLeft, screen.safeBottom) / size;
-    rect->anchorMax = glm::vec2(1.0f) - glm::vec2(screen.safeRight, screen.safeTop) / size;
+    const glm::vec2 lowInset(static_cast<float>(screen.safeLeft), static_cast<float>(screen.safeBottom));
+    const glm::vec2 highInset(static_cast<float>(screen.safeRight), static_cast<float>(screen.safeTop));
+    rect->anchorMin = lowInset / size;
+    rect->anchorMax = glm::vec2(1.0f) - highInset / size;
     rect->anchoredPosition = glm::vec2(0.0f);
     rect->sizeDelta = glm::vec2(0.0f);
+    // A background grows past the safe rectangle by the insets, in canvas units.
+    const Canvas* canvas = rect->canvas();
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    for (const Ref<RectTransform>& ref : edgeToEdge) {
+        RectTransform* background = ref.get();
+        if (!background) continue;
+        background->anchorMin = glm::vec2(0.0f);
+        background->anchorMax = glm::vec2(1.0f);
+        background->sizeDelta = (lowInset + highInset) / scale;
+        background->anchoredPosition = background->sizeDelta * background->pivot - lowInset / scale;
+    }
 }
 
 }  // namespace gs

@@ -21,6 +21,17 @@ namespace {
 constexpr float kSmallestShare = 1.0f / 3.0f;
 // A line's own height passes its font size by the face's line gap: that much over the box still fits.
 constexpr float kLineGapShare = 0.3f;
+// The longest run of the text between spaces and line breaks.
+std::string longestWord(const std::string& text) {
+    std::string longest;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        if (end - start > longest.size()) longest = text.substr(start, end - start);
+        start = end + 1;
+    }
+    return longest;
+}
 }  // namespace
 
 const std::string& Text::shownText() {
@@ -40,14 +51,19 @@ int Text::fittedSize(FontAsset& face, int wanted, glm::ivec2 box) {
     const int column = static_cast<int>(alignment) % 3;
     const int smallest = std::max(1, static_cast<int>(std::lround(static_cast<float>(wanted) * kSmallestShare)));
     int size = wanted;
-    // Each try renders the text wrapped at the box's width: a size that
-    // overflows gives the next one in proportion to the overflow, at least a pixel less.
+    const std::string longest = longestWord(shown);
+    // Each try renders the text wrapped at the box's width, and measures its
+    // longest word on one line, as wrapping breaks a word wider than the box.
+    // A size that overflows gives the next one in proportion to the overflow,
+    // at least a pixel less.
     while (size > smallest) {
         const Sprite tried = textCacheOf(world()).get(face, {&face, size, bold, box.x, column, shown});
         if (!tried) break;
+        const int word = TextCache::lineWidth(face, size, bold, longest);
+        const float roomX = static_cast<float>(std::max(1, box.x));
         const float roomY = static_cast<float>(box.y) + kLineGapShare * static_cast<float>(size);
-        const float over = std::max(static_cast<float>(tried.width()) / static_cast<float>(std::max(1, box.x)),
-                                    static_cast<float>(tried.height()) / std::max(1.0f, roomY));
+        const float over = std::max({static_cast<float>(tried.width()) / roomX, static_cast<float>(word) / roomX,
+                                     static_cast<float>(tried.height()) / std::max(1.0f, roomY)});
         if (over <= 1.0f) break;
         size = std::max(smallest, std::min(size - 1, static_cast<int>(static_cast<float>(size) / std::sqrt(over))));
     }

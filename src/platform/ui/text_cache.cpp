@@ -59,4 +59,12 @@ Sprite TextCache::get(FontAsset& font, const Key& key) {
     return sprite;
 }
 
+int TextCache::lineWidth(FontAsset& font, int pixelSize, bool bold, const std::string& text) {
+    TTF_Font* face = text.empty() ? nullptr : font.at(pixelSize);
+    if (!face) return 0;
+    TTF_SetFontStyle(face, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    int width = 0;
+    return TTF_SizeUTF8(face, text.c_str(), &width, nullptr) == 0 ? width : 0;
+}
+
 }  // namespace gs

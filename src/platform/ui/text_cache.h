@@ -32,6 +32,8 @@ public:
     explicit TextCache(size_t capacity = 512) : capacity_(capacity) {}
     // The rendered string (empty for an empty text or a font that cannot render).
     Sprite get(FontAsset& font, const Key& key);
+    // The width in pixels of `text` on one line, measured without rendering it.
+    static int lineWidth(FontAsset& font, int pixelSize, bool bold, const std::string& text);
 
     size_t size() const { return entries_.size(); }
     long hits() const { return hits_; }

@@ -25,6 +25,7 @@ TEST(StartScene, TheFirstRunWaitsForTheAnswerWithoutAdverts) {
     AdRun run;
     run.game.seconds(10.0);
     EXPECT_TRUE(run.shown("Canvas/ConsentPopup"));
+    EXPECT_FALSE(run.shown("Canvas/Hint")) << "nothing is loading while the question waits";
     EXPECT_FALSE(run.game.get("AdsManager").activeSelf());
     EXPECT_FALSE(run.ads().initialised());
     EXPECT_FALSE(run.ads().userConsent().has_value());
@@ -82,6 +83,7 @@ TEST_P(LaterRun, AsksNothingAndMovesOnAfterTimeToLoadNextScene) {
     const LaterRunCase& c = GetParam();
     AdRun run({{PrefKey::isConsentYes, c.stored}});
     EXPECT_FALSE(run.shown("Canvas/ConsentPopup"));
+    EXPECT_TRUE(run.shown("Canvas/Hint"));
     EXPECT_TRUE(run.ads().initialised());
     expectFlags(run.ads(), c.flags);
     EXPECT_EQ(run.manager().timeToLoadNextScene, 3.0f);

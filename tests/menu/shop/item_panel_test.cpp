@@ -184,6 +184,22 @@ TEST_F(Shop, AvatarsAndTablesFollowThePucksRules) {
               "sprites/tables/table_03.png");
 }
 
+// The item in use is framed, and only that one, from the start and after each choice.
+TEST_F(Shop, OnlyTheItemInUseIsFramed) {
+    open({{"puckNum", 2}, {"2puckUnlocked", 1}, {"4puckUnlocked", 1}});
+    auto framed = [&] {
+        std::vector<int> out;
+        for (int i = 0; i < 18; ++i)
+            if (menu->game.get(puckButton(i) + "/Chosen").activeSelf()) out.push_back(i);
+        return out;
+    };
+    EXPECT_EQ(framed(), std::vector<int>{2});
+    menu->click(puckButton(4));
+    EXPECT_EQ(framed(), std::vector<int>{4});
+    menu->click(puckButton(7));
+    EXPECT_EQ(framed(), std::vector<int>{4}) << "a locked item only asks to be bought";
+}
+
 TEST_F(Shop, AStoredChoiceOutsideTheListIsBroughtIntoRangeAndLeftStored) {
     open({{"puckNum", 40}});
     EXPECT_EQ(menu->game.component<gs::Image>(std::string(kPuckPanel) + "/Current/Picture").sprite.path(), "sprites/pucks/puck_17.png");

@@ -131,10 +131,12 @@ TEST(RectLayout, TheSafeAreaLeavesTheCoveredEdgesOut) {
     TestGame game(screenOf(720, 1280));
     game.engine().screen().safeTop = 128;
     game.engine().screen().safeLeft = 72;
-    game.loadJson(canvasScene(uiObject("Safe", "", R"({"type":"SafeArea"})",
-                                       uiObject("Bar", R"("anchorMin":[0,1],"anchorMax":[1,1],"pivot":[0.5,1],"sizeDelta":[0,100])"))));
+    game.loadJson(canvasScene(uiObject("Safe", "", R"({"type":"SafeArea","edgeToEdge":["#back/RectTransform"]})",
+                                       uiObject("Bar", R"("anchorMin":[0,1],"anchorMax":[1,1],"pivot":[0.5,1],"sizeDelta":[0,100])") +
+                                           R"(,{"id":"back","name":"Back","components":[{"type":"RectTransform","pivot":[0.2,0.7]}]})")));
     game.frames(1);
     expectVec(game.component<gs::RectTransform>("Canvas/Safe/Bar").screenRect(), {72, 128, 648, 100}, "Bar on screen");
+    expectVec(game.component<gs::RectTransform>("Canvas/Safe/Back").screenRect(), {0, 0, 720, 1280}, "a background reaches the edges");
 }
 
 }  // namespace

@@ -129,4 +129,22 @@ TEST(Text, AReadingTooBigForItsBoxShrinksToFit) {
     }
 }
 
+// Wrapping would break a word wider than its box over two lines of a box
+// tall enough for them ("Continu" / "e"); the word shrinks to one line instead.
+TEST(Text, AWordWiderThanItsBoxShrinksRatherThanBreaks) {
+    TestGame game;
+    game.loadJson(canvasScene(uiObject("Label", R"("sizeDelta":[200,200])",
+                                       R"({"type":"Text","text":"Supercalifragilistic","fontSize":44,"alignment":"middleCenter"})")));
+    const Frame f = renderFrame(game);
+    int top = 1280, bottom = -1;
+    for (int y = 540; y < 740; ++y)
+        for (int x = 260; x < 460; ++x)
+            if (f.at(x, y).r >= 0.5f) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(bottom, top) << "the word is drawn";
+    EXPECT_LT(bottom - top, 44) << "one line, not two";
+}
+
 }  // namespace

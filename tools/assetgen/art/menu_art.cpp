@@ -1,5 +1,5 @@
 // The main menu's own pictures: backgrounds, the item slots' lock overlay and
-// the two players' choice markers.
+// chosen frame, and the two players' choice markers.
 #include <string>
 
 #include "art/letters.h"
@@ -54,6 +54,18 @@ Canvas lockedSlot() {
     return canvas;
 }
 
+// Frames the item in use: a glowing band round the slot, with a tick badge in its corner.
+Canvas chosenFrame(Color colour) {
+    Canvas canvas(kSlot, kSlot);
+    canvas.fill(outlineOf(slotShape(), 10), withAlpha(colour, 0.4f), {.softness = 7});
+    canvas.fill(outlineOf(slotShape(), 5), lighter(colour, 0.25f));
+    const Shape badge = circle({132, 28}, 20);
+    softShadow(canvas, badge, {0, 3}, 5, 0.5f);
+    sticker(canvas, badge, {lighter(colour, 0.3f), darker(colour, 0.2f), darker(colour, 0.7f), 3, 0.3f, 0.4f});
+    canvas.fill(unite(capsule({122, 29}, {129, 36}, 3.2f), capsule({129, 36}, {142, 20}, 3.2f)), kWhite);
+    return canvas;
+}
+
 // Frames an item a player chose, with a "P1" or "P2" tag in its corner.
 Canvas choiceMarker(const std::string& tag, Color colour) {
     Canvas canvas(kSlot, kSlot);
@@ -81,6 +93,8 @@ void makeMenuArt(AssetWriter& out) {
                 "Shop backdrop, tables tab: emerald with faint rings. (opaque)");
     out.picture("sprites/ui/slot_locked.png", lockedSlot(),
                 "Lock overlay of a shop slot: dim rounded square with a gold padlock, 160x160.");
+    out.picture("sprites/ui/slot_chosen.png", chosenFrame(hex(0xffc21f)),
+                "The item in use in a shop slot: glowing gold frame with a tick badge in its corner.");
     out.picture("sprites/ui/marker_p1.png", choiceMarker("P1", hex(0x3fd35a)),
                 "Player 1's choice: glowing green frame of a shop slot with a \"P1\" tag.");
     out.picture("sprites/ui/marker_p2.png", choiceMarker("P2", hex(0xff8a1f)),
