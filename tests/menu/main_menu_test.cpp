@@ -167,3 +167,27 @@ TEST(MainMenu, TheArcadeShopChoosesOnlyTheArcadePuck) {
 }
 
 }  // namespace
+
+// The side menu's language setting reads every text in the next language at
+// once, keeps the choice, and a later start reads in it whatever the system's.
+TEST(MainMenu, TheLanguageSettingTurnsEveryTextAtOnceAndIsKept) {
+    const char* const caption = "Canvas/SideMenu/LanguageCaption";
+    const char* const twoPlayers = "Canvas/MainScreen/TwoPlayers/Label";
+    gs::test::MenuScreen menu;
+    EXPECT_EQ(menu.text(caption), "English");
+    menu.click("Canvas/MainScreen/TopBar/MenuToggle");
+    menu.game.seconds(1.0);
+    menu.click("Canvas/SideMenu/Language");
+    EXPECT_EQ(menu.text(caption), "Deutsch");
+    EXPECT_EQ(menu.game.prefs().getString("language", ""), "de");
+    EXPECT_EQ(menu.game.component<gs::Text>(twoPlayers).shownText(), "Zwei Spieler");
+    menu.click("Canvas/SideMenu/Language");
+    EXPECT_EQ(menu.text(caption), "English") << "the last language leads back to the first";
+    EXPECT_EQ(menu.game.component<gs::Text>(twoPlayers).shownText(), "Two players");
+
+    gs::EngineOptions options = gs::test::TestGame::defaults();
+    options.prefTexts = {{"language", "de"}};
+    gs::test::MenuScreen later({}, options);
+    EXPECT_EQ(later.text(caption), "Deutsch");
+    EXPECT_EQ(later.game.component<gs::Text>(twoPlayers).shownText(), "Zwei Spieler");
+}

@@ -72,6 +72,16 @@ Shape shareNodes() {
     return unite({capsule(a, b, 4), capsule(a, c, 4), circle(a, 12), circle(b, 12), circle(c, 12)});
 }
 
+// A globe: its rim, the equator, two parallels and the meridians as arcs.
+Shape globe() {
+    const Vec2 c = kIconCentre;
+    const Shape ball = circle(c, 30);
+    const Shape lines = unite({outlineOf(circle(c, 30), 3.5f), capsule(c + Vec2{-30, 0}, c + Vec2{30, 0}, 3),
+                               capsule(c + Vec2{-25, -15}, c + Vec2{25, -15}, 2.5f), capsule(c + Vec2{-25, 15}, c + Vec2{25, 15}, 2.5f),
+                               capsule(c + Vec2{0, -30}, c + Vec2{0, 30}, 3), outlineOf(ellipse(c, {14, 30}), 2.5f)});
+    return intersect(grow(ball, 3.5f), lines);
+}
+
 Canvas glyph(const Shape& shape) {
     Canvas canvas(kIconSize, kIconSize);
     sticker(canvas, shape, glyphLook());
@@ -101,6 +111,7 @@ void makeControlIcons(AssetWriter& out) {
     out.picture("sprites/icons/arrow_right.png", glyph(rightArrow()), "Arrow pointing right.");
     out.picture("sprites/icons/arrow_left.png", glyph(mirroredX(rightArrow(), 48)), "Arrow pointing left.");
     out.picture("sprites/icons/close.png", glyph(cross(kIconCentre, 20, 8)), "Close: bold cross.");
+    out.picture("sprites/icons/language.png", glyph(globe()), "Language: globe with its parallels and meridians.");
     out.picture("sprites/icons/share.png", glyph(shareNodes()), "Share: three linked dots.");
 }
 
