@@ -7,6 +7,7 @@
 #include "match/autoplayer.h"
 #include "match/player_model.h"
 #include "platform/app/standard_systems.h"
+#include "platform/input/input_system.h"
 
 void addGameOptions(CLI::App& cli, GameOptions& options) {
     CLI::Option* autoplay =
@@ -25,17 +26,26 @@ void addGameOptions(CLI::App& cli, GameOptions& options) {
 
 void setupGame(gs::Engine& engine, const GameOptions& options) {
     gs::installStandardSystems(engine);
-    if (options.autoplay) {
-        gs::GameObject* player = engine.world().createObject("Autoplayer");
-        player->addComponent<Autoplayer>()->model = options.model;
-        player->addComponent<TwoPlayerAutoplayer>()->model = options.model;
-        if (options.matches > 0) {
-            MatchChain* chain = player->addComponent<MatchChain>();
-            chain->matches = options.matches;
-            chain->report = &std::cout;
-        }
-        engine.world().keepAcrossScenes(player);
+    // A replay of a run with built-in players has them watch again: they decide
+    // as they did, and the recording brings their input.
+    const gs::Json* recorded = engine.replaying() ? engine.recordedSetting("model") : nullptr;
+    if (!options.autoplay && !(recorded && recorded->is_string())) return;
+    const std::string model = options.autoplay ? options.model : recorded->get<std::string>();
+    if (options.autoplay)
+        if (gs::InputSystem* input = engine.system<gs::InputSystem>()) input->recordLine(gs::Json{{"model", model}});
+    gs::GameObject* player = engine.world().createObject("Autoplayer");
+    Autoplayer* arcade = player->addComponent<Autoplayer>();
+    arcade->model = model;
+    arcade->choices.seed(engine.options().seed);
+    TwoPlayerAutoplayer* twoPlayer = player->addComponent<TwoPlayerAutoplayer>();
+    twoPlayer->model = model;
+    twoPlayer->choices.seed(engine.options().seed);
+    if (options.matches > 0) {
+        MatchChain* chain = player->addComponent<MatchChain>();
+        chain->matches = options.matches;
+        chain->report = &std::cout;
     }
+    engine.world().keepAcrossScenes(player);
 }
 
 void finishGame(gs::Engine& engine, const GameOptions& options) {

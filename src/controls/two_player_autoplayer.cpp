@@ -97,12 +97,12 @@ void TwoPlayerAutoplayer::play(Side& side, bool running, const PlayerModel& play
         if (!running || side.waited < playing.thinkTime) return;
         const std::vector<gs::GameObject*> pucks = shootablePucks(world(), side.far);
         if (!pucks.empty())
-            press(side, *pucks[static_cast<size_t>(random().range(0, static_cast<int>(pucks.size())))], playing);
+            press(side, *pucks[static_cast<size_t>(choices.range(0, static_cast<int>(pucks.size())))], playing);
         return;
     }
     const bool shot = side.gesture.step(input(), clock().deltaTime, view->slingBound, [&] {
         const glm::vec3 at = puck->transform().position();
-        const glm::vec3 aim = gapCentre + glm::vec3(random().range(-playing.aimSpread, playing.aimSpread), 0.0f, 0.0f);
+        const glm::vec3 aim = gapCentre + glm::vec3(choices.range(-playing.aimSpread, playing.aimSpread), 0.0f, 0.0f);
         // From the far band a puck flies along its down direction.
         const glm::vec3 along = side.far ? at - aim : aim - at;
         return ShotGesture::aimPixels(std::atan2(along.x, along.y) * kRadToDeg, world());

@@ -9,6 +9,7 @@
 #include "match/player_model.h"
 #include "match/shot_gesture.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/random.h"
 #include "platform/core/ref.h"
 
 // Two built-in players for the two-player table (--autoplay): each takes the
@@ -26,7 +27,9 @@ public:
         float waited = 0.0f;
     };
 
-    std::string model = "average";  // the built-in model both sides play as
+    std::string model = "average";
+    // Its own draws, apart from the game's: a replay without its input draws the game's numbers as the run did.
+    gs::Random choices;  // the built-in model both sides play as
     glm::vec3 gapCentre{0.0f};
     float pullDepth = 0.6f;  // how far past the band contact a puck is pulled
 

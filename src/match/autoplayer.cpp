@@ -32,7 +32,7 @@ void Autoplayer::press(DragObject& chosen, bool forCoins) {
     // In a bonus round a person goes for the coins: through the gap, on to a coin.
     std::vector<gs::GameObject*> coins = forCoins ? shot_planning::coinsOnTable(world()) : std::vector<gs::GameObject*>{};
     while (!coins.empty()) {
-        const size_t drawn = static_cast<size_t>(random().range(0, static_cast<int>(coins.size())));
+        const size_t drawn = static_cast<size_t>(choices.range(0, static_cast<int>(coins.size())));
         const glm::vec2 coin(coins[drawn]->transform().position());
         if (const std::optional<float> x = lanes.laneThrough(chosen.minXpos, chosen.maxXpos, pullY, coin)) {
             laneX = *x;
@@ -73,14 +73,14 @@ void Autoplayer::update() {
         if (!manager->runTime || waited < play.thinkTime) return;
         const std::vector<DragObject*> pucks = shot_planning::shootablePucks(world());
         if (!pucks.empty())
-            press(*pucks[static_cast<size_t>(random().range(0, static_cast<int>(pucks.size())))], manager->bonus);
+            press(*pucks[static_cast<size_t>(choices.range(0, static_cast<int>(pucks.size())))], manager->bonus);
         return;
     }
     const bool shot = gesture.step(input(), clock().deltaTime, d->slingBound, [&] {
         // The aim misses by up to the model's spread where the line crosses the gap.
         const glm::vec3 at = d->transform().position();
         const float t = (gapCentre.y - at.y) / (aimPoint.y - at.y);
-        const glm::vec3 aim(at.x + (aimPoint.x - at.x) * t + random().range(-play.aimSpread, play.aimSpread), gapCentre.y, 0.0f);
+        const glm::vec3 aim(at.x + (aimPoint.x - at.x) * t + choices.range(-play.aimSpread, play.aimSpread), gapCentre.y, 0.0f);
         return ShotGesture::aimPixels(std::atan2(aim.x - at.x, aim.y - at.y) * kRadToDeg, world());
     });
     if (shot && !matches_.empty()) matches_.back().noteShot(d->gameObject().name(), clock().time);

@@ -10,6 +10,7 @@
 #include "match/player_model.h"
 #include "match/shot_gesture.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/random.h"
 #include "platform/core/ref.h"
 
 class DragObject;
@@ -21,7 +22,9 @@ class DragObject;
 // (player_model.h). It keeps a record of every match it plays.
 class Autoplayer : public gs::Behaviour {
 public:
-    std::string model = "average";  // the built-in model it plays as
+    std::string model = "average";
+    // Its own draws, apart from the game's: a replay without its input draws the game's numbers as the run did.
+    gs::Random choices;  // the built-in model it plays as
     glm::vec3 gapCentre{0.0f, -0.85f, 0.0f};
     float pullDepth = 0.6f;        // how far below the band contact the puck is pulled
     int pointerId = 0;

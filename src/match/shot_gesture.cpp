@@ -32,18 +32,23 @@ void ShotGesture::press(gs::InputSystem& input, glm::vec2 puck, float laneXPixel
     pointer = puck;
     laneX = laneXPixels;
     pullY = pullYPixels;
-    input.injectPointer(pointerId, gs::PointerPhase::Down, pointer);
+    send(input, gs::PointerPhase::Down);
     phase = Phase::Lining;
     phaseSeconds = 0.0f;
 }
 
+// A replay brings the pointer from its recording: the player only watches.
+void ShotGesture::send(gs::InputSystem& input, gs::PointerPhase phase) const {
+    if (!input.replaying()) input.injectPointer(pointerId, phase, pointer);
+}
+
 void ShotGesture::movePointer(gs::InputSystem& input, glm::vec2 to) {
     pointer = to;
-    input.injectPointer(pointerId, gs::PointerPhase::Move, pointer);
+    send(input, gs::PointerPhase::Move);
 }
 
 void ShotGesture::release(gs::InputSystem& input) {
-    if (phase != Phase::Idle) input.injectPointer(pointerId, gs::PointerPhase::Up, pointer);
+    if (phase != Phase::Idle) send(input, gs::PointerPhase::Up);
     phase = Phase::Idle;
 }
 

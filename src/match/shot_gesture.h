@@ -10,6 +10,7 @@
 namespace gs {
 class InputSystem;
 class World;
+enum class PointerPhase;
 }
 
 // A built-in player's shot, made through the ordinary pointer path a frame
@@ -53,6 +54,7 @@ public:
 
 private:
     void movePointer(gs::InputSystem& input, glm::vec2 to);
+    void send(gs::InputSystem& input, gs::PointerPhase phase) const;
 };
 
 inline std::vector<std::pair<ShotGesture::Phase, const char*>> enumNames(ShotGesture::Phase) {

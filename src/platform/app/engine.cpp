@@ -9,6 +9,7 @@
 #include "platform/data/checked_read.h"
 #include "platform/data/object_report.h"
 #include "platform/data/scene_loader.h"
+#include "platform/input/input_system.h"
 #include "platform/app/system_locales.h"
 #include "platform/render/window_system.h"
 #include "platform/render/world_drawing.h"
@@ -100,6 +101,7 @@ Engine::~Engine() {
 }
 
 bool Engine::start(const std::string& scene) {
+    if (InputSystem* input = system<InputSystem>(); input && script_.isRecording()) input->setReplaying(true);
     const std::vector<std::string>& faults = componentTypes().problems();
     for (const std::string& fault : faults) log().error("CORE: {}", fault);
     const bool ok = scenes_->loadNow(scene).ok() && faults.empty();
@@ -110,7 +112,10 @@ bool Engine::start(const std::string& scene) {
 
 void Engine::advanceClock() {
     float dt = options_.frameTime;
-    if (!options_.headless) {
+    if (const std::optional<float> recorded = script_.frameTime(world_->time().frameCount + 1)) {
+        dt = *recorded;  // a replay takes each frame's time step from its recording
+        lastFrameAt_ = std::chrono::steady_clock::now();
+    } else if (!options_.headless) {
         // A window runs on the wall clock; a long stall counts as a tenth of a second.
         const auto now = std::chrono::steady_clock::now();
         dt = std::min(0.1f, std::chrono::duration<float>(now - lastFrameAt_).count());
@@ -127,7 +132,12 @@ void Engine::advanceClock() {
 
 void Engine::dispatchScript() {
     // Scripted lines keep to the run's own time, which a paused game clock does not stop.
-    for (const Json& event : script_.takeDue(world_->time().unscaledTime)) {
+    std::vector<Json> due = script_.takeFrame(world_->time().frameCount);
+    for (Json& event : script_.takeDue(world_->time().unscaledTime)) due.push_back(std::move(event));
+    InputSystem* input = system<InputSystem>();
+    for (const Json& event : due) {
+        // An advert's scripted answer is no input event: the recording keeps it as it came.
+        if (input && event.contains("ad")) input->recordLine(Json{{"ad", event["ad"]}});
         bool handled = false;
         for (auto& s : systems_) handled = handled || s->scriptEvent(event);
         if (!handled) log().warning("INPUT: nothing handles the scripted line {}", event.dump());
@@ -182,6 +192,7 @@ bool Engine::saveScreenshot(const std::filesystem::path& file) {
 
 void Engine::runFrame() {
     advanceClock();
+    if (InputSystem* input = system<InputSystem>()) input->recordLine(Json{{"dt", world_->time().unscaledDeltaTime}});
     dispatchScript();
     for (auto& s : systems_) s->processInput();
     world_->runStarts();
@@ -207,6 +218,7 @@ void Engine::run(std::optional<double> seconds, std::optional<long> frames) {
     while (!quitRequested()) {
         if (seconds && t.unscaledTime >= *seconds - kDueTolerance) break;
         if (frames && t.frameCount >= *frames) break;
+        if (script_.isRecording() && t.frameCount >= script_.lastFrame()) break;  // a replay ends where its recording did
         runFrame();
     }
 }

@@ -93,6 +93,9 @@ public:
     // Draws the current state and writes it as a PNG; false (logged) on failure.
     bool saveScreenshot(const std::filesystem::path& file);
     OrderedJson inspect() const;
+    // A run replaying a recording (--input of a --record file), and a setting its frame-0 lines name.
+    bool replaying() const { return script_.isRecording(); }
+    const Json* recordedSetting(const std::string& key) const { return script_.setting(key); }
 
 private:
     void advanceClock();

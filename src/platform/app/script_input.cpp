@@ -48,7 +48,7 @@ void ScriptInput::load(const std::filesystem::path& file, Log& log) {
         ++number;
         if (line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
         if (std::optional<Json> event = parseLine(line, problem))
-            events_.push_back(std::move(*event));
+            keep(std::move(*event));
         else
             log.error("INPUT: {}:{}: {}", file.string(), number, problem);
     }
@@ -59,6 +59,39 @@ void ScriptInput::load(const std::filesystem::path& file, Log& log) {
     const auto read = events_.begin() + static_cast<long>(std::max(next_, first));
     std::stable_sort(read, events_.end(), earlier);
     std::inplace_merge(waiting, read, events_.end(), earlier);
+}
+
+void ScriptInput::keep(Json event) {
+    const Json* frame = event.is_object() && event.contains("frame") && event["frame"].is_number_integer() ? &event["frame"] : nullptr;
+    if (!frame) {
+        events_.push_back(std::move(event));
+        return;
+    }
+    const long number = frame->get<long>();
+    if (event.contains("dt") && event["dt"].is_number())
+        frameTimes_[number] = event["dt"].get<float>();
+    else
+        framed_.emplace(number, std::move(event));
+}
+
+std::optional<float> ScriptInput::frameTime(long frame) const {
+    const auto found = frameTimes_.find(frame);
+    return found == frameTimes_.end() ? std::nullopt : std::optional<float>(found->second);
+}
+
+std::vector<Json> ScriptInput::takeFrame(long frame) {
+    std::vector<Json> due;
+    const auto [first, last] = framed_.equal_range(frame);
+    for (auto it = first; it != last; ++it) due.push_back(std::move(it->second));
+    framed_.erase(first, last);
+    return due;
+}
+
+const Json* ScriptInput::setting(const std::string& key) const {
+    const auto [first, last] = framed_.equal_range(0);
+    for (auto it = first; it != last; ++it)
+        if (it->second.contains(key)) return &it->second[key];
+    return nullptr;
 }
 
 void ScriptInput::add(Json event) {

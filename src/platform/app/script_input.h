@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/core/json.h"
@@ -24,9 +26,22 @@ public:
     std::vector<Json> takeDue(double time);
     bool empty() const { return next_ >= events_.size(); }
 
+    // A recording (--record) also numbers its lines by frame: each frame's
+    // time step ("dt") and the events of that frame, which a replay delivers
+    // in that frame. Its frame-0 lines say how the run was set up.
+    bool isRecording() const { return !frameTimes_.empty(); }
+    std::optional<float> frameTime(long frame) const;
+    long lastFrame() const { return frameTimes_.empty() ? 0 : frameTimes_.rbegin()->first; }
+    std::vector<Json> takeFrame(long frame);
+    const Json* setting(const std::string& key) const;
+
 private:
+    void keep(Json event);
+
     std::vector<Json> events_;
     size_t next_ = 0;
+    std::map<long, float> frameTimes_;
+    std::multimap<long, Json> framed_;
 };
 
 }  // namespace gs

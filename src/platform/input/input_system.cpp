@@ -82,8 +82,7 @@ void InputSystem::injectFocusLost() {
 }
 
 void InputSystem::realFocusLost() {
-    record({{"t", world_.time().unscaledTime}, {"focus", "lost"}});
-    injectFocusLost();
+    if (!replaying_) injectFocusLost();
 }
 
 void InputSystem::injectText(std::string text) {
@@ -94,18 +93,12 @@ void InputSystem::injectText(std::string text) {
 }
 
 void InputSystem::realPointer(int pointerId, PointerPhase phase, glm::vec2 windowPixels) {
-    Json line{{"t", world_.time().unscaledTime}, {"pointer", phaseName(phase)},
-              {"x", windowPixels.x}, {"y", windowPixels.y}};
-    if (pointerId != 0) line["id"] = pointerId;
-    record(line);
-    injectPointer(pointerId, phase, windowPixels);
+    if (!replaying_) injectPointer(pointerId, phase, windowPixels);
 }
 
 void InputSystem::realKey(int sdlKeycode, bool down, bool repeat) {
     const Key key = keyFromSdl(sdlKeycode);
-    if (key != Key::None && !repeat)
-        record({{"t", world_.time().unscaledTime}, {"key", keyName(key)}, {"phase", down ? "down" : "up"}});
-    queueKey(key, sdlKeycode, down, repeat);
+    if (!replaying_) queueKey(key, sdlKeycode, down, repeat);
 }
 
 void InputSystem::realMouseButton(int button, bool down) {
@@ -114,6 +107,36 @@ void InputSystem::realMouseButton(int button, bool down) {
     e.id = button;
     e.down = down;
     queue_.push_back(std::move(e));
+}
+
+// Every event the frame handles, whoever made it (a window, a script, a
+// built-in player), with the frame it belongs to: a replay delivers it there.
+void InputSystem::recordEvent(const QueuedEvent& e) {
+    Json line{{"t", world_.time().unscaledTime}, {"frame", world_.time().frameCount}};
+    switch (e.kind) {
+        case QueuedEvent::Kind::Pointer:
+            line["pointer"] = phaseName(e.phase);
+            line["x"] = e.position.x;
+            line["y"] = e.position.y;
+            if (e.id != 0) line["id"] = e.id;
+            break;
+        case QueuedEvent::Kind::Key:
+            if (e.key == Key::None || e.repeat) return;
+            line["key"] = keyName(e.key);
+            line["phase"] = e.down ? "down" : "up";
+            break;
+        case QueuedEvent::Kind::Text: line["text"] = e.text; break;
+        case QueuedEvent::Kind::FocusLost: line["focus"] = "lost"; break;
+        case QueuedEvent::Kind::Button: return;
+    }
+    record(line);
+}
+
+void InputSystem::recordLine(Json line) {
+    if (!recording_) return;
+    line["t"] = world_.time().unscaledTime;
+    line["frame"] = world_.time().frameCount;
+    record(line);
 }
 
 void InputSystem::record(const Json& line) {
@@ -130,6 +153,10 @@ int InputSystem::pointerForFinger(long long fingerId, bool pressing) {
 }
 
 bool InputSystem::scriptEvent(const Json& event) {
+    if (event.contains("text") && event["text"].is_string()) {
+        injectText(event["text"].get<std::string>());
+        return true;
+    }
     if (event.contains("focus")) {
         if (event["focus"] == "lost")
             injectFocusLost();
@@ -205,6 +232,7 @@ void InputSystem::processInput() {
 }
 
 void InputSystem::handle(const QueuedEvent& e) {
+    if (recording_) recordEvent(e);
     switch (e.kind) {
         case QueuedEvent::Kind::Pointer: pointerEvent(e.id, e.phase, e.position); break;
         case QueuedEvent::Kind::Key: keyEvent(e.key, e.sdlKeycode, e.down, e.repeat); break;

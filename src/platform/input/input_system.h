@@ -53,7 +53,8 @@ public:
 // that pointer's; elsewhere they are the pointer that had the latest event.
 class InputSystem : public EngineSystem {
 public:
-    // With a record file, real pointer and key events are written there as script lines.
+    // With a record file, every pointer, key, text and focus event the frames
+    // handle is written there as a script line of its frame.
     explicit InputSystem(World& world, const std::optional<std::filesystem::path>& recordFile = std::nullopt);
     ~InputSystem() override;
     const char* name() const override { return "input"; }
@@ -90,6 +91,13 @@ public:
     UiPointerHandler* uiHandler() const { return ui_; }
 
     void setCapture(InputCapture* capture) { capture_ = capture; }  // nullptr removes it
+
+    // A replay of a recording: the window's pointers, keys and focus are not
+    // taken (the recording's are), and built-in players only watch.
+    void setReplaying(bool replaying) { replaying_ = replaying; }
+    bool replaying() const { return replaying_; }
+    // With a record file: a line of this frame (its time step, a scripted advert's answer).
+    void recordLine(Json line);
 
     void processInput() override;
     bool scriptEvent(const Json& event) override;
@@ -136,6 +144,7 @@ private:
     void press(int id, Pointer& p);
     void sendToTarget(int id, const Pointer& p, void (Behaviour::*callback)());
     void record(const Json& line);
+    void recordEvent(const QueuedEvent& e);
     const Pointer* readingPointer() const;
 
     World& world_;
@@ -150,6 +159,7 @@ private:
     int latestPointer_ = 0;
     int callbackPointer_ = -1;  // the pointer whose callback is running
     std::unique_ptr<std::ofstream> recording_;
+    bool replaying_ = false;
     mutable std::set<std::string, std::less<>> unknownAxes_;
 };
 

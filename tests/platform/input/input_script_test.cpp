@@ -156,6 +156,8 @@ TEST(ScriptedInput, RecordedWindowEventsReplayAsAScript) {
         for (const SDL_Event& e : {mouseDown(440, 800), fingerDown(70, 0.5f, 0.5f), fingerDown(71, 0.25f, 0.5f),
                                    escape(false), escape(true) /* repeats are not recorded */})
             recorder.handleWindowEvent(e);
+        // Events are written as the frame handles them, with its number.
+        recorder.processInput();
     }
     std::ifstream in(file);
     std::vector<Json> lines;
@@ -170,6 +172,7 @@ TEST(ScriptedInput, RecordedWindowEventsReplayAsAScript) {
     EXPECT_EQ(lines[2]["y"], 640);
     EXPECT_EQ(lines[3]["key"], "escape");
     EXPECT_EQ(lines[3]["phase"], "down");
+    EXPECT_EQ(lines[3]["frame"], 0);
 
     TestGame game;
     game.loadJson(kPuckUnderCamera);
