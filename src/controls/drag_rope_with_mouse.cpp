@@ -8,7 +8,8 @@ GS_COMPONENT(DragRopeWithMouse);
 
 void DragRopeWithMouse::update() {
     gs::Rigidbody2D* body = firstBody();
-    if (!body) return;
+    // Until a pointer shows up the rope hangs where it was laid, whole.
+    if (!body || !input().pointerKnown()) return;
     const glm::vec3 pointer = gs::mainCameraView(world()).screenToWorld(glm::vec3(input().pointerPosition(), 0.0f));
     body->movePosition(glm::vec2(pointer));
 }

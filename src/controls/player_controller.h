@@ -1,10 +1,13 @@
 #pragma once
+#include <optional>
+
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/physics/rigidbody_2d.h"
 
 // Moves its object's 2D body by the "Horizontal" and "Vertical" axes (arrow
-// keys or WASD), Speed units a second, with kinematic moves. A frame whose
+// keys or WASD), or toward a finger or the mouse held down, Speed units a
+// second, with kinematic moves. A frame whose
 // move has not been stepped yet adds to it, so frames between physics steps
 // lose nothing.
 class PlayerController : public gs::Behaviour {
@@ -21,6 +24,8 @@ public:
     }
 
 private:
+    std::optional<glm::vec2> towardTouch(glm::vec2 here) const;
+
     glm::vec2 pendingTarget_{0.0f};  // the last move asked for
     glm::vec2 seenAt_{0.0f};         // where the body was when it was asked
     bool pending_ = false;

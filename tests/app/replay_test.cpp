@@ -12,26 +12,22 @@
 
 namespace {
 
-struct Run {
-    std::optional<std::filesystem::path> input, record;
-    bool autoplay = false;
-    std::optional<double> seconds;
-};
+using Path = std::optional<std::filesystem::path>;
 
 // The first normal level on a fresh store, and its --inspect document at the end.
-std::string play(const Run& run) {
+std::string play(const Path& input, const Path& record, bool autoplay = false, std::optional<double> seconds = std::nullopt) {
     gs::EngineOptions options;
     options.headless = true;
     options.memoryPrefs = true;
     options.logToStderr = false;
     options.seed = 11;
     options.prefInts = {{"levelNum", 2}};
-    options.inputScript = run.input;
-    options.recordFile = run.record;
+    options.inputScript = input;
+    options.recordFile = record;
     gs::Engine engine(options);
-    setupGame(engine, GameOptions{.autoplay = run.autoplay});
+    setupGame(engine, GameOptions{.autoplay = autoplay});
     EXPECT_TRUE(engine.start("arcade"));
-    engine.run(run.seconds, std::nullopt);
+    engine.run(seconds, std::nullopt);
     return engine.inspect().dump(1);
 }
 
@@ -52,17 +48,17 @@ TEST(Replay, ARecordedMatchWithUnevenFrameTimesPlaysToTheSameDocument) {
         out << "{\"t\":0,\"frame\":600,\"key\":\"escape\"}\n{\"t\":0,\"frame\":700,\"key\":\"escape\"}\n";
     }
     const std::filesystem::path recording = folder.path() / "recorded.jsonl";
-    const std::string played = play({script, recording});
+    const std::string played = play(script, recording);
     EXPECT_NE(played.find("\"frame\": 900"), std::string::npos) << "the run ends where its script does";
     EXPECT_NE(played.find("whoosh"), std::string::npos) << "the scripted shot was made";
-    EXPECT_EQ(play({recording, std::nullopt}), played);
+    EXPECT_EQ(play(recording, std::nullopt), played);
 }
 
 TEST(Replay, TheBuiltInPlayersMatchPlaysAgainFromItsRecordingAlone) {
     TempFolder folder;
     const std::filesystem::path recording = folder.path() / "autoplay.jsonl";
-    const std::string played = play({std::nullopt, recording, true, 40.0});
-    const std::string replayed = play({recording, std::nullopt});
+    const std::string played = play(std::nullopt, recording, true, 40.0);
+    const std::string replayed = play(recording, std::nullopt);
     EXPECT_EQ(replayed, played);
 }
 

@@ -155,3 +155,41 @@ TEST(PlayerController, MovesSpeedUnitsASecondByTheAxesAndWarnsWithoutABody) {
 }
 
 }  // namespace
+
+namespace {
+
+// The practice corner's paddle follows a finger held on the screen, at its speed, and stops under it.
+TEST(PlayerController, APressedFingerDrawsThePaddleToItAtItsSpeed) {
+    TestGame game;
+    game.load("practice_paddle");
+    game.frames(2);
+    gs::GameObject& paddle = game.get("Paddle");
+    const glm::vec2 start(paddle.transform().position());
+    const glm::vec2 goal = start + glm::vec2(2.0f, 0.0f);
+    game.input().injectPointer(1, gs::PointerPhase::Down, game.screenPoint(goal));
+    game.seconds(0.2);
+    const float speed = paddle.getComponent<PlayerController>()->Speed;
+    EXPECT_NEAR(paddle.transform().position().x - start.x, speed * 0.2f, 0.15f) << "at its speed";
+    game.seconds(1.0);
+    EXPECT_NEAR(paddle.transform().position().x, goal.x, 0.05f) << "and no farther";
+    game.input().injectPointer(1, gs::PointerPhase::Up, game.screenPoint(goal));
+    game.seconds(0.3);
+    EXPECT_NEAR(paddle.transform().position().x, goal.x, 0.05f);
+}
+
+// Before any pointer shows up the hand-held rope hangs whole where it was laid.
+TEST(RopeMovers, TheHandHeldRopeIsWholeFromItsFirstFrame) {
+    TestGame game;
+    game.load("practice_rope");
+    game.frames(3);
+    gs::GameObject& rope = game.get("Ropes/HandRope");
+    glm::vec2 previous(rope.children().front()->transform().position());
+    EXPECT_NEAR(previous.y, 5.5f, 0.3f) << "the first link where the path starts";
+    for (gs::GameObject* link : rope.children()) {
+        const glm::vec2 at(link->transform().position());
+        EXPECT_LT(glm::length(at - previous), 0.6f) << link->name() << " is torn from the link before it";
+        previous = at;
+    }
+}
+
+}  // namespace

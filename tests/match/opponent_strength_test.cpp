@@ -33,9 +33,9 @@ TEST(OpponentStrength, ScalesTheLevelsPacePauseAndAim) {
         float pace, delay, miss;
         const char* line;
     };
-    // Level1 plays its opponent at aiTime 6 and enemyShootDelay 0.6.
-    for (const Case& c : {Case{0, 9.6f, 1.2f, 0.45f, "Easy opponent"}, Case{1, 6.0f, 0.6f, 0.0f, "Normal opponent"},
-                          Case{2, 4.2f, 0.3f, 0.0f, "Hard opponent"}}) {
+    // Level1 plays its opponent at aiTime 8 and enemyShootDelay 1.
+    for (const Case& c : {Case{0, 12.8f, 2.0f, 0.45f, "Easy opponent"}, Case{1, 8.0f, 1.0f, 0.0f, "Normal opponent"},
+                          Case{2, 5.6f, 0.5f, 0.0f, "Hard opponent"}}) {
         ArcadeTable table({{"levelNum", 2}, {"opponentStrength", c.stored}});
         const DragObject& puck = table.puck("EnemyPuck1");
         EXPECT_FLOAT_EQ(puck.time, c.pace) << c.stored;

@@ -41,6 +41,12 @@ std::string ItemPanel::flagKey(int index) const { return std::to_string(index) +
 
 bool ItemPanel::isUnlocked(int index) const { return prefs().getInt(flagKey(index), PrefDefault::unlocked) == 1; }
 
+int ItemPanel::lockedCount() const {
+    int locked = 0;
+    for (int i = 0; i < static_cast<int>(items().size()); ++i) locked += isUnlocked(i) ? 0 : 1;
+    return locked;
+}
+
 gs::Button* ItemPanel::button(int index) const {
     const auto& list = items();
     if (index < 0 || index >= static_cast<int>(list.size())) {

@@ -30,6 +30,8 @@ public:
     void onClickExtraCoisYes();
 
     bool isUnlocked(int index) const;
+    // The panel's items still to unlock.
+    int lockedCount() const;
 
 protected:
     struct Kind {

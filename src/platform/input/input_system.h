@@ -75,6 +75,8 @@ public:
     bool getMouseButtonDown(int button) const { return mouseButton(button, ButtonReading::Down); }
     bool getMouseButtonUp(int button) const { return mouseButton(button, ButtonReading::Up); }
     glm::vec2 pointerPosition() const;  // window pixels, y down
+    // A pointer has been seen since the world began (before that its position reads 0, 0).
+    bool pointerKnown() const { return readingPointer() != nullptr; }
     // A pointer is down on an object of the world (a puck), not on the UI.
     bool holdsWorldObject() const;
     int currentPointerId() const;

@@ -7,6 +7,7 @@
 #include "match/drag_object.h"
 #include "match/manager.h"
 #include "menu/menu_manager.h"
+#include "menu/shop/puck_manager.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/text.h"
 
@@ -198,6 +199,37 @@ TEST(DoubleReward, AWatchedVideoDoublesTheWinAndSaysSo) {
     EXPECT_FALSE(run.shown("Canvas/WinPanel/Card/DoublePulse/DoubleReward"));
     ASSERT_TRUE(run.shown(kComplete));
     EXPECT_EQ(run.text(std::string(kComplete) + "/Card/Message"), "20 Coins Extra Added");
+}
+
+}  // namespace
+
+namespace {
+
+// The free-cash page promises the cash while the video plays and says it came once it has.
+TEST(FreeCashVideo, ThePageSaysTheCashCameOnceTheVideoHasPaid) {
+    MenuRun run({{PrefKey::Cash, 100}});
+    run.game.get("Canvas/FreeCashPopup").setActive(true);
+    run.game.frames(1);
+    run.click("Canvas/FreeCashPopup/Ask/Card/Yes");
+    ASSERT_EQ(run.ads().showing(), Showing::Rewarded);
+    EXPECT_EQ(run.text("Canvas/FreeCashPopup/Get/Card/Message"), "cash are yours once the video has ended.");
+    run.ad("finish");
+    EXPECT_GT(run.pref(PrefKey::Cash, 0), 100);
+    EXPECT_EQ(run.text("Canvas/FreeCashPopup/Get/Card/Message"), "cash added to your balance.");
+}
+
+// The shop button's badge counts the pucks still locked.
+TEST(ShopBadge, CountsThePucksStillLocked) {
+    MenuRun run({{puckUnlockedKey(0), 1}, {puckUnlockedKey(3), 1}});
+    gs::GameObject& badge = run.game.get("Canvas/MainScreen/Shop/Hint0");
+    badge.setActive(true);
+    run.game.frames(1);
+    const std::string words = run.text("Canvas/MainScreen/Shop/Hint0/Words");
+    const int total = static_cast<int>(run.game.component<PuckManager>("Canvas/CharacterPanel/PuckPanel").pucks.size());
+    EXPECT_EQ(words, std::to_string(total - 2) + " pucks to collect!");
+    for (int i = 0; i < total; ++i) run.game.prefs().setInt(puckUnlockedKey(i), 1);
+    run.game.frames(1);
+    EXPECT_EQ(run.text("Canvas/MainScreen/Shop/Hint0/Words"), "All pucks collected!");
 }
 
 }  // namespace
