@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-// What this process holds in memory, for the long-run reports (Linux).
+// What this process holds in memory, for the long-run reports (Linux, or the browser page).
 struct ProcessMemory {
     size_t heapInUse = 0;  // bytes the program has allocated and not freed
     size_t resident = 0;   // resident set size now

@@ -33,10 +33,11 @@ public:
     float screenDensity() const;  // pixels per inch of the screen (160 when the display does not say)
     void keepScreenAwake(bool) {}
 
-    // Opens a web or store link with the desktop's opener, started without a
-    // shell and only for http, https and mailto links. Headless runs only
-    // record it. The opener's process is waited for on a thread of its own, so
-    // it never lingers as a zombie. Returns false for a refused link.
+    // Opens a web or store link, only for http, https and mailto links: with
+    // the desktop's opener, started without a shell and waited for on a thread
+    // of its own so it never lingers as a zombie, or in a new browser tab
+    // (platform/app/link_launch.h). Headless runs only record it. Returns
+    // false for a refused link.
     bool openLink(const std::string& url);
     const std::vector<std::string>& openedLinks() const { return links_; }
     void clearOpenedLinks() { links_.clear(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -102,10 +103,12 @@ bool splitAssignment(const std::string& text, std::vector<std::pair<std::string,
 bool plannedScreenshots(const std::vector<std::string>& planned, EngineOptions& options, std::string& bad) {
     for (const std::string& p : planned) {
         const size_t colon = p.find(':');
-        double time = 0.0;
-        const auto [end, ec] = std::from_chars(p.data(), p.data() + (colon == std::string::npos ? 0 : colon), time);
-        if (colon == std::string::npos || colon == 0 || colon + 1 == p.size() || ec != std::errc() ||
-            end != p.data() + colon || !within(time, 0.0, kLongestRun)) {
+        // strtod: not every standard library reads floating point with from_chars (libc++ 13 does not).
+        const std::string number = p.substr(0, colon == std::string::npos ? 0 : colon);
+        char* end = nullptr;
+        const double time = std::strtod(number.c_str(), &end);
+        if (colon == std::string::npos || colon == 0 || colon + 1 == p.size() || end != number.c_str() + number.size() ||
+            !within(time, 0.0, kLongestRun)) {
             bad = p;
             return false;
         }

@@ -43,6 +43,12 @@ public:
 private:
     static int watch(void* self, SDL_Event* event) {
         if (event->type == SDL_AUDIODEVICEREMOVED && !event->adevice.iscapture) static_cast<MixerDevice*>(self)->lost_ = true;
+        // Silent while the window is in the background (minimised; in a browser, the page hidden).
+        if (event->type == SDL_WINDOWEVENT) {
+            const Uint8 change = event->window.event;
+            if (change == SDL_WINDOWEVENT_HIDDEN || change == SDL_WINDOWEVENT_MINIMIZED) Mix_Pause(-1);
+            if (change == SDL_WINDOWEVENT_SHOWN || change == SDL_WINDOWEVENT_RESTORED) Mix_Resume(-1);
+        }
         return 0;
     }
     // A lost device is reported once; the game goes on in silence.

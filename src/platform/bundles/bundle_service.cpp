@@ -58,7 +58,7 @@ std::shared_ptr<BundleDownload> BundleService::loadFromCacheOrDownload(const std
     download->url_ = url;
     download->version_ = version;
     const std::string address = resolve(url);
-    if (!HttpFetcher::allowedAddress(address)) {
+    if (!Fetcher::allowedAddress(address)) {
         finish(*download, "only http and https addresses are fetched, not '" + address + "'", nullptr);
         return download;
     }

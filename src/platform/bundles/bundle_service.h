@@ -10,7 +10,7 @@
 #include "platform/bundles/asset_bundle.h"
 #include "platform/bundles/bundle_cache.h"
 #include "platform/bundles/bundle_settings.h"
-#include "platform/bundles/http_fetcher.h"
+#include "platform/bundles/fetcher.h"
 #include "platform/core/engine_system.h"
 #include "platform/data/scene_manager.h"
 #include "platform/render/picture_slices.h"
@@ -107,7 +107,7 @@ private:
     std::vector<std::unique_ptr<Assets>> retiredAssets_;
     std::vector<std::weak_ptr<AssetBundle>> opened_;
     BundleCache cache_;
-    HttpFetcher fetcher_;
+    Fetcher fetcher_;
     PendingList pending_;
 };
 

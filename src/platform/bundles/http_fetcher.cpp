@@ -178,16 +178,6 @@ HttpFetcher::~HttpFetcher() {
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
-bool HttpFetcher::allowedAddress(const std::string& url) {
-    auto startsWith = [&](const char* scheme) {
-        const size_t n = std::strlen(scheme);
-        return url.size() > n && std::equal(scheme, scheme + n, url.begin(),
-                                             [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-    };
-    const bool plain = std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
-    return plain && (startsWith("http://") || startsWith("https://"));
-}
-
 std::uint64_t HttpFetcher::start(FetchJob job) {
     std::lock_guard lock(mutex_);
     const std::uint64_t id = nextId_++;

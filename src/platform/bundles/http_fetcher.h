@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/bundles/fetch_address.h"
 #include "platform/bundles/fetch_rules.h"
 
 namespace gs {
@@ -50,7 +51,7 @@ public:
     const std::vector<FetchUpdate>& takeUpdates();
 
     // Whether the address is one this fetcher may download (http or https).
-    static bool allowedAddress(const std::string& url);
+    static bool allowedAddress(const std::string& url) { return fetchableAddress(url); }
 
 private:
     struct Transfer;

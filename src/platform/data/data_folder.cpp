@@ -23,6 +23,10 @@ std::vector<std::filesystem::path> placesToLook(bool& fromEnvironment) {
         fromEnvironment = true;
         return {env};
     }
+#ifdef __EMSCRIPTEN__
+    // The page's file system holds the data at one fixed place.
+    return {GAPSHOT_ASSETS_DIR};
+#endif
     if (runsFromBuildTree()) return {GAPSHOT_ASSETS_DIR};
     std::vector<std::filesystem::path> places;
     if (const std::filesystem::path self = thisProgram(); !self.empty())

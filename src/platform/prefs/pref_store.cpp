@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "platform/core/log.h"
+#include "platform/core/persist_files.h"
 #include "platform/prefs/pref_database.h"
 
 namespace gs {
@@ -130,6 +131,7 @@ void PrefStore::save() {
     if (database_->write(contents_.eraseUnsaved, contents_.unsaved, writeHook_)) {
         contents_.unsaved.clear();
         contents_.eraseUnsaved = false;
+        persistFileChanges();
         database_->waitForLocks(kPrefLockWaitMs);
         if (!lastFailure_.empty()) log_.info("PREFS: saved the changes kept in memory to {}", file_.string());
         lastFailure_.clear();

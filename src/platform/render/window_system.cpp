@@ -240,8 +240,7 @@ void WindowSystem::present() {
     if (!window_ || !renderer_) return;
     SDL_RenderPresent(renderer_);
     // The start-up benchmark times the program up to this line.
-    if (!presented_) log_.info("RENDER: first frame presented");
-    presented_ = true;
+    if (framesPresented_++ == 0) log_.info("RENDER: first frame presented");
     if (paced_) waitForNextFrame();
 }
 

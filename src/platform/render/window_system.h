@@ -48,6 +48,7 @@ public:
     SDL_Window* sdlWindow() const { return window_; }
     bool fullscreen() const;
     void toggleFullscreen();
+    long framesPresented() const { return framesPresented_; }
     // The painter to draw this frame with (the off-screen one when there is no
     // window); nullptr without a renderer.
     Painter* beginFrame();
@@ -82,7 +83,7 @@ private:
     SDL_Surface* offscreen_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Painter> painter_;
-    bool presented_ = false;
+    long framesPresented_ = 0;
     bool paced_ = false;  // the renderer does not wait for vsync, so present() keeps the pace
     std::chrono::steady_clock::time_point nextFrame_;
 };

@@ -1,0 +1,168 @@
+// The page around the game (emscripten's --pre-js): reads the page's query,
+// mounts the lasting store, fetches a scripted input, starts the program with
+// the arguments that follow from them, and offers window.gapshot to tests:
+//   ready      a Promise, resolved at the first presented frame
+//   inspect()  the --inspect document of the game, as an object
+//   frames     frames drawn so far
+//   idle()     a Promise, resolved once the store's copy in IndexedDB is up to date
+// Query parameters: seed, scene (number or name), ads (ready|none|flaky),
+// store (a store's name; fresh=1 empties it first) and input (the address of
+// a scripted input file). A bad one is reported here and left out.
+"use strict";
+
+var Module = typeof Module !== "undefined" ? Module : {};
+
+(function () {
+  const STORE_FOLDER = "/data";   // IndexedDB-backed; the program keeps its stores here
+  const INPUT_FILE = "/tmp/input.jsonl";
+  const PARAMETERS = ["seed", "scene", "ads", "store", "fresh", "input"];
+
+  let resolveReady;
+  const ready = new Promise((resolve) => { resolveReady = resolve; });
+
+  // One line in the console and one on the page for each problem.
+  function report(text) {
+    console.error("gapshot: " + text);
+    const list = document.getElementById("problems");
+    if (!list) return;
+    const line = document.createElement("li");
+    line.textContent = text;
+    list.appendChild(line);
+  }
+
+  // The page's query as the program's arguments, pair by pair; the program checks the values.
+  const query = new URLSearchParams(window.location.search);
+  const args = [];
+  let inputAddress = null;
+  // (forEach: emscripten's minifier mangles destructuring in for-of.)
+  query.forEach((value, name) => {
+    if (!PARAMETERS.includes(name)) {
+      console.warn("gapshot: the page parameter '" + name + "' is not one of " + PARAMETERS.join(", ") + "; left alone");
+    } else if (name === "input") {
+      inputAddress = value;
+    } else {
+      args.push("--page-" + name, value);
+    }
+  });
+
+  // The store's copy in IndexedDB: one copy at a time, a request during it starts one more after it.
+  let storeLasts = false;
+  let copying = false;
+  let copyAgain = false;
+  let idleWaiters = [];
+  function settle() {
+    if (copying || copyAgain) return;
+    const waiters = idleWaiters;
+    idleWaiters = [];
+    waiters.forEach((w) => w());
+  }
+  function persist() {
+    if (!storeLasts) return;
+    if (copying) {
+      copyAgain = true;
+      return;
+    }
+    copying = true;
+    FS.syncfs(false, (error) => {
+      copying = false;
+      if (error) console.error("gapshot: the store could not be copied to IndexedDB: " + error);
+      if (copyAgain) {
+        copyAgain = false;
+        persist();
+      }
+      settle();
+    });
+  }
+
+  // The packs come from the page's own origin, beside the page.
+  args.push("--pack-server", new URL("packs/", window.location.href).href);
+  Module.arguments = args;
+  Module.canvas = document.getElementById("canvas");
+  Module.gapshotPersist = persist;
+  Module.gapshotProblem = report;
+  Module.gapshotPresented = () => {
+    if (Module.gapshotStarted) Module.gapshotStarted();
+    resolveReady();
+  };
+  Module.print = (text) => console.log(text);
+  Module.printErr = (text) => console.warn(text);
+
+  Module.preRun = (Module.preRun || []).concat([
+    () => {
+      FS.mkdir(STORE_FOLDER);
+      addRunDependency("gapshot-store");
+      let mounted = false;
+      try {
+        FS.mount(IDBFS, {}, STORE_FOLDER);
+        mounted = true;
+      } catch (error) {
+        refused(error);
+      }
+      if (!mounted) return;
+      FS.syncfs(true, (error) => {
+        if (error) refused(error);
+        else storeLasts = true;
+        removeRunDependency("gapshot-store");
+      });
+      function refused(error) {
+        // The program keeps its store in memory (and says so in the menu).
+        Module.arguments.push("--page-store-refused", String(error && error.message ? error.message : error));
+        if (!mounted) removeRunDependency("gapshot-store");
+      }
+    },
+    () => {
+      if (inputAddress === null) return;
+      addRunDependency("gapshot-input");
+      fetch(inputAddress)
+        .then((answer) => {
+          if (!answer.ok) throw new Error("HTTP " + answer.status);
+          return answer.text();
+        })
+        .then((text) => {
+          FS.writeFile(INPUT_FILE, text);
+          Module.arguments.push("--input", INPUT_FILE);
+        })
+        .catch((error) => report("input: cannot load '" + inputAddress + "' (" + error.message + "); playing without it"))
+        .finally(() => removeRunDependency("gapshot-input"));
+    },
+  ]);
+
+  // The browser's back button and Escape reach the game as its back key; the
+  // page keeps one entry of history of its own to catch the button with.
+  history.pushState({ gapshot: true }, "");
+  window.addEventListener("popstate", () => {
+    if (Module._gapshot_back) Module._gapshot_back();
+    history.pushState({ gapshot: true }, "");
+  });
+
+  // Hidden or closing: the store's last changes go to IndexedDB now.
+  window.addEventListener("pagehide", persist);
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "hidden") persist();
+  });
+
+  window.gapshot = {
+    ready,
+    inspect() {
+      return JSON.parse(UTF8ToString(Module._gapshot_inspect()));
+    },
+    // Where an object is on the page, in CSS pixels: {x, y, width, height} of a
+    // UI element, or the point {x, y} of a world object (a puck); null when absent.
+    where(path) {
+      const text = ccall("gapshot_where", "string", ["string"], [path]);
+      if (!text) return null;
+      const box = text.split(" ").map(Number);
+      const scale = Module.canvas.clientWidth / Module.canvas.width;
+      return { x: box[0] * scale, y: box[1] * scale, width: box[2] * scale, height: box[3] * scale };
+    },
+    get frames() {
+      return Module._gapshot_frames ? Module._gapshot_frames() : 0;
+    },
+    idle() {
+      return new Promise((resolve) => {
+        idleWaiters.push(resolve);
+        settle();
+      });
+    },
+  };
+})();
