@@ -72,6 +72,9 @@ void WindowSystem::openWindow() {
     }
     showIcon();
     createRenderer();
+    // An OpenGL renderer (in a browser, WebGL) recreates the window, which
+    // hides and shows it: that is no player leaving, which would pause a match.
+    SDL_FlushEvent(SDL_WINDOWEVENT);
     if (!renderer_) {
         log_.error("RENDER: cannot create a renderer: {}", SDL_GetError());
         return;
