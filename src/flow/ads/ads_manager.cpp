@@ -125,6 +125,10 @@ void AdsManager::showInterstitial() {
         log().info("AdsManager: the interstitial has not been cached yet");
 }
 
+// Not optimised by clang: clang 14 (emscripten's) crashes splitting this routine.
+#ifdef __clang__
+[[clang::optnone]]
+#endif
 gs::Routine AdsManager::afterTheHand() {
     log().info("AdsManager: the interstitial waits for the hand to let go");
     while (input().holdsWorldObject()) co_await waitRealtime(0.1f);
