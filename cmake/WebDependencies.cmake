@@ -13,6 +13,15 @@ endforeach()
 set(SQLite3_INCLUDE_DIR ${GAPSHOT_WASM_PREFIX}/include)
 set(SQLite3_LIBRARY ${GAPSHOT_WASM_PREFIX}/lib/libsqlite3.a)
 find_package(SQLite3 REQUIRED)
+set(ZLIB_INCLUDE_DIR ${GAPSHOT_WASM_PREFIX}/include)
+set(ZLIB_LIBRARY ${GAPSHOT_WASM_PREFIX}/lib/libz.a)
+set(PNG_PNG_INCLUDE_DIR ${GAPSHOT_WASM_PREFIX}/include)
+set(PNG_LIBRARY ${GAPSHOT_WASM_PREFIX}/lib/libpng16.a)
+find_package(PNG REQUIRED)
+# The native build finds libutf8proc through pkg-config; the same name here.
+add_library(PkgConfig::UTF8PROC STATIC IMPORTED)
+set_target_properties(PkgConfig::UTF8PROC PROPERTIES IMPORTED_LOCATION ${GAPSHOT_WASM_PREFIX}/lib/libutf8proc.a
+  INTERFACE_INCLUDE_DIRECTORIES ${GAPSHOT_WASM_PREFIX}/include INTERFACE_COMPILE_DEFINITIONS UTF8PROC_STATIC)
 
 function(gs_web_alias name target)
   if(NOT TARGET ${name})

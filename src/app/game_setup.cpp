@@ -33,6 +33,10 @@ void setupGame(gs::Engine& engine, const GameOptions& options) {
     const std::string model = options.autoplay ? options.model : recorded->get<std::string>();
     if (options.autoplay)
         if (gs::InputSystem* input = engine.system<gs::InputSystem>()) input->recordLine(gs::Json{{"model", model}});
+    addAutoplayers(engine, model, options.matches);
+}
+
+void addAutoplayers(gs::Engine& engine, const std::string& model, int matches) {
     gs::GameObject* player = engine.world().createObject("Autoplayer");
     Autoplayer* arcade = player->addComponent<Autoplayer>();
     arcade->model = model;
@@ -40,9 +44,9 @@ void setupGame(gs::Engine& engine, const GameOptions& options) {
     TwoPlayerAutoplayer* twoPlayer = player->addComponent<TwoPlayerAutoplayer>();
     twoPlayer->model = model;
     twoPlayer->choices.seed(engine.options().seed);
-    if (options.matches > 0) {
+    if (matches > 0) {
         MatchChain* chain = player->addComponent<MatchChain>();
-        chain->matches = options.matches;
+        chain->matches = matches;
         chain->report = &std::cout;
     }
     engine.world().keepAcrossScenes(player);

@@ -16,5 +16,7 @@ struct GameOptions {
 void addGameOptions(CLI::App& cli, GameOptions& options);
 // Installs the engine's services for this run (window or headless) and the game's helpers.
 void setupGame(gs::Engine& engine, const GameOptions& options);
+// The built-in players of `model` (and with `matches`, the chain of that many matches), kept across scenes.
+void addAutoplayers(gs::Engine& engine, const std::string& model, int matches = 0);
 // After the last frame: reports of the run (the headless demo's summary).
 void finishGame(gs::Engine& engine, const GameOptions& options);

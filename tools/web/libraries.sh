@@ -11,7 +11,7 @@ jobs="${GAPSHOT_WASM_JOBS:-$(nproc)}"
 cache_root="${GAPSHOT_WASM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gapshot/wasm-libs}"
 
 # Debian source package names, in build order (each after what it needs).
-sources=(zlib libpng1.6 freetype libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer box2d sqlite3 libzip)
+sources=(zlib libpng1.6 freetype libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer box2d sqlite3 libzip utf8proc)
 
 # The .dsc names carry the versions apt-get would fetch now.
 descriptions=()
@@ -74,6 +74,7 @@ cmake_library libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DS
   -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
   -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON
 cmake_library box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+cmake_library utf8proc -DUTF8PROC_ENABLE_TESTING=OFF
 # libzip's test of off_t's size misreads emscripten's (8 bytes) as 9.
 cmake_library libzip -DENABLE_COMMONCRYPTO=OFF -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_OPENSSL=OFF \
   -DENABLE_WINDOWS_CRYPTO=OFF -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF \
@@ -81,11 +82,13 @@ cmake_library libzip -DENABLE_COMMONCRYPTO=OFF -DENABLE_GNUTLS=OFF -DENABLE_MBED
 
 # SQLite's one-file form is made from its source tree by its own (native) build
 # scripts; only that file is compiled for WebAssembly. The web build has one
-# thread and no extension loading.
+# thread, no extension loading, and exclusive locking: a page is the file's
+# only user, and WAL then keeps its index in memory instead of shared memory.
 src=$(folder sqlite3)
 {
   mkdir -p "$work/sqlite-native" && cd "$work/sqlite-native" && "$src/configure" --disable-tcl >/dev/null && make sqlite3.c &&
-    emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 -c sqlite3.c -o sqlite3.o &&
+    emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 \
+      -DSQLITE_DEFAULT_LOCKING_MODE=1 -c sqlite3.c -o sqlite3.o &&
     emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o && cp sqlite3.h sqlite3ext.h "$prefix/include/"
 } >"$work/sqlite3.log" 2>&1 || { tail -n 40 "$work/sqlite3.log" >&2; exit 1; }
 echo "web build:   sqlite3 done ($((SECONDS - started)) s)" >&2

@@ -158,6 +158,11 @@ var Module = typeof Module !== "undefined" ? Module : {};
     get frames() {
       return Module._gapshot_frames ? Module._gapshot_frames() : 0;
     },
+    // Measurements (tools/web/bench).
+    bench: {
+      arcadeFrame: (levelNum, autoplay, seed, frames) => Module._gapshot_bench_arcade_frame(levelNum, autoplay ? 1 : 0, seed, frames),
+      autoplay: (matches) => Module._gapshot_bench_autoplay(matches),
+    },
     idle() {
       return new Promise((resolve) => {
         idleWaiters.push(resolve);

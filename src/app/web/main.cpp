@@ -1,5 +1,5 @@
 // The gapshot page's program: the game in a browser page. The page's script
-// (web/page.js) passes the query as arguments; main sets the game up and
+// (page.js) passes the query as arguments; main sets the game up and
 // returns, and the browser runs one frame per animation frame from then on,
 // since nothing may block a page.
 #include <emscripten/emscripten.h>
@@ -8,6 +8,7 @@
 
 #include "app/game_setup.h"
 #include "app/page_arguments.h"
+#include "app/web/page_game.h"
 #include "platform/app/report_writer.h"
 #include "platform/camera/camera.h"
 #include "platform/core/log.h"
@@ -46,6 +47,8 @@ void runFrame(void*) {
 }
 
 }  // namespace
+
+gs::Engine& pageEngine() { return page->engine; }
 
 extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* gapshot_inspect() {

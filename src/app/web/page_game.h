@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/app/engine.h"
+
+// The page's one game (main.cpp), for the page's calls into it.
+gs::Engine& pageEngine();
