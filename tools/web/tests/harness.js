@@ -21,10 +21,11 @@ function chromiumPath() {
   throw new Error("no chromium on PATH: install Debian's chromium or set GAPSHOT_CHROMIUM");
 }
 
-// tools/web/serve on a free port; resolves to { url, stop() }.
+// tools/web/serve on a free port, serving build-web/dist or GAPSHOT_WEB_ROOT; resolves to { url, stop() }.
 function startServer() {
+  const root = process.env.GAPSHOT_WEB_ROOT ? ["--root", process.env.GAPSHOT_WEB_ROOT] : [];
   return new Promise((resolve, reject) => {
-    const server = spawn(path.join(TOP, "tools", "web", "serve"), ["--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
+    const server = spawn(path.join(TOP, "tools", "web", "serve"), ["--port", "0", ...root], { stdio: ["ignore", "pipe", "inherit"] });
     server.on("error", reject);
     server.on("exit", (code) => reject(new Error("tools/web/serve stopped (" + code + ")")));
     server.stdout.once("data", (line) => resolve({ url: String(line).trim(), stop: () => server.kill() }));

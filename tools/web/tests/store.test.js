@@ -48,13 +48,21 @@ test("a purchase survives a reload of the page", async () => {
   await game.context.close();
 });
 
-test("a store the browser refuses plays on in memory and says so", async () => {
-  const game = await h.openGame(browser, server, "?store=refused", {
+const noticeShown = (page) =>
+  page.evaluate(() => window.gapshot.inspect().objects.some((o) => o.path === "Canvas/MainScreen/StoreNotice" && o.activeInHierarchy));
+
+test("a store the browser refuses plays on in memory, says so in the console and in the menu", async () => {
+  const game = await h.openGame(browser, server, "?scene=menu&store=refused", {
     beforeLoad: (page) => page.addInitScript(() => {
       indexedDB.open = () => { throw new DOMException("refused for the test", "SecurityError"); };
     }),
   });
   assert.equal(game.console.filter((l) => l.includes("refused to keep the store")).length, 1);
-  assert.equal((await game.page.evaluate(() => window.gapshot.inspect())).scene.name, "start");
+  assert.equal((await game.page.evaluate(() => window.gapshot.inspect())).scene.name, "menu");
+  assert.ok(await noticeShown(game.page));
   await game.context.close();
+
+  const kept = await h.openGame(browser, server, "?scene=menu&store=kept&fresh=1");
+  assert.ok(!(await noticeShown(kept.page)), "a lasting store needs no notice");
+  await kept.context.close();
 });
