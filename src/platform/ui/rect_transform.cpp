@@ -5,6 +5,7 @@
 #include "platform/core/screen.h"
 #include "platform/data/component_table.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/safe_area.h"
 
 namespace gs {
 
@@ -38,7 +39,10 @@ glm::vec4 RectTransform::containerRect() const {
 }
 
 glm::vec4 RectTransform::rect() const {
-    if (getComponent<Canvas>()) return containerRect();
+    if (const Canvas* c = getComponent<Canvas>()) {
+        const SafeArea* safe = getComponent<SafeArea>();
+        return safe && safe->enabled() ? safe->within(containerRect(), c->scaleFactor()) : containerRect();
+    }
     const RectTransform* p = parentRect();
     const glm::vec4 parent = p ? p->rect() : containerRect();
     const glm::vec2 origin(parent.x, parent.y), extent(parent.z, parent.w);

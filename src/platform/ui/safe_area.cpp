@@ -1,5 +1,7 @@
 #include "platform/ui/safe_area.h"
 
+#include <utility>
+
 #include <glm/glm.hpp>
 
 #include "platform/core/screen.h"
@@ -11,6 +13,19 @@ namespace gs {
 
 GS_COMPONENT(SafeArea);
 
+namespace {
+// The insets in pixels, y up: the bottom left's, then the top right's.
+std::pair<glm::vec2, glm::vec2> insetsOf(const Screen& screen) {
+    return {{static_cast<float>(screen.safeLeft), static_cast<float>(screen.safeBottom)},
+            {static_cast<float>(screen.safeRight), static_cast<float>(screen.safeTop)}};
+}
+}  // namespace
+
+glm::vec4 SafeArea::within(glm::vec4 whole, float scale) const {
+    const auto [lowInset, highInset] = insetsOf(screenOf(world()));
+    return {glm::vec2(whole.x, whole.y) + lowInset / scale, glm::vec2(whole.z, whole.w) - (lowInset + highInset) / scale};
+}
+
 void SafeArea::fit() {
     RectTransform* rect = getComponent<RectTransform>();
     if (!rect) return;
@@ -18,12 +33,13 @@ void SafeArea::fit() {
     const glm::vec2 size(static_cast<float>(screen.width), static_cast<float>(screen.height));
     if (size.x <= 0.0f || size.y <= 0.0f) return;
     // Anchors run from the bottom left (y up); the insets are in pixels.
-    const glm::vec2 lowInset(static_cast<float>(screen.safeLeft), static_cast<float>(screen.safeBottom));
-    const glm::vec2 highInset(static_cast<float>(screen.safeRight), static_cast<float>(screen.safeTop));
-    rect->anchorMin = lowInset / size;
-    rect->anchorMax = glm::vec2(1.0f) - highInset / size;
-    rect->anchoredPosition = glm::vec2(0.0f);
-    rect->sizeDelta = glm::vec2(0.0f);
+    const auto [lowInset, highInset] = insetsOf(screen);
+    if (!getComponent<Canvas>()) {
+        rect->anchorMin = lowInset / size;
+        rect->anchorMax = glm::vec2(1.0f) - highInset / size;
+        rect->anchoredPosition = glm::vec2(0.0f);
+        rect->sizeDelta = glm::vec2(0.0f);
+    }
     // A background grows past the safe rectangle by the insets, in canvas units.
     const Canvas* canvas = rect->canvas();
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 
@@ -8,14 +10,17 @@ namespace gs {
 
 class RectTransform;
 
-// Keeps its layout rectangle on the part of the screen that nothing covers
-// (Screen's safe insets): the UI under it stays clear of notches and bars.
-// Its own rectangle must be the whole screen's child (a canvas or a
-// full-screen panel). Backgrounds under it listed in `edgeToEdge` still reach
-// the screen's edges.
+// Keeps the UI under it on the part of the screen that nothing covers
+// (Screen's safe insets), clear of notches and bars. On a canvas, the canvas
+// lays its children out in the safe part; elsewhere the object's own
+// rectangle, which must be a child of a whole-screen one, becomes that part.
+// Backgrounds under it listed in `edgeToEdge` still reach the screen's edges.
 class SafeArea : public Behaviour {
 public:
     std::vector<Ref<RectTransform>> edgeToEdge;
+
+    // `whole` (canvas units) less the insets, `scale` pixels to a unit.
+    glm::vec4 within(glm::vec4 whole, float scale) const;
 
     void onEnable() override { fit(); }
     void lateUpdate() override { fit(); }
