@@ -7,7 +7,7 @@ namespace gs {
 namespace {
 const std::set<std::string> kPlacementKeys = {"name", "tag", "layer", "active", "position", "rotation", "scale"};
 // Read by the scene builder itself.
-const std::set<std::string> kInstanceKeys = {"template", "overrides", "id", "children"};
+const std::set<std::string> kInstanceKeys = {"template", "overrides", "id", "children", "components"};
 
 // Finds the description of a descendant by its path of names inside a template root.
 Json* findNode(Json& root, const std::string& path) {
@@ -90,6 +90,29 @@ PlacedTemplate::PlacedTemplate(const Json& templateRoot, const std::string& temp
         if (!kPlacementKeys.count(it.key()) && !kInstanceKeys.count(it.key()))
             errors.emplace_back(sceneFile, path_, it.key(), "not allowed on a template instance");
     if (placing.contains("overrides")) applyOverrides(placing["overrides"], templatePath, sceneFile, errors);
+    if (placing.contains("components")) addComponents(placing["components"], templatePath, sceneFile, errors);
+}
+
+// Components a placing adds to the copy's root; one the root already has is changed through overrides instead.
+void PlacedTemplate::addComponents(const Json& components, const std::string& templatePath, const std::string& sceneFile,
+                                   std::vector<DataError>& errors) {
+    if (!components.is_array()) {
+        errors.emplace_back(sceneFile, path_, "components", "expected a list of components");
+        return;
+    }
+    for (const Json& component : components) {
+        const std::string type = textOf(component, "type");
+        if (type.empty()) {
+            errors.emplace_back(sceneFile, path_, "components", "expected components with a \"type\"");
+            continue;
+        }
+        if (findComponent(root_, type)) {
+            errors.emplace_back(sceneFile, path_, "components", "the root of " + templatePath + " has a " + type + " already: change it in overrides");
+            continue;
+        }
+        root_["components"].push_back(component);
+        origins_.push_back({path_, type});
+    }
 }
 
 void PlacedTemplate::applyOverrides(const Json& overrides, const std::string& templatePath, const std::string& sceneFile,

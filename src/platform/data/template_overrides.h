@@ -7,8 +7,9 @@
 namespace gs {
 
 // A template as placed in a scene: the template's root description with the
-// placement (name, position, ...) and the "overrides" of the placing node
-// merged in, and the places whose values the scene wrote.
+// placement (name, position, ...), the "overrides" of the placing node merged
+// in and its "components" added to the root, and the places whose values the
+// scene wrote.
 class PlacedTemplate {
 public:
     // Faults of the placing node (file `sceneFile`) are added to `errors`.
@@ -28,6 +29,8 @@ private:
     };
     void applyOverrides(const Json& overrides, const std::string& templatePath, const std::string& sceneFile,
                         std::vector<DataError>& errors);
+    void addComponents(const Json& components, const std::string& templatePath, const std::string& sceneFile,
+                       std::vector<DataError>& errors);
 
     Json root_;
     std::string path_;

@@ -71,6 +71,9 @@ TEST_F(SceneData, APlacedTemplateTakesChildrenOfTheScene) {
     EXPECT_EQ(fieldsOf("User").target.get(), game.find("T/Extra"));
     EXPECT_EQ(fieldsOf("T").target.get(), game.find("T/Arm"));
 
+    game.loadJson(R"({"version":1,"objects":[{"template":"templates/holder.json","name":"M","components":[{"type":"Marker","tally":8}]}]})");
+    EXPECT_EQ(game.component<Marker>("M").tally, 8) << "a placing adds components to the copy's root";
+
     const LoadResult broken = build(world, R"({"version":1,"objects":[{"template":"templates/holder.json","name":"T2",
         "children":[{"name":"Extra","components":[{"type":"Marker","tally":"x"}]}]}]})");
     ASSERT_EQ(broken.errors.size(), 1u);
@@ -153,6 +156,10 @@ TEST_F(SceneData, FaultsAreReportedInPlaceAndNothingOfTheFileStays) {
         {"template outside the assets", R"({"template":"/etc/passwd","name":"T"})", "T", "template", "is absolute"},
         {"override that is no object", R"({"template":"templates/outer.json","name":"O","overrides":{"Inner/Arm":[1]}})", "O",
          "overrides.Inner/Arm", "expected an object of fields"},
+        {"added component the root has", R"({"template":"templates/holder.json","name":"T","components":[{"type":"Fields"}]})",
+         "T", "components", "has a Fields already"},
+        {"added components not a list", R"({"template":"templates/holder.json","name":"T","components":{"type":"Marker"}})",
+         "T", "components", "expected a list"},
         // The wrong value was written in the scene, so the scene is named.
         {"bad override value", R"({"template":"templates/holder.json","name":"T","overrides":{"Arm":{"Marker":{"tally":"x"}}}})",
          "T/Arm", "Marker.tally", "expected a whole number"},
