@@ -2,17 +2,22 @@
 // the engine, against a bare SDL loop drawing the same textures with the same
 // software renderer in the same run.
 //
-// The drawn arcade frame (the busiest level, at 1 s during the opponent
-// search, at 9 s in play) off-screen, as headless runs and the benchmark above
-// draw it, beside the same frame in a window ("ratio"). The window needs a
-// display at least 720 x 1280 (DISPLAY, e.g. `Xvfb :23 -screen 0 900x1400x24`);
-// without one that pair is skipped.
+// The drawn arcade frame (the busiest level in play, at 9 s) in a portrait and
+// a landscape window shape, beside bare SDL drawing the same pictures at the
+// same places on the same renderer, each cut to the screen the plain way.
+//
+// The same arcade frame (at 1 s during the opponent search, at 9 s in play)
+// off-screen, as headless runs and the benchmark above draw it, beside the
+// same frame in a window ("ratio"). The window needs a display at least
+// 720 x 1280 (DISPLAY, e.g. `Xvfb :23 -screen 0 900x1400x24`); without one
+// that pair is skipped.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -22,6 +27,7 @@
 #include "app/game_setup.h"
 #include "bench_pairs.h"
 #include "platform/data/assets.h"
+#include "platform/render/painter.h"
 #include "platform/render/window_system.h"
 #include "support/test_game.h"
 
@@ -189,9 +195,11 @@ void bareSdlFrame(benchmark::State& state) {
 BENCHMARK(bareSdlFrame)->Unit(benchmark::kMicrosecond);
 
 // The arcade's busiest level `seconds` after the scene load, drawn by the program's own set-up.
-std::unique_ptr<gs::Engine> arcadeAt(double seconds, bool headless) {
+std::unique_ptr<gs::Engine> arcadeAt(double seconds, bool headless, int width = kWidth, int height = kHeight) {
     gs::EngineOptions options;
     options.headless = headless;
+    options.width = width;
+    options.height = height;
     options.memoryPrefs = true;
     options.logToStderr = false;
     options.seed = 1;
@@ -228,8 +236,69 @@ void OffscreenArcadeFrameDrawn(benchmark::State& state) {
     std::unique_ptr<gs::Engine> engine = arcadeAt(static_cast<double>(state.range(0)), true);
     drawnArcadeFrame(state, *engine, false);
 }
-// Each window frame before the same frame off-screen.
+// What a hand-written SDL loop does with the calls the engine made for one
+// frame: a straight picture is cut to the screen with the matching share of
+// its source, a turned one is drawn whole.
+void drawPlainly(SDL_Renderer* renderer, const std::vector<gs::PaintCall>& calls) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    for (const gs::PaintCall& call : calls) {
+        SDL_RenderSetClipRect(renderer, call.clip ? &*call.clip : nullptr);
+        SDL_SetTextureColorMod(call.texture, call.color.r, call.color.g, call.color.b);
+        SDL_SetTextureAlphaMod(call.texture, call.color.a);
+        if (!call.vertices.empty()) {
+            SDL_RenderGeometry(renderer, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
+                               call.indices.empty() ? nullptr : call.indices.data(), static_cast<int>(call.indices.size()));
+            continue;
+        }
+        const SDL_FRect target{call.target.x, call.target.y, call.target.w, call.target.h};
+        if (call.degrees != 0.0f || call.flip != SDL_FLIP_NONE) {
+            SDL_RenderCopyExF(renderer, call.texture, &call.source, &target, call.degrees, nullptr, call.flip);
+            continue;
+        }
+        const SDL_FRect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+        SDL_FRect shown{};
+        if (!SDL_IntersectFRect(&target, &screen, &shown)) continue;
+        const float kx = static_cast<float>(call.source.w) / target.w, ky = static_cast<float>(call.source.h) / target.h;
+        const SDL_Rect source{call.source.x + static_cast<int>((shown.x - target.x) * kx), call.source.y + static_cast<int>((shown.y - target.y) * ky),
+                              std::max(1, static_cast<int>(std::ceil(shown.w * kx))), std::max(1, static_cast<int>(std::ceil(shown.h * ky)))};
+        SDL_RenderCopyF(renderer, call.texture, &source, &shown);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderFlush(renderer);
+}
+
+std::string shapeName(const benchmark::State& state) { return std::to_string(state.range(0)) + "x" + std::to_string(state.range(1)); }
+
+void BareArcadeFrameDrawn(benchmark::State& state) {
+    std::unique_ptr<gs::Engine> engine = arcadeAt(9.0, true, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    std::vector<gs::PaintCall> calls;
+    gs::Painter* painter = engine->drawFrame();
+    painter->recordInto(&calls);
+    engine->drawFrame();
+    painter->recordInto(nullptr);
+    state.counters["calls"] = static_cast<double>(calls.size());
+    const bench_pairs::LoopTimer timer;
+    for (auto _ : state) drawPlainly(painter->sdl(), calls);
+    bench_pairs::noteBare("arcadeShape" + shapeName(state), state, timer.secondsPerIteration(state));
+}
+
+void ArcadeFrameDrawn(benchmark::State& state) {
+    std::unique_ptr<gs::Engine> engine = arcadeAt(9.0, true, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    engine->drawFrame();
+    const bench_pairs::LoopTimer timer;
+    for (auto _ : state) benchmark::DoNotOptimize(engine->drawFrame());
+    bench_pairs::reportRatio(state, "arcadeShape" + shapeName(state), timer.secondsPerIteration(state));
+}
+
+// Each window frame before the same frame off-screen; each bare frame before the engine's.
 void registerDrawnArcadeFrames() {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
+        benchmark::RegisterBenchmark("BareArcadeFrameDrawn", BareArcadeFrameDrawn)->Args({width, height})->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("ArcadeFrameDrawn", ArcadeFrameDrawn)->Args({width, height})->Unit(benchmark::kMicrosecond);
+    }
     for (const int seconds : {1, 9}) {
         benchmark::RegisterBenchmark("WindowArcadeFrameDrawn", WindowArcadeFrameDrawn)->Arg(seconds)->Iterations(500)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("OffscreenArcadeFrameDrawn", OffscreenArcadeFrameDrawn)->Arg(seconds)->Iterations(500)->Unit(benchmark::kMicrosecond);

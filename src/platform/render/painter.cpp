@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/render/visible_part.h"
 
 namespace gs {
 
@@ -11,7 +12,6 @@ Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 2
 SDL_Rect toRect(const PixelRect& r) {
     return {static_cast<int>(r.x + 0.5f), static_cast<int>(r.y + 0.5f), static_cast<int>(r.w + 0.5f), static_cast<int>(r.h + 0.5f)};
 }
-SDL_FRect toFRect(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
@@ -79,12 +79,7 @@ void Painter::clear(glm::vec4 color) {
 }
 
 void Painter::drawImage(const Sprite& sprite, const PixelRect& source, const PixelRect& target, glm::vec4 color) {
-    if (color.a <= 0.0f || target.w <= 0.0f || target.h <= 0.0f) return;
-    SDL_Texture* t = prepare(sprite, color);
-    if (!t) return;
-    const SDL_Rect src = toRect(source);
-    const SDL_FRect dst = toFRect(target);
-    SDL_RenderCopyF(renderer_, t, sprite ? &src : nullptr, &dst);
+    drawRotated(sprite, source, target, 0.0f, false, false, color);
 }
 
 void Painter::drawRotated(const Sprite& sprite, const PixelRect& source, const PixelRect& target, float degrees,
@@ -92,16 +87,39 @@ void Painter::drawRotated(const Sprite& sprite, const PixelRect& source, const P
     if (color.a <= 0.0f || target.w <= 0.0f || target.h <= 0.0f) return;
     SDL_Texture* t = prepare(sprite, color);
     if (!t) return;
-    const SDL_Rect src = toRect(source);
-    const SDL_FRect dst = toFRect(target);
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, t, sprite ? &src : nullptr, &dst, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+    copy(t, sprite ? toRect(source) : SDL_Rect{0, 0, 1, 1}, target, degrees, static_cast<SDL_RendererFlip>(flip), color);
+}
+
+void Painter::copy(SDL_Texture* texture, const SDL_Rect& source, const PixelRect& target, float degrees, SDL_RendererFlip flip,
+                   glm::vec4 color) {
+    if (recorded_) recorded_->push_back({texture, source, target, degrees, flip, toSdl(color), clip_, {}, {}});
+    const std::optional<TurnedCopy> part =
+        visiblePart(source, target, degrees, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL, drawableArea());
+    if (!part) return;
+    if (degrees == 0.0f && flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, texture, &part->source, &part->target);
+    else
+        SDL_RenderCopyExF(renderer_, texture, &part->source, &part->target, degrees, &part->centre, flip);
+}
+
+PixelRect Painter::drawableArea() const {
+    if (clip_) return {static_cast<float>(clip_->x), static_cast<float>(clip_->y), static_cast<float>(clip_->w), static_cast<float>(clip_->h)};
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Painter::setClip(const std::optional<SDL_Rect>& clip) {
+    clip_ = clip;
+    SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
 }
 
 void Painter::drawTriangles(const Sprite& sprite, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
     if (vertices.empty()) return;
     SDL_Texture* t = prepare(sprite, glm::vec4(1.0f));
     if (!t) return;
+    if (recorded_) recorded_->push_back({t, {}, {}, 0.0f, SDL_FLIP_NONE, {255, 255, 255, 255}, clip_, vertices, indices});
     SDL_RenderGeometry(renderer_, t, vertices.data(), static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
                        static_cast<int>(indices.size()));
 }

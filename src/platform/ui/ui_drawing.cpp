@@ -20,10 +20,10 @@ void drawCanvases(Painter& painter, const World& world) {
                 if (item.clip.z <= 0.0f || item.clip.w <= 0.0f) continue;
                 const SDL_Rect clip{static_cast<int>(std::floor(item.clip.x)), static_cast<int>(std::floor(item.clip.y)),
                                     static_cast<int>(std::ceil(item.clip.z)), static_cast<int>(std::ceil(item.clip.w))};
-                SDL_RenderSetClipRect(painter.sdl(), &clip);
+                painter.setClip(clip);
             }
             item.graphic->drawUi(painter, *r);
-            if (item.clipped()) SDL_RenderSetClipRect(painter.sdl(), nullptr);
+            if (item.clipped()) painter.setClip(std::nullopt);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/log.h"
 #include "platform/data/scene_loader.h"
@@ -50,6 +51,20 @@ TEST(WorldDrawing, PlacementRotationScaleAndActivityComeFromTheObject) {
     EXPECT_TRUE(near(f.at(560, 540 + 80), kRed));
     EXPECT_TRUE(near(f.at(560 + 40, 540), kGrey));
     EXPECT_TRUE(near(f.at(160, 640), kGrey)) << "inactive objects are not drawn";
+}
+
+// Drawn cut to the screen (a picture many times its size costs no more than the screen).
+TEST(WorldDrawing, APictureFarLargerThanTheScreenShowsWhereItLies) {
+    TestGame game;
+    game.loadJson(world(square("Bar", R"("rotation":[0,0,30],)", "[1,0,0,1]", 0, "[100,0.4]")));
+    const Frame f = renderFrame(game);
+    for (const float along : {-3.0f, 1.0f, 3.0f}) {
+        const int x = 360 + static_cast<int>(100 * along * std::cos(glm::radians(30.0f)));
+        const int y = 640 - static_cast<int>(100 * along * std::sin(glm::radians(30.0f)));
+        EXPECT_TRUE(near(f.at(x, y), kRed)) << along << " units along the bar";
+    }
+    EXPECT_TRUE(near(f.at(360, 640 - 100), kGrey));
+    EXPECT_TRUE(near(f.at(360, 640 + 100), kGrey));
 }
 
 TEST(WorldDrawing, LineHasItsWidthInWorldUnits) {
