@@ -1,0 +1,52 @@
+// What the browser does around the game: its back button is the game's back
+// key, a hidden page pauses the match, and a scripted input comes by address.
+"use strict";
+const { test, before, after } = require("node:test");
+const assert = require("node:assert/strict");
+const h = require("./harness");
+
+let server, browser;
+before(async () => {
+  server = await h.startServer();
+  browser = await h.launchBrowser();
+});
+after(async () => {
+  await browser.close();
+  server.stop();
+});
+
+const shown = (page, path) =>
+  page.evaluate((p) => window.gapshot.inspect().objects.some((o) => o.path === p && o.activeInHierarchy), path);
+
+test("the browser's back button closes the shop as the game's back key", async () => {
+  const game = await h.openGame(browser, server, "?scene=menu&store=back&fresh=1&ads=none");
+  await game.page.waitForTimeout(500);
+  await new h.Touch(game.page).tap(await h.centreOf(game.page, "Canvas/MainScreen/Shop"));
+  await h.waitForGame(game.page, () => window.gapshot.inspect().objects.some((o) => o.path === "Canvas/CharacterPanel" && o.activeInHierarchy));
+  await game.page.goBack();
+  await h.waitForGame(game.page, () => !window.gapshot.inspect().objects.some((o) => o.path === "Canvas/CharacterPanel" && o.activeInHierarchy));
+  assert.equal(new URL(game.page.url()).search, "?scene=menu&store=back&fresh=1&ads=none", "the page stays");
+  await game.context.close();
+});
+
+test("a hidden page pauses the match", async () => {
+  const game = await h.openGame(browser, server, "?scene=3&store=hidden&fresh=1&ads=none");
+  await game.page.waitForTimeout(500);
+  assert.equal((await game.page.evaluate(() => window.gapshot.inspect())).paused, false);
+  await game.page.evaluate(() => {
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => "hidden" });
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  await h.waitForGame(game.page, () => window.gapshot.inspect().paused === true, null, 5000);
+  await game.context.close();
+});
+
+test("input=ADDRESS plays a scripted input file", async () => {
+  const script = '{"t":0.5,"click":"Canvas/ConsentPopup/Card/Yes"}\n';
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });
+  await context.route("**/scripts/consent.jsonl", (route) => route.fulfill({ body: script, contentType: "text/plain" }));
+  const game = await h.openGame(browser, server, "?store=script&fresh=1&input=scripts/consent.jsonl", { context });
+  await h.waitForGame(game.page, h.sceneIs("menu"), "menu");
+  await context.close();
+});
