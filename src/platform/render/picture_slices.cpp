@@ -45,7 +45,18 @@ bool PictureSlices::begin(const PictureLimits& limits) {
     png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &PictureSlices::onError, nullptr);
     if (!png_) return false;
     info_ = png_create_info_struct(png_);
-    if (!info_) return false;
+    if (!info_ || !readHeader(limits)) return false;
+    pixels_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!pixels_) {
+        problem_ = std::string("no memory for it: ") + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+// What libpng may leave by its error jump, with nothing that needs cleaning
+// up on the way (WebAssembly's exceptions and setjmp do not share a function).
+bool PictureSlices::readHeader(const PictureLimits& limits) {
     if (setjmp(png_jmpbuf(png_))) return false;
     png_init_io(png_, file_);
     png_set_user_limits(png_, static_cast<png_uint_32>(limits.maxWidth), static_cast<png_uint_32>(limits.maxHeight));
@@ -57,16 +68,10 @@ bool PictureSlices::begin(const PictureLimits& limits) {
     png_set_bgr(png_);
     const int passes = png_set_interlace_handling(png_);
     png_read_update_info(png_, info_);
-    const int width = static_cast<int>(png_get_image_width(png_, info_));
+    width_ = static_cast<int>(png_get_image_width(png_, info_));
     height_ = static_cast<int>(png_get_image_height(png_, info_));
-    if (png_get_rowbytes(png_, info_) != static_cast<size_t>(width) * 4) return false;
-    pixels_ = SDL_CreateRGBSurfaceWithFormat(0, width, height_, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!pixels_) {
-        problem_ = std::string("no memory for it: ") + SDL_GetError();
-        return false;
-    }
     rows_ = static_cast<long>(height_) * passes;
-    return true;
+    return png_get_rowbytes(png_, info_) == static_cast<size_t>(width_) * 4;
 }
 
 bool PictureSlices::advance(Clock::time_point deadline) {

@@ -33,6 +33,7 @@ public:
 
 private:
     bool begin(const PictureLimits& limits);
+    bool readHeader(const PictureLimits& limits);
     static void onError(::png_struct_def* png, const char* message);
 
     std::FILE* file_ = nullptr;
@@ -40,7 +41,7 @@ private:
     ::png_info_def* info_ = nullptr;
     SDL_Surface* pixels_ = nullptr;
     long row_ = 0, rows_ = 0;  // rows read so far, and in all (every interlace pass counts)
-    int height_ = 0;
+    int width_ = 0, height_ = 0;
     std::string problem_;
 };
 
