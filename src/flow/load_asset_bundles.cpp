@@ -34,7 +34,7 @@ gs::Routine LoadAssetBundles::downloadAll() {
         AssetBundleData& entry = assetBundleData[static_cast<size_t>(indexOfDownloadableFiles)];
         if (!service) {
             log().error("BUNDLES: no download service runs; '{}' cannot be fetched", entry.url);
-            fail();
+            fail("no download service runs");
             co_return;
         }
         // Multiplied, not added: the first entry always uses cache version 0.
@@ -44,7 +44,7 @@ gs::Routine LoadAssetBundles::downloadAll() {
         while (!entry.www->isDone());
         entry.assetbundle = entry.www->error().empty() ? entry.www->assetBundle() : nullptr;
         if (!entry.assetbundle) {
-            fail();
+            fail(entry.www->error());
             co_return;
         }
         if (canLoadScene) {
@@ -56,10 +56,17 @@ gs::Routine LoadAssetBundles::downloadAll() {
     }
 }
 
+// The download's reason reads as a sentence on the panel: "The server answered HTTP 404".
+static std::string asSentence(std::string reason) {
+    if (!reason.empty() && reason[0] >= 'a' && reason[0] <= 'z') reason[0] = static_cast<char>(reason[0] - 'a' + 'A');
+    return reason;
+}
+
 // A row with a failed label says so in place of the loading indicator; without
 // one the indicator stays.
-void LoadAssetBundles::fail() {
+void LoadAssetBundles::fail(const std::string& reason) {
     if (errorDownloadDb) errorDownloadDb->setActive(true);
+    if (errorReasonText) errorReasonText->text = asSentence(reason);
     if (!failedLabel) return;
     failedLabel->setActive(true);
     if (loadingObjGameplay) loadingObjGameplay->setActive(false);

@@ -15,6 +15,7 @@ class LoadAssetBundles : public gs::Behaviour {
 public:
     int version = 5;  // the cache version of entry i is version * i
     gs::Ref<gs::GameObject> errorDownloadDb;  // optional
+    gs::Ref<gs::Text> errorReasonText;        // optional: why the download failed, on the error panel
     gs::Ref<gs::Image> downloadProgress;      // optional
     gs::Ref<gs::Text> downloadProgressText;
     bool showContinue = false;
@@ -42,6 +43,7 @@ public:
     template <class T> static void describe(T& t) {
         t.field("version", &LoadAssetBundles::version);
         t.field("errorDownloadDb", &LoadAssetBundles::errorDownloadDb);
+        t.field("errorReasonText", &LoadAssetBundles::errorReasonText);
         t.field("downloadProgress", &LoadAssetBundles::downloadProgress);
         t.field("downloadProgressText", &LoadAssetBundles::downloadProgressText);
         t.field("showContinue", &LoadAssetBundles::showContinue);
@@ -61,8 +63,8 @@ public:
 
 private:
     gs::Routine downloadAll();
-    // Shows the error panel and the row's failed label.
-    void fail();
+    // Shows the error panel with the reason, and the row's failed label.
+    void fail(const std::string& reason);
     // Copies the entry's templates out of its pack; false when one is missing.
     bool spawnFrom(AssetBundleData& entry);
 };

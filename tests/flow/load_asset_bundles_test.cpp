@@ -69,11 +69,12 @@ protected:
                 {"id":"bar","name":"Bar","components":[{"type":"RectTransform"},{"type":"Image","imageType":"filled"}]},
                 {"id":"percent","name":"Percent","components":[{"type":"RectTransform"},{"type":"Text"}]},
                 {"id":"count","name":"Count","components":[{"type":"RectTransform"},{"type":"Text","text":"-"}]},
-                {"id":"error","name":"Error","active":false,"components":[{"type":"RectTransform"}]},
+                {"id":"error","name":"Error","active":false,"components":[{"type":"RectTransform"}],"children":[
+                    {"name":"Reason","components":[{"type":"RectTransform"},{"type":"Text"}]}]},
                 {"id":"continue","name":"Continue","active":false,"components":[{"type":"RectTransform"}]},
                 {"id":"loading","name":"Loading","components":[{"type":"RectTransform"}]}]},
             {"name":"Downloads","components":[{"type":"LoadAssetBundles",
-                "errorDownloadDb":"#error","downloadProgress":"#bar/Image","downloadProgressText":"#percent/Text",
+                "errorDownloadDb":"#error","errorReasonText":"#error/Reason/Text","downloadProgress":"#bar/Image","downloadProgressText":"#percent/Text",
                 "countText":"#count/Text","continueButtonSplash":"#continue","loadingObjGameplay":"#loading"}]}]})");
         Json& component = scene["objects"][1]["components"][0];
         component["assetBundleData"] = Json::parse("[" + entries + "]");
@@ -170,6 +171,9 @@ TEST_F(DownloadList, AFailingSecondEntryKeepsTheFirstOnesCopiesAndShowsTheErrorP
     EXPECT_TRUE(shown("Canvas/Loading"));
     EXPECT_EQ(game->component<Text>("Canvas/Count").text, "2/3");
     EXPECT_EQ(list().indexOfDownloadableFiles, 1);
+    // The panel says why, in the download's own words as a sentence.
+    EXPECT_EQ(list().assetBundleData[1].www->error(), "the server answered HTTP 404");
+    EXPECT_EQ(game->component<Text>("Canvas/Error/Reason").text, "The server answered HTTP 404");
 }
 
 TEST_F(DownloadList, ARefusedPackIsADownloadError) {
