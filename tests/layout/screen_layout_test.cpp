@@ -57,6 +57,9 @@ Step until(const char* path) { return {Step::Until, path}; }
 using Prefs = std::vector<std::pair<std::string, int>>;
 const Prefs kAnswered = {{"isConsentYes", 1}};
 const Prefs kMatch = {{"isConsentYes", 1}, {"levelNum", 2}};
+using TextPrefs = std::vector<std::pair<std::string, std::string>>;
+// The longest names the name fields take, with spaces where a line could break.
+const TextPrefs kLongNames = {{"P1name", "Ada Lovelace Jr."}, {"P2name", "Sir Lancelot Two"}};
 
 struct View {
     const char* name;
@@ -64,11 +67,14 @@ struct View {
     std::vector<Step> steps;
     Prefs prefs = kAnswered;
     gs::AdFill ads = gs::AdFill::None;
+    TextPrefs texts = {};
 };
 
 const char* const kToggle = "Canvas/MainScreen/TopBar/MenuToggle";
 const char* const kTwoPlayers = "Canvas/MainScreen/TwoPlayers";
 const char* const kShop = "Canvas/MainScreen/Shop";
+const char* const kAvatars = "Canvas/CharacterPanel/TabAvatars";
+const char* const kTables = "Canvas/CharacterPanel/TabTables";
 
 const View kViews[] = {
     {"consent", "start", {wait(0.5)}, {}},
@@ -77,8 +83,8 @@ const View kViews[] = {
     {"menu_side", "menu", {wait(0.5), click(kToggle), wait(1.0)}},
     {"menu_chest_open", "menu", {wait(0.5), hide("Canvas/MainScreen/Chest/Closed"), show("Canvas/MainScreen/Chest/Open")}},
     {"shop_pucks", "menu", {wait(0.5), click(kShop), wait(0.5)}},
-    {"shop_avatars", "menu", {wait(0.5), click(kShop), click("Canvas/CharacterPanel/TabAvatars"), wait(0.5)}},
-    {"shop_tables", "menu", {wait(0.5), click(kShop), click("Canvas/CharacterPanel/TabTables"), wait(0.5)}},
+    {"shop_avatars", "menu", {wait(0.5), click(kShop), click(kAvatars), wait(0.5)}},
+    {"shop_tables", "menu", {wait(0.5), click(kShop), click(kTables), wait(0.5)}},
     {"two_player_choice", "menu", {wait(0.5), click(kTwoPlayers), wait(0.5)}},
     {"names", "menu", {wait(0.5), show("Canvas/NamePanel")}},
     {"more_games", "menu", {wait(0.5), show("Canvas/MoreGamesPopup")}},
@@ -87,12 +93,12 @@ const View kViews[] = {
     {"free_cash", "menu", {wait(0.5), show("Canvas/FreeCashPopup")}},
     {"free_cash_none", "menu", {wait(0.5), show("Canvas/FreeCashPopup"), click("Canvas/FreeCashPopup/Ask/Card/Yes")}},
     {"exit", "menu", {wait(0.5), show("Canvas/ExitPopup")}},
-    {"not_enough", "menu", {wait(0.5), show("Canvas/NotEnoughCoins")}},
-    {"extra_coins", "menu", {wait(0.5), show("Canvas/ExtraCoins")}},
-    {"puck_locked", "menu", {wait(0.5), show("Canvas/PuckLocked")}},
-    {"puck_random", "menu", {wait(0.5), show("Canvas/PuckRandom")}},
-    {"avatar_random", "menu", {wait(0.5), show("Canvas/AvatarRandom")}},
-    {"table_locked", "menu", {wait(0.5), show("Canvas/TableLocked")}},
+    {"not_enough", "menu", {wait(0.5), click(kShop), wait(0.5), show("Canvas/NotEnoughCoins")}},
+    {"extra_coins", "menu", {wait(0.5), click(kShop), wait(0.5), show("Canvas/ExtraCoins")}},
+    {"puck_locked", "menu", {wait(0.5), click(kShop), wait(0.5), show("Canvas/PuckLocked")}},
+    {"puck_random", "menu", {wait(0.5), click(kShop), wait(0.5), show("Canvas/PuckRandom")}},
+    {"avatar_random", "menu", {wait(0.5), click(kShop), click(kAvatars), wait(0.5), show("Canvas/AvatarRandom")}},
+    {"table_locked", "menu", {wait(0.5), click(kShop), click(kTables), wait(0.5), show("Canvas/TableLocked")}},
     {"rate", "menu", {wait(0.5), show("RateUs/RateDialog")}},
     {"complete", "menu", {wait(0.5), show("SharedPopups/Complete")}},
     {"fail", "menu", {wait(0.5), show("SharedPopups/Fail")}},
@@ -121,6 +127,8 @@ const View kViews[] = {
     {"bonus", "arcade", {wait(9.0), show("Canvas/BonusPanel")}, kMatch},
     {"two_player", "two_player", {wait(2.0)}},
     {"two_player_flat", "two_player_flat", {wait(2.0)}},
+    {"two_player_long_names", "two_player", {wait(2.0)}, kAnswered, gs::AdFill::None, kLongNames},
+    {"two_player_long_names_win", "two_player", {wait(2.0), show("Canvas/WinPanel")}, kAnswered, gs::AdFill::None, kLongNames},
     {"two_player_win", "two_player", {wait(2.0), show("Canvas/WinPanel")}},
     {"two_player_loss", "two_player", {wait(2.0), show("Canvas/LossPanel")}},
     {"two_player_pause", "two_player", {wait(2.0), show("Canvas/Pause/Panel")}},
@@ -272,6 +280,7 @@ TEST_P(ScreenLayout, EveryShapeShowsEverythingWholeAndApart) {
         options.width = shape.width;
         options.height = shape.height;
         options.prefInts = view.prefs;
+        options.prefTexts = view.texts;
         options.adFill = view.ads;
         options.packServer = "http://127.0.0.1:1/";  // where nothing listens: downloads fail at once
         options.bundleCache = std::filesystem::path(GAPSHOT_BUILD_DIR) / "layout-packs";  // and none is cached
