@@ -48,13 +48,19 @@ void GapRescue::watch(gs::GameObject& puck, glm::vec2 position, glm::vec2 veloci
     auto [entry, first] = pucks_.try_emplace(&puck);
     Puck& p = entry->second;
     if (first) p.homeSide = position.y >= middle.y ? 1.0f : -1.0f;
-    if (!inGap(position) || glm::length(velocity) >= restSpeed) {
+    if (!inGap(position)) {
+        p.still = 0.0f;
+        p.pushed = false;
+        return;
+    }
+    if (glm::length(velocity) >= restSpeed) {
         p.still = 0.0f;
         return;
     }
     p.still += fixedStep;
-    if (p.still < restSeconds) return;
+    if (p.still < (p.pushed ? retrySeconds : restSeconds)) return;
     p.still = 0.0f;
+    p.pushed = true;
     log().info("MATCH: {} lay still in the gap; pushed back into its half", puck.name());
     push({0.0f, p.homeSide * nudgeSpeed});
 }

@@ -11,7 +11,9 @@
 // it by hand: a puck lying still with its centre less than `depth` from the
 // wall's line, between the two gap posts (across both halves, counting for
 // nobody), is pushed back into the half it started the match in after
-// `restSeconds`. It works on every puck (tag "token") of the table, on 3D
+// `restSeconds`. A push can be spent in the same step (another puck runs into
+// it): while the puck has not left the gap since its last push, it is pushed
+// again after `retrySeconds` at rest. It works on every puck (tag "token") of the table, on 3D
 // and on flat (2D) bodies alike.
 class GapRescue : public gs::Behaviour {
 public:
@@ -19,6 +21,7 @@ public:
     float depth = 0.45f;        // world units either side of the wall's line that count as in the gap
     float restSpeed = 0.15f;    // world units a second below which a puck lies still
     float restSeconds = 2.0f;   // how long it may lie still there
+    float retrySeconds = 0.5f;  // how long it may lie still there again once pushed, before it left the gap
     float nudgeSpeed = 2.5f;    // the push back into its half, in world units a second
 
     void fixedUpdate() override;
@@ -34,6 +37,7 @@ public:
         t.field("depth", &GapRescue::depth);
         t.field("restSpeed", &GapRescue::restSpeed);
         t.field("restSeconds", &GapRescue::restSeconds);
+        t.field("retrySeconds", &GapRescue::retrySeconds);
         t.field("nudgeSpeed", &GapRescue::nudgeSpeed);
     }
 
@@ -41,6 +45,7 @@ private:
     struct Puck {
         float homeSide = 0.0f;  // +1 above the wall's line at the start, -1 below
         float still = 0.0f;     // seconds at rest in the gap
+        bool pushed = false;    // pushed, and in the gap ever since
     };
     void watch(gs::GameObject& puck, glm::vec2 position, glm::vec2 velocity, float fixedStep,
                const std::function<void(glm::vec2)>& push);

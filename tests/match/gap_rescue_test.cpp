@@ -56,4 +56,24 @@ TEST(GapRescue, APuckAtRestInTheGapIsBackInItsHalfWithinThreeSeconds) {
     }
 }
 
+// A push spent in the step it is given (another puck runs into the one it
+// frees) is given again soon, not after another full rest.
+TEST(GapRescue, APushSpentAtOnceIsGivenAgainWithinThreeSecondsOfRest) {
+    TestGame game;
+    game.prefs().setInt("levelNum", 2);
+    game.load("arcade");
+    game.frames(2);
+    GapRescue& rescue = *game.world().findObjectsOfType<GapRescue>().front();
+    glm::vec2 middle, home;
+    float halfWidth = 0.0f;
+    ASSERT_TRUE(rescue.gap(middle, halfWidth));
+    gs::GameObject& puck = placeInGap(game, middle, home);
+    auto& body = *puck.getComponent<gs::Rigidbody>();
+    const double start = game.time();
+    while (!game.log().contains(gs::Log::Level::Info, "lay still in the gap") && game.time() - start < 3.0) game.frames(1);
+    body.setVelocity(glm::vec3(0.0f));  // the push, spent
+    while (rescue.inGap(glm::vec2(puck.transform().position())) && game.time() - start < 3.5) game.frames(1);
+    EXPECT_LT(game.time() - start, 3.0) << "seconds until " << puck.name() << " left the gap";
+}
+
 }  // namespace
