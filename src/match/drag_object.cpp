@@ -46,6 +46,7 @@ void DragObject::onMouseDown() {
     if (!dragAble) return;
     if (Manager* m = manager(); m && m->bonus) draggingg = true;
     if (!puck_steps::notePress(transform(), scanPos, initialPosition, screenPoint)) need.reportMissing("a main camera");
+    heldAt = transform().position();
     if (SlingShotManager* band = nearBand()) puck_steps::showAimDots(*band);
 }
 
@@ -69,6 +70,7 @@ void DragObject::onMouseDrag() {
         showIndicator(0, false);
         if (band) band->holdRest();
         puck_steps::dragWithin(transform(), curPosition, minXpos, maxXpos, minYpos, maxYpos);
+        heldAt = transform().position();
         return;
     }
 
@@ -79,6 +81,7 @@ void DragObject::onMouseDrag() {
     const float lowest = enemy ? minYpos + puck_steps::kOpponentPuckLift : minYpos;
     puck_steps::pullTo(transform(), puck_steps::clampTo(curPosition.y, lowest, maxYpos));
     puck_steps::aim(transform(), input().getAxis("Mouse X"));
+    heldAt = transform().position();
 }
 
 // The shot's strength does not depend on the pull; only the aim matters.
@@ -93,7 +96,9 @@ void DragObject::onMouseUp() {
     }
     if (SlingShotManager* band = nearBand()) band->holdRest();
     if (puck_steps::release(*this, {slingBound, rotationSet, hittedForce, applyingForce, initialPosition})) {
-        // From the hand at rest: what the band's shape pushed it by since the last drag frame is not added.
+        // From the hand, at rest: what the band's shape pushed it by since the last drag frame (farther
+        // the more physics steps a frame holds) neither moves nor bends the shot.
+        transform().setPosition(heldAt);
         if (gs::Rigidbody* body = need(rb2d, "rb2d")) {
             body->setVelocity(glm::vec3(0.0f));
             body->addImpulse(transform().up() * applyingForce);

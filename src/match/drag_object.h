@@ -38,6 +38,7 @@ public:
     glm::vec3 initialPosition{0.0f};
     glm::vec3 screenPoint{0.0f};
     glm::vec3 curPosition{0.0f};
+    glm::vec3 heldAt{0.0f};  // where the hand last put the puck
     bool slingBound = false;
     bool rotationSet = false;
     bool draggingg = false;
@@ -91,6 +92,7 @@ public:
         t.state("initialPosition", &DragObject::initialPosition);
         t.state("screenPoint", &DragObject::screenPoint);
         t.state("curPosition", &DragObject::curPosition);
+        t.state("heldAt", &DragObject::heldAt);
         t.state("slingBound", &DragObject::slingBound);
         t.state("rotationSet", &DragObject::rotationSet);
         t.state("draggingg", &DragObject::draggingg);

@@ -52,43 +52,77 @@ void ShotGesture::release(gs::InputSystem& input) {
     phase = Phase::Idle;
 }
 
+// A phase that ends within the frame hands the rest of the frame to the next,
+// so a gesture takes as long at 30 frames a second as at 60. The pointer moves
+// once a frame, to where the hand is at the frame's end.
 bool ShotGesture::step(gs::InputSystem& input, float seconds, bool bound, const std::function<float()>& aimPixels) {
-    const float drag = pace.dragPixels * seconds;
-    switch (phase) {
-    case Phase::Idle:
-        return false;
-    case Phase::Lining:
-        // Sideways first: a free drag follows the pointer, a pull would turn the puck.
-        movePointer(input, {toward(pointer.x, laneX, drag), pointer.y});
-        if (std::abs(laneX - pointer.x) < 0.5f) phase = Phase::Dragging;
-        return false;
-    case Phase::Dragging:
-        // Straight onto the band: the pointer keeps the lane's x, so nothing turns yet.
-        movePointer(input, {pointer.x, toward(pointer.y, pullY, drag)});
-        phaseSeconds += seconds;
-        if (phaseSeconds > kMostDragSeconds) {
-            release(input);
-        } else if (std::abs(pullY - pointer.y) < 0.5f && bound) {
-            phase = Phase::Aiming;
-            turnLeft = aimPixels();
+    glm::vec2 to = pointer;
+    bool shot = false;
+    float left = seconds;
+    // Moves `at` toward `target` at `speed` a second for what is left of the frame; true once there.
+    const auto reach = [&left](float& at, float target, float speed) {
+        const float distance = std::abs(target - at);
+        const float most = speed * left;
+        at = toward(at, target, most);
+        if (distance >= most) left = 0.0f;
+        else left -= distance / speed;
+        return std::abs(target - at) < 0.5f;
+    };
+    bool goOn = true;
+    while (goOn && phase != Phase::Idle) {
+        goOn = false;
+        switch (phase) {
+        case Phase::Idle:
+            break;
+        case Phase::Lining:
+            // Sideways first: a free drag follows the pointer, a pull would turn the puck.
+            if (reach(to.x, laneX, pace.dragPixels)) {
+                phase = Phase::Dragging;
+                goOn = left > 0.0f;
+            }
+            break;
+        case Phase::Dragging: {
+            // Straight onto the band: the pointer keeps the lane's x, so nothing turns yet.
+            // The band's touch is known once a frame, so aiming starts on a later frame.
+            const bool wasThere = std::abs(pullY - to.y) < 0.5f;
+            const float before = left;
+            reach(to.y, pullY, pace.dragPixels);
+            phaseSeconds += before;
+            if (phaseSeconds > kMostDragSeconds) {
+                pointer = to;
+                release(input);
+                return false;
+            }
+            if (wasThere && bound) {
+                phase = Phase::Aiming;
+                turnLeft = aimPixels();
+                left = before;
+                goOn = true;
+            }
+            break;
         }
-        return false;
-    case Phase::Aiming: {
-        const float most = pace.turnPixels * seconds;
-        const float step = std::clamp(turnLeft, -most, most);
-        movePointer(input, {pointer.x + step, pointer.y});
-        turnLeft -= step;
-        if (std::abs(turnLeft) < 0.01f) {
-            phase = Phase::Releasing;
-            phaseSeconds = 0.0f;
+        case Phase::Aiming: {
+            const float most = pace.turnPixels * left;
+            const float step = std::clamp(turnLeft, -most, most);
+            to.x += step;
+            turnLeft -= step;
+            left -= std::abs(step) / pace.turnPixels;
+            if (std::abs(turnLeft) < 0.01f) {
+                phase = Phase::Releasing;
+                phaseSeconds = 0.0f;
+                goOn = left > 0.0f;
+            }
+            break;
         }
-        return false;
+        case Phase::Releasing:
+            phaseSeconds += left;
+            left = 0.0f;
+            if (phaseSeconds >= pace.holdSeconds - 1e-4f) shot = true;
+            break;
+        }
     }
-    case Phase::Releasing:
-        phaseSeconds += seconds;
-        if (phaseSeconds < pace.holdSeconds - 1e-4f) return false;
-        release(input);
-        return true;
-    }
-    return false;
+    if (to != pointer) movePointer(input, to);
+    if (!shot) return false;
+    release(input);
+    return true;
 }

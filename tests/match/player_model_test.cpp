@@ -8,7 +8,9 @@
 
 #include "app/game_setup.h"
 #include "match/autoplayer.h"
+#include "match/shot_gesture.h"
 #include "platform/app/engine.h"
+#include "support/test_game.h"
 
 namespace {
 
@@ -46,6 +48,30 @@ TEST(PlayerModels, EachTakesItsOwnTimeWhateverTheFrameRate) {
         EXPECT_GT(fast, later) << model << " is slower than the model before it";
         later = fast;
     }
+}
+
+// Seconds from the press to the let-go of one gesture stepped at `frameTime`,
+// its band touched from the start.
+double gestureSeconds(float frameTime) {
+    gs::test::TestGame game;
+    ShotGesture gesture;
+    gesture.pace = {2000.0f, 360.0f, 0.05f};
+    gesture.press(game.input(), {100.0f, 100.0f}, 300.0f, 400.0f);
+    double seconds = 0.0;
+    while (seconds < 2.0) {
+        seconds += frameTime;
+        if (gesture.step(game.input(), frameTime, true, [] { return 50.0f; })) break;
+    }
+    return seconds;
+}
+
+// A phase that ends within a frame hands the rest of it to the next, so the
+// whole gesture is at most a frame longer at 30 frames a second than at 60.
+TEST(PlayerModels, AGestureLastsAsLongAtThirtyFramesAsAtSixty) {
+    const double fast = gestureSeconds(1.0f / 60.0f);
+    const double slow = gestureSeconds(1.0f / 30.0f);
+    EXPECT_NEAR(fast, 0.1 + 0.15 + 50.0 / 360.0 + 0.05, 2.0 / 60.0);
+    EXPECT_NEAR(fast, slow, 1.0 / 30.0 + 1e-4);
 }
 
 }  // namespace
