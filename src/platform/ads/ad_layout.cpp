@@ -7,7 +7,7 @@
 namespace gs {
 
 namespace {
-constexpr float kBannerWidth = 360.0f;  // points: an adaptive banner across a phone
+constexpr float kPhoneWidth = 360.0f;  // points: a phone held upright, which an adaptive banner spans
 constexpr float kBannerHeight = 50.0f;
 }  // namespace
 
@@ -16,10 +16,12 @@ AdLayout::AdLayout(float width, float height)
     const float side = 36.0f * unit;
     closeButton = {width - side - 10.0f * unit, 10.0f * unit, side, side};
     topBar = {0, 0, width, 56.0f * unit};
+    const float columnWidth = std::min(width, kPhoneWidth * unit);
+    column = {(width - columnWidth) / 2.0f, 0, columnWidth, height};
 }
 
 PixelRect AdLayout::banner(int alignment) const {
-    const float w = std::min(screen.w, kBannerWidth * unit);
+    const float w = std::min(screen.w, kPhoneWidth * unit);
     const float h = kBannerHeight * unit;
     float x = (screen.w - w) / 2.0f;
     if (alignment & ad_align::left) x = 0.0f;

@@ -18,6 +18,7 @@ struct AdLayout {
     PixelRect screen;
     PixelRect closeButton;  // top right of a full-screen advert
     PixelRect topBar;       // a rewarded video's strip with its countdown
+    PixelRect column;       // a phone's width held upright, centred: where a full-screen advert's cards and buttons go
 };
 
 bool contains(const PixelRect& r, glm::vec2 point);

@@ -91,6 +91,7 @@ void AdOverlay::drawInterstitial(const SimulatedAdService& ads) {
         paint_.disc({w * 0.15f, h * 0.18f}, 90 * u, rgb(0xFFFFFF, 0.06f));
         paint_.disc({w * 0.9f, h * 0.42f}, 120 * u, rgb(0xFFFFFF, 0.05f));
         paint_.disc({w * 0.3f, h * 0.78f}, 70 * u, rgb(0xFFFFFF, 0.05f));
+        const float left = layout.column.x, across = layout.column.w;
         const float iconSide = 120 * u;
         const PixelRect icon{(w - iconSide) / 2, h * 0.15f, iconSide, iconSide};
         paint_.roundRect({icon.x + 3 * u, icon.y + 6 * u, icon.w, icon.h}, icon.w * 0.22f, rgb(0x000000, 0.25f));
@@ -98,12 +99,12 @@ void AdOverlay::drawInterstitial(const SimulatedAdService& ads) {
         float y = icon.y + icon.h + 24 * u;
         paint_.text(c.name, 34 * u, true, rgb(0xFFFFFF), {0, y, w, 42 * u});
         y += 46 * u;
-        paint_.text(c.tagline, 17 * u, false, rgb(0xFFFFFF, 0.88f), {24 * u, y, w - 48 * u, 26 * u});
+        paint_.text(c.tagline, 17 * u, false, rgb(0xFFFFFF, 0.88f), {left + 24 * u, y, across - 48 * u, 26 * u});
         y += 36 * u;
         paint_.text(fmt::format("{}  {}", kStars, c.rating), 18 * u, false, rgb(kGold), {0, y, w, 26 * u});
         y += 44 * u;
         const char* const features[] = {"Free to play", "No wifi needed", "New levels every week"};
-        const PixelRect card{32 * u, y, w - 64 * u, 12 * u + 36 * u * 3};
+        const PixelRect card{left + 32 * u, y, across - 64 * u, 12 * u + 36 * u * 3};
         paint_.roundRect(card, 14 * u, rgb(0xFFFFFF, 0.14f));
         for (int i = 0; i < 3; ++i) {
             const float rowY = card.y + 6 * u + 36 * u * static_cast<float>(i);
@@ -112,7 +113,7 @@ void AdOverlay::drawInterstitial(const SimulatedAdService& ads) {
             paint_.text(features[i], 17 * u, false, rgb(0xFFFFFF), {card.x + 52 * u, rowY, card.w - 60 * u, 36 * u},
                         AdPainter::Align::Left);
         }
-        actionButton(paint_, {32 * u, h - 118 * u, w - 64 * u, 58 * u}, c, u);
+        actionButton(paint_, {left + 32 * u, h - 118 * u, across - 64 * u, 58 * u}, c, u);
         paint_.text("Sponsored", 13 * u, false, rgb(0xFFFFFF, 0.7f), {0, h - 50 * u, w, 24 * u});
         adBadge(paint_, 12 * u, 12 * u, u);
     }), layout.screen, true);

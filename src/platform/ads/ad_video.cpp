@@ -89,12 +89,13 @@ void AdOverlay::drawProductCard(const AdCreative& c, const PixelRect& at) {
 }
 
 void AdOverlay::drawEndCard(const AdCreative& c) {
-    const float u = AdLayout(size_.x, size_.y).unit, w = size_.x, h = size_.y;
+    const AdLayout layout(size_.x, size_.y);
+    const float u = layout.unit, w = size_.x, h = size_.y;
     // The video stops on its last picture, dimmed under the card that grants the reward.
     paint_.picture(layer("end", c, size_, [&] {
         drawVideoBackdrop(c, 0.0f);
         paint_.fill({0, 0, w, h}, rgb(0x000000, 0.6f));
-        const PixelRect panel{40 * u, h * 0.3f, w - 80 * u, 250 * u};
+        const PixelRect panel{layout.column.x + 40 * u, h * 0.3f, layout.column.w - 80 * u, 250 * u};
         paint_.roundRect(panel, 18 * u, rgb(0xFFFFFF));
         paint_.disc({w / 2, panel.y + 56 * u}, 34 * u, rgb(0x12B76A));
         paint_.text(kTick, 40 * u, true, rgb(0xFFFFFF), {0, panel.y + 22 * u, w, 68 * u});
@@ -112,7 +113,7 @@ void AdOverlay::drawRewarded(const SimulatedAdService& ads) {
         drawEndCard(c);
     } else {
         drawVideo(c, static_cast<float>(ads.showingSeconds()));
-        const PixelRect card{12 * u, h - 96 * u, w - 24 * u, 80 * u};
+        const PixelRect card{layout.column.x + 12 * u, h - 96 * u, layout.column.w - 24 * u, 80 * u};
         const float played = static_cast<float>(1.0 - ads.videoRemaining() / ads.settings().videoLength);
         paint_.fill({0, card.y - 14 * u, w, 4 * u}, rgb(0xFFFFFF, 0.3f));
         paint_.fill({0, card.y - 14 * u, w * played, 4 * u}, rgb(kGold));
