@@ -68,6 +68,17 @@ INSTANTIATE_TEST_SUITE_P(Matches, BannerDuringPlay,
                          testing::Values(MatchWithoutSearch{"twoPlayer", "3", 0}, MatchWithoutSearch{"bonusRound", "arcade", 4}),
                          [](const testing::TestParamInfo<MatchWithoutSearch>& info) { return std::string(info.param.name); });
 
+TEST(Placements, EveryPracticeToyHidesTheBanner) {
+    for (const char* scene : {"practice_far", "practice_straight", "practice_rope", "practice_paddle"}) {
+        SCOPED_TRACE(scene);
+        MenuRun run;
+        ASSERT_TRUE(run.ads().bannerShown());
+        run.game.load(scene);
+        run.game.frames(2);
+        EXPECT_FALSE(run.ads().bannerShown());
+    }
+}
+
 TEST(Placements, TheMoreGamesButtonOpensItsPopupWithAnInterstitial) {
     MenuRun run;
     run.openSideMenu();
