@@ -51,9 +51,14 @@ int Text::fittedSize(FontAsset& face, int wanted, glm::ivec2 box) {
     const int column = static_cast<int>(alignment) % 3;
     const int smallest = std::max(1, static_cast<int>(std::lround(static_cast<float>(wanted) * kSmallestShare)));
     int size = wanted;
-    const std::string longest = longestWord(shown);
+    // A box less than two lines tall holds one: the whole reading shrinks onto
+    // it rather than wrapping into two lines that fill the box to its edges.
+    const bool oneLine = static_cast<float>(box.y) < 2.0f * (1.0f + kLineGapShare) * static_cast<float>(wanted) &&
+                         shown.find('\n') == std::string::npos;
+    const std::string longest = oneLine ? shown : longestWord(shown);
     // Each try renders the text wrapped at the box's width, and measures its
-    // longest word on one line, as wrapping breaks a word wider than the box.
+    // longest word (or all of a one-line reading) on one line, as wrapping
+    // breaks a word wider than the box.
     // A size that overflows gives the next one in proportion to the overflow,
     // at least a pixel less.
     while (size > smallest) {

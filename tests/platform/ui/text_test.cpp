@@ -129,6 +129,18 @@ TEST(Text, AReadingTooBigForItsBoxShrinksToFit) {
     }
 }
 
+// The height of the white ink inside `area` ([x, y, w, h], pixels), 0 for none.
+int inkHeight(const Frame& f, glm::ivec4 area) {
+    int top = area.y + area.w, bottom = area.y - 1;
+    for (int y = area.y; y < area.y + area.w; ++y)
+        for (int x = area.x; x < area.x + area.z; ++x)
+            if (f.at(x, y).r >= 0.5f) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return std::max(0, bottom - top + 1);
+}
+
 // Wrapping would break a word wider than its box over two lines of a box
 // tall enough for them ("Continu" / "e"); the word shrinks to one line instead.
 TEST(Text, AWordWiderThanItsBoxShrinksRatherThanBreaks) {
@@ -136,15 +148,21 @@ TEST(Text, AWordWiderThanItsBoxShrinksRatherThanBreaks) {
     game.loadJson(canvasScene(uiObject("Label", R"("sizeDelta":[200,200])",
                                        R"({"type":"Text","text":"Supercalifragilistic","fontSize":44,"alignment":"middleCenter"})")));
     const Frame f = renderFrame(game);
-    int top = 1280, bottom = -1;
-    for (int y = 540; y < 740; ++y)
-        for (int x = 260; x < 460; ++x)
-            if (f.at(x, y).r >= 0.5f) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    ASSERT_GE(bottom, top) << "the word is drawn";
-    EXPECT_LT(bottom - top, 44) << "one line, not two";
+    const int height = inkHeight(f, {260, 540, 200, 200});
+    ASSERT_GT(height, 0) << "the word is drawn";
+    EXPECT_LE(height, 44) << "one line, not two";
+}
+
+// A box too short for two lines would take a wrapped reading to its edges
+// ("17 Pucks zum" / "Sammeln!" in a badge); the reading shrinks onto one line.
+TEST(Text, AReadingInABoxOneLineTallStaysOnOneLine) {
+    TestGame game;
+    game.loadJson(canvasScene(uiObject("Label", R"("sizeDelta":[250,46])",
+                                       R"({"type":"Text","text":"17 Pucks zum Sammeln!","fontSize":21,"alignment":"middleCenter"})")));
+    const Frame f = renderFrame(game);
+    const int height = inkHeight(f, {230, 600, 260, 80});
+    ASSERT_GT(height, 0) << "the reading is drawn";
+    EXPECT_LE(height, 24) << "one line, not two";
 }
 
 }  // namespace
