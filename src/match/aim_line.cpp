@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "match/drag_object.h"
 #include "match/gap_rescue.h"
 #include "match/sling_shot_band.h"
 #include "platform/core/world.h"
@@ -40,7 +41,9 @@ void AimLine::lateUpdate() {
         hide();
         return;
     }
-    const glm::vec2 from(held->transform().position());
+    // An arcade puck's shot starts where it is let go from, not where the band pushed it this frame.
+    const DragObject* pulled = held->getComponent<DragObject>();
+    const glm::vec2 from(pulled ? pulled->launchPoint() : held->transform().position());
     const glm::vec2 direction = glm::vec2(held->transform().up()) * forward;
     const float length = reach(from, direction);
     for (size_t i = 0; i < dots.size(); ++i) {

@@ -78,7 +78,7 @@ void Autoplayer::update() {
     }
     const bool shot = gesture.step(input(), clock().deltaTime, d->slingBound, [&] {
         // The aim misses by up to the model's spread where the line crosses the gap.
-        const glm::vec3 at = d->heldAt;  // where the hand holds it, wherever the band pushed it since
+        const glm::vec3 at = d->launchPoint();  // where the shot starts, wherever the band pushed it since
         const float t = (gapCentre.y - at.y) / (aimPoint.y - at.y);
         const glm::vec3 aim(at.x + (aimPoint.x - at.x) * t + choices.range(-play.aimSpread, play.aimSpread), gapCentre.y, 0.0f);
         return ShotGesture::aimPixels(std::atan2(aim.x - at.x, aim.y - at.y) * kRadToDeg, world());

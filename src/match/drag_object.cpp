@@ -96,9 +96,9 @@ void DragObject::onMouseUp() {
     }
     if (SlingShotManager* band = nearBand()) band->holdRest();
     if (puck_steps::release(*this, {slingBound, rotationSet, hittedForce, applyingForce, initialPosition})) {
-        // From the hand, at rest: what the band's shape pushed it by since the last drag frame (farther
-        // the more physics steps a frame holds) neither moves nor bends the shot.
-        transform().setPosition(heldAt);
+        // From the hand, at rest, touching the band: what the band's shape pushed it by since the last
+        // drag frame (farther the more physics steps a frame holds) neither moves nor bends the shot.
+        transform().setPosition(launchPoint());
         if (gs::Rigidbody* body = need(rb2d, "rb2d")) {
             body->setVelocity(glm::vec3(0.0f));
             body->addImpulse(transform().up() * applyingForce);
@@ -115,7 +115,15 @@ void DragObject::ResetDirection() {
 void DragObject::onCollisionEnter(gs::GameObject& other) {
     if (other.compareTag("token"))
         if (Manager* m = manager()) m->collidingSound();
-    if (puck_steps::isBand(other)) slingBound = true;
+    if (puck_steps::isBand(other)) {
+        slingBound = true;
+        bandShape = &other;
+    }
+}
+
+glm::vec3 DragObject::launchPoint() const {
+    const gs::SphereCollider* shape = getComponent<gs::SphereCollider>();
+    return puck_steps::offTheBand(heldAt, shape ? shape->radius : 0.0f, bandShape.get());
 }
 
 void DragObject::onCollisionExit(gs::GameObject& other) {

@@ -39,6 +39,7 @@ public:
     glm::vec3 screenPoint{0.0f};
     glm::vec3 curPosition{0.0f};
     glm::vec3 heldAt{0.0f};  // where the hand last put the puck
+    gs::Ref<gs::GameObject> bandShape;  // the band's shape it touches, or last touched
     bool slingBound = false;
     bool rotationSet = false;
     bool draggingg = false;
@@ -64,6 +65,8 @@ public:
     void onTriggerStay(gs::GameObject& other) override;
     void onTriggerExit(gs::GameObject& other) override;
 
+    // Where a pull let go now would start from: where the hand holds the puck, out of the band's shape.
+    glm::vec3 launchPoint() const;
     void kinemticYes();
     void offColl();
     void ResetDirection();
@@ -93,6 +96,7 @@ public:
         t.state("screenPoint", &DragObject::screenPoint);
         t.state("curPosition", &DragObject::curPosition);
         t.state("heldAt", &DragObject::heldAt);
+        t.state("bandShape", &DragObject::bandShape);
         t.state("slingBound", &DragObject::slingBound);
         t.state("rotationSet", &DragObject::rotationSet);
         t.state("draggingg", &DragObject::draggingg);

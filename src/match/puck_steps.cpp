@@ -1,8 +1,11 @@
 #include "match/puck_steps.h"
 
+#include <cmath>
+
 #include "match/manager.h"
 #include "match/sling_shot_band.h"
 #include "platform/core/time.h"
+#include "platform/physics/collider.h"
 
 namespace puck_steps {
 
@@ -36,6 +39,16 @@ void straightenOnce(gs::Transform& puck, bool& rotationSet) {
 }
 
 void pullTo(gs::Transform& puck, float y) { puck.setPosition({puck.position().x, y, 0.0f}); }
+
+glm::vec3 offTheBand(glm::vec3 held, float radius, const gs::GameObject* bandShape) {
+    const gs::BoxCollider* box = bandShape ? bandShape->getComponent<gs::BoxCollider>() : nullptr;
+    if (!box) return held;
+    const float middle = bandShape->transform().position().y + box->center.y;
+    const float side = held.y >= middle ? 1.0f : -1.0f;
+    const float touching = middle + side * (std::abs(box->size.y) * 0.5f + radius);
+    if ((touching - held.y) * side > 0.0f) held.y = touching;
+    return held;
+}
 
 float aimReadingFor(float degrees) { return degrees / kAimDegreesPerUnit; }
 

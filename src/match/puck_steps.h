@@ -34,6 +34,10 @@ void dragWithin(gs::Transform& puck, const glm::vec3& pointer, float minX, float
 void straightenOnce(gs::Transform& puck, bool& rotationSet);
 // While pulled the puck moves along y only, at depth 0.
 void pullTo(gs::Transform& puck, float y);
+// Where a puck of `radius` held at `held`, pulled into a band's box, is let
+// go from: lifted along y out of the box to touch its face, so the band's
+// shape does not push the shot sideways of its aim as it leaves.
+glm::vec3 offTheBand(glm::vec3 held, float radius, const gs::GameObject* bandShape);
 // Sideways pointer movement turns the puck by 5 degrees per unit of the
 // "Mouse X" reading: pointer to the right turns its up direction right, or
 // left for a puck aimed from the far side (`mirrored`).

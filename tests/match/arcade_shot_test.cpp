@@ -41,6 +41,26 @@ TEST(ArcadeShot, APullAndReleaseFliesThroughTheGapAndScoresOnce) {
     }
 }
 
+// Between frames the band's shape pushes a pulled puck out, by more the more
+// physics steps a frame holds; the shot and its aim line start from the band's
+// face above where the hand holds the puck, at any frame rate.
+TEST(ArcadeShot, APullIsLetGoFromTheBandsFaceAboveTheHand) {
+    constexpr float kBandFace = -6.3f;
+    ArcadeTable table({{"levelNum", kFirstBonusLevel}});
+    table.press("PlayerPuck3");
+    const float x = table.position("PlayerPuck3").x;
+    table.dragTo({x, -6.8f});
+    DragObject& puck = table.puck("PlayerPuck3");
+    ASSERT_TRUE(puck.slingBound);
+    EXPECT_NEAR(puck.heldAt.y, -6.8f, 1e-3f);
+    EXPECT_NEAR(puck.launchPoint().y, kBandFace + kPuckRadius, 1e-3f);
+    EXPECT_NEAR(puck.launchPoint().x, x, 1e-3f);
+    table.release();
+    const float y = table.position("PlayerPuck3").y;
+    EXPECT_GE(y, kBandFace + kPuckRadius) << "left from the face";
+    EXPECT_LT(y, kBandFace + kPuckRadius + 0.5f) << "one frame of flight";
+}
+
 TEST(ArcadeShot, AReleaseWithoutTheBandPutsThePuckBackUnshot) {
     struct Case {
         const char* what;
