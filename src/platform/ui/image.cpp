@@ -26,6 +26,23 @@ glm::vec4 fitAspect(glm::vec4 area, const Sprite& sprite) {
     return {area.x, area.y + (area.w - h) * 0.5f, area.z, h};
 }
 
+// The middle of the picture at the area's aspect, so that it covers the area unstretched.
+PixelRect envelopeSource(const Sprite& sprite, glm::vec4 area) {
+    PixelRect source = wholeSprite(sprite);
+    if (source.w <= 0.0f || source.h <= 0.0f || area.z <= 0.0f || area.w <= 0.0f) return source;
+    const float aspect = area.z / area.w;
+    if (source.w / source.h > aspect) {
+        const float w = source.h * aspect;
+        source.x += (source.w - w) * 0.5f;
+        source.w = w;
+    } else {
+        const float h = source.w / aspect;
+        source.y += (source.h - h) * 0.5f;
+        source.h = h;
+    }
+    return source;
+}
+
 // The part of the picture that a horizontal or vertical fill shows.
 void drawLinearFill(Painter& painter, const glm::mat3& m, const Sprite& sprite, glm::vec4 area, FillMethod method, int origin,
                     float amount, glm::vec4 color) {
@@ -118,7 +135,7 @@ void Image::drawUi(Painter& painter, const RectTransform& rect) {
     const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
     switch (type) {
         case ImageType::simple:
-            drawCanvasRect(painter, m, sprite, wholeSprite(sprite), area, c);
+            drawCanvasRect(painter, m, sprite, envelope ? envelopeSource(sprite, area) : wholeSprite(sprite), area, c);
             break;
         case ImageType::sliced:
             if (sprite)

@@ -21,6 +21,9 @@ inline std::vector<std::pair<FillMethod, const char*>> enumNames(FillMethod) {
 // bottom (0) or top (1), radial360 clockwise from the bottom (0), left (1),
 // top (2) or right (3). "sliced" keeps the corners of sliceBorder (sprite
 // pixels left, bottom, right, top; zero = a quarter of the shorter side) unstretched.
+// A simple image with preserveAspect fits inside its rectangle at the sprite's
+// aspect; one with envelope covers the rectangle at that aspect, cut evenly at
+// two sides (a background behind a screen of any shape).
 class Image : public Graphic {
 public:
     Sprite sprite;
@@ -29,6 +32,7 @@ public:
     int fillOrigin = 0;
     float fillAmount = 1.0f;
     bool preserveAspect = false;
+    bool envelope = false;
     glm::vec4 sliceBorder{0.0f};
 
     // Sizes the rectangle to the sprite's pixels (one canvas unit per pixel).
@@ -44,6 +48,7 @@ public:
         t.field("fillOrigin", &Image::fillOrigin);
         t.field("fillAmount", &Image::fillAmount);
         t.field("preserveAspect", &Image::preserveAspect);
+        t.field("envelope", &Image::envelope);
         t.field("sliceBorder", &Image::sliceBorder);
         t.operation("setNativeSize", &Image::setNativeSize);
     }

@@ -24,9 +24,10 @@ void RawImage::drawUi(Painter& painter, const RectTransform& rect) {
         drawCanvasRect(painter, m, texture, {}, area, c);
         return;
     }
-    const float u0 = uvRect.x, v0 = uvRect.y, uw = uvRect.z, vh = uvRect.w;
-    if (uw <= 0.0f || vh <= 0.0f) return;
     const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
+    const float u0 = uvRect.x, v0 = uvRect.y, vh = uvRect.w;
+    const float uw = keepAspect && area.w > 0.0f ? vh * (area.z / area.w) / (tw / th) : uvRect.z;
+    if (uw <= 0.0f || vh <= 0.0f) return;
     // A repeating texture: one quad per texture cell the UV rectangle touches.
     const int firstCol = static_cast<int>(std::floor(u0)), lastCol = static_cast<int>(std::ceil(u0 + uw)) - 1;
     const int firstRow = static_cast<int>(std::floor(v0)), lastRow = static_cast<int>(std::ceil(v0 + vh)) - 1;
