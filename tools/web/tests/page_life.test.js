@@ -1,5 +1,6 @@
 // What the browser does around the game: its back button is the game's back
-// key, a hidden page pauses the match, and a scripted input comes by address.
+// key, a hidden page pauses the match, a link opens a tab of its own, and a
+// scripted input comes by address.
 "use strict";
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
@@ -39,6 +40,32 @@ test("a hidden page pauses the match", async () => {
     document.dispatchEvent(new Event("visibilitychange"));
   });
   await h.waitForGame(game.page, () => window.gapshot.inspect().paused === true, null, 5000);
+  await game.context.close();
+});
+
+test("a link the game opens goes to a new tab that cannot reach back into the page", async () => {
+  // window.open is only recorded: the machine has no network for the tab to go to.
+  // From the start scene: the menu's links come from the advertising set-up made there.
+  const game = await h.openGame(browser, server, "?store=link&fresh=1&ads=none", {
+    beforeLoad: (page) => page.addInitScript(() => {
+      window.opened = [];
+      window.open = (...call) => { window.opened.push(call); return null; };
+    }),
+  });
+  const touch = new h.Touch(game.page);
+  await touch.tap(await h.centreOf(game.page, "Canvas/ConsentPopup/Card/Yes"));
+  await h.waitForGame(game.page, h.sceneIs("menu"), "menu");
+  await game.page.waitForTimeout(500);
+  await touch.tap(await h.centreOf(game.page, "Canvas/MainScreen/TopBar/MenuToggle"));
+  await game.page.waitForTimeout(500);
+  await touch.tap(await h.centreOf(game.page, "Canvas/SideMenu/MoreGames"));
+  await h.waitForGame(game.page, () => window.gapshot.inspect().objects.some((o) => o.path.endsWith("MoreGamesPopup/Dialog/Card/Yes") && o.activeInHierarchy));
+  await touch.tap(await h.centreOf(game.page, "Canvas/MoreGamesPopup/Dialog/Card/Yes"));
+  await h.waitForGame(game.page, () => window.opened.length > 0, null, 5000);
+  const [url, target, features] = (await game.page.evaluate(() => window.opened))[0];
+  assert.match(url, /^https:\/\//);
+  assert.equal(target, "_blank");
+  assert.match(features, /noopener/);
   await game.context.close();
 });
 
