@@ -14,6 +14,7 @@
 
 #include "platform/ads/ad_layout.h"
 #include "platform/ads/ads_system.h"
+#include "platform/bundles/pack_writer.h"
 #include "platform/camera/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -22,6 +23,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/strings.h"
 #include "platform/ui/text.h"
+#include "support/pack_server.h"
+#include "support/temp_folder.h"
 #include "support/test_game.h"
 
 namespace {
@@ -68,6 +71,7 @@ struct View {
     Prefs prefs = kAnswered;
     gs::AdFill ads = gs::AdFill::None;
     TextPrefs texts = {};
+    bool packs = false;  // a server here has the shipped packs (else nothing answers)
 };
 
 const char* const kToggle = "Canvas/MainScreen/TopBar/MenuToggle";
@@ -140,6 +144,8 @@ const View kViews[] = {
     {"downloads", "downloads", {wait(0.5)}},
     // No pack server answers here: the downloads fail and say so.
     {"downloads_error", "downloads", {until("ErrorCanvas/ErrorPanel")}},
+    {"downloads_ready", "downloads", {until("Canvas/PlayArena")}, kAnswered, gs::AdFill::None, {}, true},
+    {"bonus_arena", "downloads", {until("Canvas/PlayArena"), click("Canvas/PlayArena"), wait(2.0)}, kAnswered, gs::AdFill::None, {}, true},
 };
 
 void eachObject(GameObject& object, const std::function<void(GameObject&)>& visit) {
@@ -196,13 +202,22 @@ struct Element {
     size_t drawn;  // its place in the draw order
 };
 
-// Whether a picture drawn after the object hides `part` of the screen from it.
-bool hiddenPart(const std::vector<GameObject*>& order, size_t drawn, glm::vec4 part) {
+const GameObject& rootOf(const GameObject& o) {
+    const GameObject* root = &o;
+    while (root->parent()) root = root->parent();
+    return *root;
+}
+
+// Whether a picture drawn after the object hides `part` of the screen from it:
+// one of its own canvas (a drawer over the menu), or a dim over the whole
+// screen. A card of another canvas over it is a collision, not a cover.
+bool hiddenPart(const std::vector<GameObject*>& order, size_t drawn, glm::vec4 part, glm::vec4 screen) {
     const GameObject& o = *order[drawn];
     return std::any_of(order.begin() + static_cast<long>(drawn) + 1, order.end(), [&](GameObject* later) {
         const gs::Image* image = later->getComponent<gs::Image>();
-        return image && image->enabled() && image->drawColor().a >= 0.5f && !isAncestor(*later, o) &&
-               inside(part, later->getComponent<gs::RectTransform>()->screenRect());
+        if (!image || !image->enabled() || image->drawColor().a < 0.5f || isAncestor(*later, o)) return false;
+        const glm::vec4 covered = later->getComponent<gs::RectTransform>()->screenRect();
+        return inside(part, covered) && (&rootOf(*later) == &rootOf(o) || inside(screen, covered));
     });
 }
 
@@ -226,7 +241,7 @@ std::vector<Element> elements(TestGame& game, const std::vector<GameObject*>& or
         if (r.z < 1.0f || r.w < 1.0f) continue;  // scrolled out of its view, or shrunk to nothing
         // Wholly beyond the screen is parked there (the side menu before it slides in).
         if (!overlap(r, whole)) continue;
-        if (!hiddenPart(order, at, r)) out.push_back({&o, button, r, at});
+        if (!hiddenPart(order, at, r, whole)) out.push_back({&o, button, r, at});
     }
     return out;
 }
@@ -284,6 +299,14 @@ TEST_P(ScreenLayout, EveryShapeShowsEverythingWholeAndApart) {
         options.adFill = view.ads;
         options.packServer = "http://127.0.0.1:1/";  // where nothing listens: downloads fail at once
         options.bundleCache = std::filesystem::path(GAPSHOT_BUILD_DIR) / "layout-packs";  // and none is cached
+        gs::test::PackServer server;
+        const TempFolder cache;
+        if (view.packs) {
+            for (const char* pack : {"showcase", "arena"})
+                server.serve(std::string("/") + pack + ".zip", gs::PackWriter::fromFolder(gs::defaultAssetsRoot() / "packs" / pack).bytes());
+            options.packServer = server.url("/");
+            options.bundleCache = cache / "packs";
+        }
         TestGame game(options);
         gs::Screen& screen = game.engine().screen();
         screen.safeTop = shape.safeTop;
@@ -294,6 +317,7 @@ TEST_P(ScreenLayout, EveryShapeShowsEverythingWholeAndApart) {
         run(game, view.steps);
         game.engine().saveScreenshot(shots / (std::string(view.name) + "_" + shape.name() + ".png"));
 
+        const glm::vec4 whole(0, 0, shape.width, shape.height);
         const glm::vec4 safe(shape.safeLeft, shape.safeTop, shape.width - shape.safeLeft - shape.safeRight,
                              shape.height - shape.safeTop - shape.safeBottom);
         const std::vector<GameObject*> order = drawOrder(game);
@@ -314,7 +338,7 @@ TEST_P(ScreenLayout, EveryShapeShowsEverythingWholeAndApart) {
                 if (a.button && a.button == b.button) continue;
                 if (isAncestor(*a.object, *b.object) || isAncestor(*b.object, *a.object)) continue;
                 // The one drawn later may sit on a picture that hides the other there (a drawer over the menu).
-                if (overlap(a.rect, b.rect) && hiddenPart(order, std::min(a.drawn, b.drawn), intersect(a.rect, b.rect))) continue;
+                if (overlap(a.rect, b.rect) && hiddenPart(order, std::min(a.drawn, b.drawn), intersect(a.rect, b.rect), whole)) continue;
                 EXPECT_FALSE(overlap(a.rect, b.rect))
                     << a.object->path() << " " << describe(a.rect) << " overlaps " << b.object->path() << " " << describe(b.rect);
             }
