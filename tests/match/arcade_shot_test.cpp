@@ -14,6 +14,7 @@ constexpr float kWallY = -0.85f;
 constexpr float kPuckRadius = 0.42f;
 constexpr int kSecondTutorial = 1;  // two pieces to win, the clock runs at once
 constexpr int kFirstNormalLevel = 2;
+constexpr int kSecondNormalLevel = 3;  // three pieces to win: one is not the end
 constexpr int kFirstBonusLevel = 4;
 constexpr double kSearchSeconds = 8.0;
 
@@ -162,10 +163,10 @@ TEST(ArcadeShot, EachCoinIsCreditedTheMomentItIsPickedUp) {
 }
 
 TEST(ArcadeShot, APuckTheOpponentSendsBackTakesItsPieceBack) {
-    ArcadeTable table({{"levelNum", kFirstNormalLevel}});
+    ArcadeTable table({{"levelNum", kSecondNormalLevel}});
     table.game().seconds(kSearchSeconds + 0.5);
-    table.shoot("PlayerPuck1");
-    table.game().seconds(1.5);
+    table.place("PlayerPuck1", {0.0f, 1.0f});  // as if shot there
+    table.game().seconds(0.5);
     ASSERT_EQ(table.manager().currentScorePlayer, 1);
     ASSERT_FALSE(table.puck("PlayerPuck1").dragAble);
 

@@ -26,7 +26,7 @@ void escape(TestGame& game) {
 }
 
 TEST(MatchPause, StopsTheClockTheOpponentAndThePucksUntilResumed) {
-    ArcadeTable table({{"levelNum", 2}});
+    ArcadeTable table({{"levelNum", 3}});  // three pieces: the shot does not end the match
     TestGame& game = table.game();
     game.seconds(kSearchSeconds + 3.0);
     ASSERT_TRUE(table.manager().runTime);

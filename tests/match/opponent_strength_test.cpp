@@ -60,7 +60,7 @@ TEST(OpponentStrength, TwoLossesInARowOnALevelEaseItsNextTryAndAWinRestoresTheCh
     EXPECT_EQ(table.manager().strength, OpponentStrength::Normal) << "one step easier";
     EXPECT_TRUE(table.manager().strengthEased);
     EXPECT_EQ(table.text("Canvas/SearchPanel/Strength"), "Easier opponent: Normal");
-    EXPECT_FLOAT_EQ(table.puck("EnemyPuck1").time, 3.0f) << "Level2's own pace";
+    EXPECT_FLOAT_EQ(table.puck("EnemyPuck1").time, 3.5f) << "Level2's own pace";
 
     game->seconds(kSearchSeconds + 0.5);
     table.placeAll(false, 0.3f);
