@@ -3,14 +3,19 @@
 // player), and a whole normal level under autoplay from scene load to its end,
 // each beside its floor in the same run (bench_pairs.h): the frame without
 // the built-in player, and bare Box2D stepping the level's bodies.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
+#include <fmt/format.h>
 
 #include "app/game_setup.h"
 #include "bare_box2d.h"
@@ -19,6 +24,7 @@
 #include "platform/app/engine.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics_system.h"
+#include "platform/ui/ui_raycast.h"
 
 namespace {
 
@@ -28,15 +34,24 @@ constexpr int kFirstNormalLevel = 2;  // 90 s after an 8 s opponent search
 constexpr double kSearchSeconds = 8.0;
 constexpr double kLongestGameDelay = 3.0;
 
-std::unique_ptr<gs::Engine> arcade(uint32_t seed, int levelNum = kFirstNormalLevel, bool autoplay = true) {
+// The arcade at a level, with or without the built-in player, optionally
+// recording its input or replaying a recording.
+struct ArcadeRun {
+    bool autoplay = true;
+    std::optional<std::filesystem::path> record, replay;
+};
+
+std::unique_ptr<gs::Engine> arcade(uint32_t seed, int levelNum = kFirstNormalLevel, const ArcadeRun& run = {}) {
     gs::EngineOptions options;
     options.headless = true;
     options.memoryPrefs = true;
     options.logToStderr = false;
     options.seed = seed;
     options.prefInts = {{"levelNum", levelNum}};
+    options.recordFile = run.record;
+    options.inputScript = run.replay;
     auto engine = std::make_unique<gs::Engine>(options);
-    setupGame(*engine, GameOptions{.autoplay = autoplay});
+    setupGame(*engine, GameOptions{.autoplay = run.autoplay});
     return engine;
 }
 
@@ -47,35 +62,72 @@ bool levelOver(gs::Engine& engine) {
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// How the near side of a timed match is played.
+enum class NearSide { idle, builtInPlayer, replayed };
+
+// The built-in player's input of the match of this seed and level, recorded
+// once per process: a replay plays the same match with the same presses,
+// drags and shots, without the player deciding them.
+class Recordings {
+public:
+    Recordings() : folder_(std::filesystem::temp_directory_path() / fmt::format("arcade_bench_{}", getpid())) {
+        std::filesystem::create_directories(folder_);
+    }
+    ~Recordings() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    Recordings(const Recordings&) = delete;
+    Recordings& operator=(const Recordings&) = delete;
+    std::filesystem::path file(uint32_t seed, int levelNum) const { return folder_ / fmt::format("{}_{}.jsonl", levelNum, seed); }
+
+private:
+    std::filesystem::path folder_;
+};
+
+std::filesystem::path recordedMatch(uint32_t seed, int levelNum) {
+    static const Recordings recordings;
+    const std::filesystem::path file = recordings.file(seed, levelNum);
+    if (!std::filesystem::exists(file)) {
+        ArcadeRun recording;
+        recording.record = file;
+        std::unique_ptr<gs::Engine> engine = arcade(seed, levelNum, recording);
+        engine->start("arcade");
+        while (!levelOver(*engine) && engine->world().time().time < kSearchSeconds + 90.0 + kLongestGameDelay) engine->runFrame();
+    }
+    return file;
+}
+
 // A match in play, timed from the opponent's first shot: the clock runs and
-// the opponent shoots, the built-in player too when the second argument is
-// set. When a match ends a new one is set up outside the timing, so every
-// timed frame is a playing one. The first argument is the level: 2 is the
-// first normal level, 9 the busiest (ten pucks, four bumpers, the quickest opponent).
-// The median frame without the built-in player is the floor of the one with
-// it ("ratio"); "p99_ratio" is the 99th percentile over the median.
-void ArcadeFrame(benchmark::State& state) {
-    const int levelNum = static_cast<int>(state.range(0));
-    const bool autoplay = state.range(1) != 0;
+// the opponent shoots, and the near side as the mode says. When a match ends
+// a new one is set up outside the timing, so every timed frame is a playing
+// one. Returns the sorted frame times, or nothing when no match got that far.
+std::optional<std::vector<double>> playedFrames(benchmark::State& state, int levelNum, NearSide near) {
     std::unique_ptr<gs::Engine> engine;
     uint32_t seed = 1;
     const auto freshMatch = [&] {
-        for (int attempt = 0; attempt < 10; ++attempt) {
+        for (int attempt = 0; attempt < 10; ++attempt, ++seed) {
             engine.reset();
-            engine = arcade(seed++, levelNum, autoplay);
+            ArcadeRun run;
+            run.autoplay = near == NearSide::builtInPlayer;
+            if (near == NearSide::replayed) run.replay = recordedMatch(seed, levelNum);
+            engine = arcade(seed, levelNum, run);
             engine->start("arcade");
             engine->run(kSearchSeconds + kLongestGameDelay + 0.5, std::nullopt);
-            if (!levelOver(*engine)) return true;
+            if (!levelOver(*engine)) {
+                ++seed;
+                return true;
+            }
         }
         return false;
     };
-    if (!freshMatch()) return state.SkipWithError("every match ended before the opponent's first shot");
+    if (!freshMatch()) return std::nullopt;
     std::vector<double> frames;
     frames.reserve(1 << 20);
     for (auto _ : state) {
         if (levelOver(*engine)) {
             state.PauseTiming();
-            if (!freshMatch()) return state.SkipWithError("every match ended before the opponent's first shot");
+            if (!freshMatch()) return std::nullopt;
             state.ResumeTiming();
         }
         const Clock::time_point begin = Clock::now();
@@ -83,18 +135,62 @@ void ArcadeFrame(benchmark::State& state) {
         frames.push_back(seconds(Clock::now() - begin));
     }
     std::sort(frames.begin(), frames.end());
-    const double median = frames[frames.size() / 2];
-    state.counters["median_us"] = median * 1e6;
-    state.counters["p99_us"] = frames[frames.size() * 99 / 100] * 1e6;
-    state.counters["p99_ratio"] = frames[frames.size() * 99 / 100] / median;
     state.counters["matches"] = static_cast<double>(seed - 1);
-    const std::string pair = "frame" + std::to_string(levelNum);
-    if (autoplay)
-        bench_pairs::reportRatio(state, pair, median);
-    else
-        bench_pairs::noteBare(pair, state, median);
+    return frames;
 }
-BENCHMARK(ArcadeFrame)->ArgNames({"level", "autoplay"})->Args({2, 0})->Args({9, 0})->Args({9, 1})->MinTime(2.0);
+
+// The median of sorted frame times, noted with the 99th percentile as counters.
+double countFrameTimes(benchmark::State& state, const std::vector<double>& sorted) {
+    const double median = sorted[sorted.size() / 2];
+    const double p99 = sorted[sorted.size() * 99 / 100];
+    state.counters["median_us"] = median * 1e6;
+    state.counters["p99_us"] = p99 * 1e6;
+    state.counters["p99_ratio"] = p99 / median;
+    return median;
+}
+
+// The first argument is the level: 2 is the first normal level, 9 the busiest
+// (ten pucks, four bumpers, the quickest opponent). The median frame without
+// the built-in player is the floor of the one with it ("ratio"); "p99_ratio"
+// is the 99th percentile over the median.
+void ArcadeFrame(benchmark::State& state) {
+    const int levelNum = static_cast<int>(state.range(0));
+    const bool autoplay = state.range(1) != 0;
+    const std::optional<std::vector<double>> frames = playedFrames(state, levelNum, autoplay ? NearSide::builtInPlayer : NearSide::idle);
+    if (!frames) return state.SkipWithError("every match ended before the opponent's first shot");
+    const double median = countFrameTimes(state, *frames);
+    const std::string pair = "frame" + std::to_string(levelNum);
+    if (!autoplay) return bench_pairs::noteBare(pair, state, median);
+    bench_pairs::reportRatio(state, pair, median);
+    // Beside the same matches replayed: what the player's own decisions and record cost.
+    const double replayed = bench_pairs::bareMedian("replayed" + std::to_string(levelNum)).value_or(0.0);
+    if (replayed > 0.0) state.counters["replay_ratio"] = median / replayed;
+}
+
+// The floor of the built-in player's own cost: the same matches as
+// ArcadeFrame with the player, their recorded input replayed without it, so
+// the table, the shots and the game's answers to them are the same.
+void BareReplayedArcadeFrame(benchmark::State& state) {
+    const int levelNum = static_cast<int>(state.range(0));
+    const std::optional<std::vector<double>> frames = playedFrames(state, levelNum, NearSide::replayed);
+    if (!frames) return state.SkipWithError("every match ended before the opponent's first shot");
+    bench_pairs::noteBare("replayed" + std::to_string(levelNum), state, countFrameTimes(state, *frames));
+}
+BENCHMARK(ArcadeFrame)->ArgNames({"level", "autoplay"})->Args({2, 0})->Args({9, 0})->MinTime(2.0);
+BENCHMARK(BareReplayedArcadeFrame)->ArgNames({"level"})->Arg(9)->MinTime(2.0);
+BENCHMARK(ArcadeFrame)->ArgNames({"level", "autoplay"})->Args({9, 1})->MinTime(2.0);
+
+// The UI's share of a press on the table, the busiest level in play: the
+// search for a UI object under a point on the near half, which finds none.
+void ArcadePressUiRaycast(benchmark::State& state) {
+    std::unique_ptr<gs::Engine> engine = arcade(1, 9);
+    engine->start("arcade");
+    engine->run(kSearchSeconds + kLongestGameDelay + 0.5, std::nullopt);
+    const glm::vec2 nearHalf(360.0f, 1000.0f);
+    for (auto _ : state) benchmark::DoNotOptimize(gs::raycastUi(engine->world(), nearHalf));
+    state.counters["found"] = gs::raycastUi(engine->world(), nearHalf) != nullptr;
+}
+BENCHMARK(ArcadePressUiRaycast);
 
 // Scene load, the search and the match until it is won, lost or out of time.
 void NormalLevelUnderAutoplay(benchmark::State& state) {

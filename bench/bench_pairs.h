@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <ctime>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,15 +37,21 @@ inline void noteBare(const std::string& pair, const benchmark::State& state, dou
     runs.seconds.push_back(secondsPerIteration);
 }
 
-// Nothing is reported when the bare side did not run (filtered out).
-inline void reportRatio(benchmark::State& state, const std::string& pair, double secondsPerIteration) {
+// The median of the bare side's measured runs; nothing when it did not run (filtered out).
+inline std::optional<double> bareMedian(const std::string& pair) {
     const auto it = bareRuns().find(pair);
-    if (it == bareRuns().end() || it->second.seconds.empty()) return;
+    if (it == bareRuns().end() || it->second.seconds.empty()) return std::nullopt;
     std::vector<double> runs = it->second.seconds;
     std::sort(runs.begin(), runs.end());
-    const double bare = runs[runs.size() / 2];
-    state.counters["bare_us"] = bare * 1e6;
-    state.counters["ratio"] = secondsPerIteration / bare;
+    return runs[runs.size() / 2];
+}
+
+// Nothing is reported when the bare side did not run.
+inline void reportRatio(benchmark::State& state, const std::string& pair, double secondsPerIteration) {
+    const std::optional<double> bare = bareMedian(pair);
+    if (!bare) return;
+    state.counters["bare_us"] = *bare * 1e6;
+    state.counters["ratio"] = secondsPerIteration / *bare;
 }
 
 // The CPU time this thread has used so far.

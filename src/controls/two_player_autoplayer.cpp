@@ -134,10 +134,12 @@ void TwoPlayerAutoplayer::record() {
     if (matches_.empty() || !matches_.back().sameMatch(*manager))
         matches_.emplace_back(*manager, prefs().getString(PrefKey::P1name, PrefSeed::P1name),
                               prefs().getString(PrefKey::P2name, PrefSeed::P2name));
-    std::vector<glm::vec3> positions;
-    for (oneOnOneDrag* p : world().findObjectsOfType<oneOnOneDrag>()) positions.push_back(p->transform().position());
-    for (UIDrag* p : world().findObjectsOfType<UIDrag>()) positions.push_back(p->transform().position());
-    matches_.back().observe(clock().time, clock().deltaTime, positions);
+    positionsSeen_.clear();
+    world().findObjectsOfType(pucksSeen_);
+    for (const oneOnOneDrag* p : pucksSeen_) positionsSeen_.push_back(p->transform().position());
+    world().findObjectsOfType(flatPucksSeen_);
+    for (const UIDrag* p : flatPucksSeen_) positionsSeen_.push_back(p->transform().position());
+    matches_.back().observe(clock().time, clock().deltaTime, positionsSeen_);
 }
 
 bool writeTwoPlayerReport(std::ostream& out, const gs::World& world) {

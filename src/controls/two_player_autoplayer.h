@@ -12,6 +12,9 @@
 #include "platform/core/random.h"
 #include "platform/core/ref.h"
 
+class UIDrag;
+class oneOnOneDrag;
+
 // Two built-in players for the two-player table (--autoplay): each takes the
 // pucks of its own half through its own pointer (finger 1 near, finger 2
 // far), so both may pull and shoot at the same moment. A puck flies away
@@ -51,6 +54,10 @@ private:
 
     Side near_, far_;
     std::vector<MatchRecord> matches_;
+    // Kept between frames so watching the table allocates nothing.
+    std::vector<oneOnOneDrag*> pucksSeen_;
+    std::vector<UIDrag*> flatPucksSeen_;
+    std::vector<glm::vec3> positionsSeen_;
 };
 
 // The --demo-report of a two-player run: every match the built-in players

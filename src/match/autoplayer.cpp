@@ -98,9 +98,10 @@ void Autoplayer::record() {
     Manager* manager = Manager::instance(world());
     if (!manager || !manager->currentLevelInfo) return;
     if (matches_.empty() || !matches_.back().sameMatch(*manager)) matches_.emplace_back(*manager);
-    std::vector<glm::vec3> positions;
-    for (DragObject* d : world().findObjectsOfType<DragObject>()) positions.push_back(d->transform().position());
-    matches_.back().observe(clock().time, clock().deltaTime, positions);
+    world().findObjectsOfType(pucksSeen_);
+    positionsSeen_.clear();
+    for (const DragObject* d : pucksSeen_) positionsSeen_.push_back(d->transform().position());
+    matches_.back().observe(clock().time, clock().deltaTime, positionsSeen_);
 }
 
 void writeDemoReport(std::ostream& out, const gs::World& world) {

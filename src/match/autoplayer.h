@@ -62,6 +62,9 @@ private:
     glm::vec2 toScreen(glm::vec3 point) const;
 
     std::vector<MatchRecord> matches_;
+    // Kept between frames so watching the table allocates nothing.
+    std::vector<DragObject*> pucksSeen_;
+    std::vector<glm::vec3> positionsSeen_;
 };
 
 // The --demo-report: every match the built-in player recorded, or, without

@@ -10,45 +10,51 @@
 
 GS_COMPONENT(GapRescue);
 
-bool GapRescue::gap(glm::vec2& middle, float& halfWidth) const {
+std::optional<GapRescue::Area> GapRescue::area() const {
     const gs::GameObject* left = leftPost.get();
     const gs::GameObject* right = rightPost.get();
-    if (!left || !right) return false;
+    if (!left || !right) return std::nullopt;
     const glm::vec2 a(left->transform().position()), b(right->transform().position());
-    middle = (a + b) * 0.5f;
-    halfWidth = std::abs(b.x - a.x) * 0.5f;
+    return Area{(a + b) * 0.5f, std::abs(b.x - a.x) * 0.5f, depth};
+}
+
+bool GapRescue::gap(glm::vec2& middle, float& halfWidth) const {
+    const std::optional<Area> now = area();
+    if (!now) return false;
+    middle = now->middle;
+    halfWidth = now->halfWidth;
     return true;
 }
 
 bool GapRescue::inGap(glm::vec2 point) const {
-    glm::vec2 middle;
-    float halfWidth = 0.0f;
-    return gap(middle, halfWidth) && std::abs(point.x - middle.x) < halfWidth && std::abs(point.y - middle.y) < depth;
+    const std::optional<Area> now = area();
+    return now && now->contains(point);
 }
 
 void GapRescue::fixedUpdate() {
+    const std::optional<Area> gap = area();
+    if (!gap) return;
     const float step = clock().fixedDeltaTime;
-    for (gs::Rigidbody* body : world().findObjectsOfType<gs::Rigidbody>()) {
+    world().findObjectsOfType(bodies_);
+    for (gs::Rigidbody* body : bodies_) {
         if (!body->gameObject().compareTag("token") || body->isKinematic) continue;
-        watch(body->gameObject(), glm::vec2(body->transform().position()), glm::vec2(body->getVelocity()), step,
+        watch(*gap, body->gameObject(), glm::vec2(body->transform().position()), glm::vec2(body->getVelocity()), step,
               [body](glm::vec2 v) { body->setVelocity(glm::vec3(v, 0.0f)); });
     }
-    for (gs::Rigidbody2D* body : world().findObjectsOfType<gs::Rigidbody2D>()) {
+    world().findObjectsOfType(flatBodies_);
+    for (gs::Rigidbody2D* body : flatBodies_) {
         if (!body->gameObject().compareTag("token") || body->bodyType != gs::BodyType2D::Dynamic) continue;
-        watch(body->gameObject(), glm::vec2(body->transform().position()), body->getVelocity(), step,
+        watch(*gap, body->gameObject(), glm::vec2(body->transform().position()), body->getVelocity(), step,
               [body](glm::vec2 v) { body->setVelocity(v); });
     }
 }
 
-void GapRescue::watch(gs::GameObject& puck, glm::vec2 position, glm::vec2 velocity, float fixedStep,
+void GapRescue::watch(const Area& gap, gs::GameObject& puck, glm::vec2 position, glm::vec2 velocity, float fixedStep,
                       const std::function<void(glm::vec2)>& push) {
-    glm::vec2 middle;
-    float halfWidth = 0.0f;
-    if (!gap(middle, halfWidth)) return;
     auto [entry, first] = pucks_.try_emplace(&puck);
     Puck& p = entry->second;
-    if (first) p.homeSide = position.y >= middle.y ? 1.0f : -1.0f;
-    if (!inGap(position)) {
+    if (first) p.homeSide = position.y >= gap.middle.y ? 1.0f : -1.0f;
+    if (!gap.contains(position)) {
         p.still = 0.0f;
         p.pushed = false;
         return;

@@ -1,11 +1,19 @@
 #pragma once
+#include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+
+namespace gs {
+class Rigidbody;
+class Rigidbody2D;
+}  // namespace gs
 
 // Frees a puck that came to rest in the gap, as players on a real board free
 // it by hand: a puck lying still with its centre less than `depth` from the
@@ -26,6 +34,17 @@ public:
 
     void fixedUpdate() override;
 
+    // Where a puck counts as in the gap, as the posts stand now.
+    struct Area {
+        glm::vec2 middle{0.0f};
+        float halfWidth = 0.0f;
+        float depth = 0.0f;
+        bool contains(glm::vec2 point) const {
+            return std::abs(point.x - middle.x) < halfWidth && std::abs(point.y - middle.y) < depth;
+        }
+    };
+    // Nothing without both posts. Read it once for many points.
+    std::optional<Area> area() const;
     // The gap's middle and its half width, from the posts; false without them.
     bool gap(glm::vec2& middle, float& halfWidth) const;
     // A point lies in the gap as this rescue counts it.
@@ -47,7 +66,10 @@ private:
         float still = 0.0f;     // seconds at rest in the gap
         bool pushed = false;    // pushed, and in the gap ever since
     };
-    void watch(gs::GameObject& puck, glm::vec2 position, glm::vec2 velocity, float fixedStep,
+    void watch(const Area& gap, gs::GameObject& puck, glm::vec2 position, glm::vec2 velocity, float fixedStep,
                const std::function<void(glm::vec2)>& push);
     std::map<const gs::GameObject*, Puck> pucks_;
+    // Kept between steps so the watch allocates nothing.
+    std::vector<gs::Rigidbody*> bodies_;
+    std::vector<gs::Rigidbody2D*> flatBodies_;
 };

@@ -1,6 +1,7 @@
 #include "match/match_record.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -42,12 +43,13 @@ void MatchRecord::observe(double now, float deltaTime, const std::vector<glm::ve
     const bool sameList = puckPositions.size() == lastPositions_.size();
     bool moving = !sameList;
     stillInGap_.resize(puckPositions.size(), 0.0f);
+    const GapRescue* rescue = gap_.get();
+    const std::optional<GapRescue::Area> gap = rescue ? rescue->area() : std::nullopt;
     for (size_t i = 0; i < puckPositions.size(); ++i) {
         const bool still = sameList && glm::length(puckPositions[i] - lastPositions_[i]) <= kStillMotion;
         moving = moving || !still;
-        const GapRescue* gap = gap_.get();
         const float before = stillInGap_[i];
-        stillInGap_[i] = still && gap && gap->inGap(glm::vec2(puckPositions[i])) ? before + deltaTime : 0.0f;
+        stillInGap_[i] = still && gap && gap->contains(glm::vec2(puckPositions[i])) ? before + deltaTime : 0.0f;
         if (before <= kLongGapRest && stillInGap_[i] > kLongGapRest) ++gapRests_;
     }
     lastPositions_ = puckPositions;

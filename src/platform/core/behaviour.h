@@ -135,6 +135,8 @@ public:
     std::uint8_t updatePasses() const { return updatePasses_; }
     // Its place among the components of its world, in the order they were added.
     std::uint64_t addedOrder() const { return addedOrder_; }
+    // It is a T or derives from one (as dynamic_cast tells, asked once per type and world).
+    template <class T> bool is() const;
 
 private:
     template <class T, class... Args> friend std::unique_ptr<T> makeComponent(Args&&... args);

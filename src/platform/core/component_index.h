@@ -9,14 +9,9 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/component_list.h"
 
 namespace gs {
-
-// The live components of one type (not destroyed, enabled, on an active
-// object), in the order they were added to the world.
-struct ComponentList {
-    std::vector<Behaviour*> live;
-};
 
 // The live components of each type, kept up to date as components are
 // added, enabled, disabled, activated and destroyed, so that a search by type
@@ -36,12 +31,11 @@ public:
 
     template <class T> T* first() const;
     template <class T> std::vector<T*> all() const;
+    // The same into `found`, reusing its storage.
+    template <class T> void all(std::vector<T*>& found) const;
 
 private:
     using Matcher = bool (*)(const Behaviour&);
-    template <class T> struct Key {
-        static constexpr char id = 0;  // its address tells the types apart
-    };
     // The lists whose type is T or derives from it, found as far as the lists allow.
     struct Query {
         Matcher matches = nullptr;
@@ -52,13 +46,7 @@ private:
     };
 
     const std::vector<const ComponentList*>& matching(const void* key, Matcher matches) const;
-    template <class T> static bool isA(const Behaviour& b) { return dynamic_cast<const T*>(&b) != nullptr; }
-    template <class T> static T* as(Behaviour* b) {
-        if constexpr (std::is_base_of_v<Behaviour, T>)
-            return static_cast<T*>(b);
-        else
-            return dynamic_cast<T*>(b);
-    }
+    template <class T> static bool isA(const Behaviour& b) { return b.is<T>(); }
 
     std::unordered_map<std::type_index, std::unique_ptr<ComponentList>> byType_;
     std::vector<ComponentList*> lists_;  // in the order their types first came
@@ -71,22 +59,32 @@ private:
 template <class T>
 T* ComponentIndex::first() const {
     Behaviour* earliest = nullptr;
-    for (const ComponentList* list : matching(&Key<T>::id, &isA<T>))
+    for (const ComponentList* list : matching(&TypeKey<T>::id, &isA<T>))
         if (!list->live.empty() && (!earliest || list->live.front()->addedOrder() < earliest->addedOrder())) earliest = list->live.front();
-    return earliest ? as<T>(earliest) : nullptr;
+    return earliest ? componentAs<T>(earliest) : nullptr;
 }
 
 template <class T>
 std::vector<T*> ComponentIndex::all() const {
-    const std::vector<const ComponentList*>& lists = matching(&Key<T>::id, &isA<T>);
-    std::vector<Behaviour*> found;
-    for (const ComponentList* list : lists) found.insert(found.end(), list->live.begin(), list->live.end());
-    if (lists.size() > 1)
-        std::sort(found.begin(), found.end(), [](const Behaviour* x, const Behaviour* y) { return x->addedOrder() < y->addedOrder(); });
-    std::vector<T*> typed;
-    typed.reserve(found.size());
-    for (Behaviour* b : found) typed.push_back(as<T>(b));
-    return typed;
+    std::vector<T*> found;
+    all(found);
+    return found;
+}
+
+template <class T>
+void ComponentIndex::all(std::vector<T*>& found) const {
+    found.clear();
+    const std::vector<const ComponentList*>& lists = matching(&TypeKey<T>::id, &isA<T>);
+    if (lists.size() == 1) {
+        found.reserve(lists.front()->live.size());
+        for (Behaviour* b : lists.front()->live) found.push_back(componentAs<T>(b));
+        return;
+    }
+    std::vector<Behaviour*> merged;
+    for (const ComponentList* list : lists) merged.insert(merged.end(), list->live.begin(), list->live.end());
+    std::sort(merged.begin(), merged.end(), [](const Behaviour* x, const Behaviour* y) { return x->addedOrder() < y->addedOrder(); });
+    found.reserve(merged.size());
+    for (Behaviour* b : merged) found.push_back(componentAs<T>(b));
 }
 
 }  // namespace gs

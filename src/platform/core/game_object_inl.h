@@ -1,8 +1,19 @@
 #pragma once
 // Template members of GameObject; included at the end of game_object.h.
 #include "platform/core/behaviour.h"
+#include "platform/core/component_list.h"
 
 namespace gs {
+
+template <class T>
+bool Behaviour::is() const {
+    if (!typeList_) return dynamic_cast<const T*>(this) != nullptr;
+    for (const auto& [key, yes] : typeList_->kinds)
+        if (key == &TypeKey<T>::id) return yes;
+    const bool yes = dynamic_cast<const T*>(this) != nullptr;
+    typeList_->kinds.emplace_back(&TypeKey<T>::id, yes);
+    return yes;
+}
 
 template <class T, class... Args>
 T* GameObject::addComponent(Args&&... args) {
@@ -17,8 +28,7 @@ T* Behaviour::getComponent() const {
 template <class T>
 T* GameObject::getComponent() const {
     for (const auto& c : components_)
-        if (!c->destroyed())
-            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+        if (!c->destroyed() && c->template is<T>()) return componentAs<T>(c.get());
     return nullptr;
 }
 
@@ -26,8 +36,7 @@ template <class T>
 std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_)
-        if (!c->destroyed())
-            if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+        if (!c->destroyed() && c->template is<T>()) found.push_back(componentAs<T>(c.get()));
     return found;
 }
 

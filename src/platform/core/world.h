@@ -60,6 +60,8 @@ public:
     // The live components of type T (and of types derived from it), in the order they were added.
     template <class T> T* findObjectOfType() const { return components_.first<T>(); }
     template <class T> std::vector<T*> findObjectsOfType() const { return components_.all<T>(); }
+    // The same into `found`, reusing its storage: for searches made every frame.
+    template <class T> void findObjectsOfType(std::vector<T*>& found) const { components_.all<T>(found); }
     size_t objectCount() const { return objects_.size(); }
 
     // Components created inside a batch wake (awake, onEnable) only when the

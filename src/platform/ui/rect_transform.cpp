@@ -1,6 +1,7 @@
 #include "platform/ui/rect_transform.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/core/screen.h"
 #include "platform/data/component_table.h"
@@ -39,12 +40,16 @@ glm::vec4 RectTransform::containerRect() const {
 }
 
 glm::vec4 RectTransform::rect() const {
+    const RectTransform* p = parentRect();
+    return rectWithin(p ? std::optional(p->rect()) : std::nullopt);
+}
+
+glm::vec4 RectTransform::rectWithin(std::optional<glm::vec4> parentRectangle) const {
     if (const Canvas* c = getComponent<Canvas>()) {
         const SafeArea* safe = getComponent<SafeArea>();
         return safe && safe->enabled() ? safe->within(containerRect(), c->scaleFactor()) : containerRect();
     }
-    const RectTransform* p = parentRect();
-    const glm::vec4 parent = p ? p->rect() : containerRect();
+    const glm::vec4 parent = parentRectangle ? *parentRectangle : containerRect();
     const glm::vec2 origin(parent.x, parent.y), extent(parent.z, parent.w);
     const glm::vec2 boxMin = origin + anchorMin * extent;
     const glm::vec2 boxMax = origin + anchorMax * extent;
@@ -59,14 +64,18 @@ glm::vec2 RectTransform::size() const {
     return {r.z, r.w};
 }
 
-glm::vec2 RectTransform::pivotPosition() const {
-    const glm::vec4 r = rect();
-    return glm::vec2(r.x, r.y) + glm::vec2(r.z, r.w) * pivot;
-}
+glm::vec2 RectTransform::pivotPosition() const { return pivotIn(rect()); }
+
+glm::vec2 RectTransform::pivotIn(glm::vec4 r) const { return glm::vec2(r.x, r.y) + glm::vec2(r.z, r.w) * pivot; }
 
 void RectTransform::setSizeWithCurrentAnchors(glm::vec2 wanted) { sizeDelta += wanted - size(); }
 
 glm::mat3 RectTransform::canvasMatrix() const {
+    const RectTransform* parent = parentRect();
+    return canvasMatrixWithin(rect(), parent ? std::optional(parent->canvasMatrix()) : std::nullopt);
+}
+
+glm::mat3 RectTransform::canvasMatrixWithin(glm::vec4 ownRect, std::optional<glm::mat3> parentMatrix) const {
     // Each level turns and scales its subtree about its own pivot.
     glm::mat3 local(1.0f);
     if (!getComponent<Canvas>()) {
@@ -77,10 +86,10 @@ glm::mat3 RectTransform::canvasMatrix() const {
         glm::mat3 turn(1.0f);
         turn[0] = glm::vec3(std::cos(angle) * s.x, std::sin(angle) * s.x, 0.0f);
         turn[1] = glm::vec3(-std::sin(angle) * s.y, std::cos(angle) * s.y, 0.0f);
-        const glm::vec2 p = pivotPosition();
+        const glm::vec2 p = pivotIn(ownRect);
         local = translation(p) * turn * translation(-p);
     }
-    if (const RectTransform* parent = parentRect()) return parent->canvasMatrix() * local;
+    if (parentMatrix) return *parentMatrix * local;
     // Canvas units (y up) to screen pixels (y down).
     const Canvas* c = canvas();
     const float scale = c ? c->scaleFactor() : 1.0f;
@@ -114,15 +123,17 @@ glm::vec2 RectTransform::screenCentre() const {
     return glm::vec2(canvasMatrix() * glm::vec3(r.x + r.z * 0.5f, r.y + r.w * 0.5f, 1.0f));
 }
 
-glm::vec2 RectTransform::screenToCanvas(glm::vec2 pixels) const {
-    const glm::mat3 m = canvasMatrix();
-    if (std::abs(glm::determinant(m)) < 1e-12f) return glm::vec2(NAN);
-    return glm::vec2(glm::inverse(m) * glm::vec3(pixels, 1.0f));
+glm::vec2 RectTransform::screenToCanvas(glm::vec2 pixels) const { return screenToCanvas(canvasMatrix(), pixels); }
+
+glm::vec2 RectTransform::screenToCanvas(const glm::mat3& canvasMatrix, glm::vec2 pixels) {
+    if (std::abs(glm::determinant(canvasMatrix)) < 1e-12f) return glm::vec2(NAN);
+    return glm::vec2(glm::inverse(canvasMatrix) * glm::vec3(pixels, 1.0f));
 }
 
-bool RectTransform::containsScreenPoint(glm::vec2 pixels) const {
-    const glm::vec2 p = screenToCanvas(pixels);
-    const glm::vec4 r = rect();
+bool RectTransform::containsScreenPoint(glm::vec2 pixels) const { return containsScreenPoint(canvasMatrix(), rect(), pixels); }
+
+bool RectTransform::containsScreenPoint(const glm::mat3& canvasMatrix, glm::vec4 r, glm::vec2 pixels) {
+    const glm::vec2 p = screenToCanvas(canvasMatrix, pixels);
     return p.x >= r.x && p.x <= r.x + r.z && p.y >= r.y && p.y <= r.y + r.w;
 }
 

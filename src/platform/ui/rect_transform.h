@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include "platform/core/game_object.h"
@@ -41,7 +43,15 @@ public:
     // A screen point in this rectangle's canvas frame (canvas units, y up).
     glm::vec2 screenToCanvas(glm::vec2 pixels) const;
 
+    // One level of rect() and canvasMatrix(), given the parent's results (none
+    // without a parent rectangle), for walks that work out each level once.
+    glm::vec4 rectWithin(std::optional<glm::vec4> parentRectangle) const;
+    glm::mat3 canvasMatrixWithin(glm::vec4 ownRect, std::optional<glm::mat3> parentMatrix) const;
+    static glm::vec2 screenToCanvas(const glm::mat3& canvasMatrix, glm::vec2 pixels);
+    static bool containsScreenPoint(const glm::mat3& canvasMatrix, glm::vec4 ownRect, glm::vec2 pixels);
+
     Canvas* canvas() const;
+    // The nearest ancestor's rectangle; none for a canvas or above the first canvas.
     RectTransform* parentRect() const;
     void setSizeWithCurrentAnchors(glm::vec2 size);
 
@@ -55,6 +65,7 @@ public:
 
 private:
     glm::vec4 containerRect() const;
+    glm::vec2 pivotIn(glm::vec4 ownRect) const;
 };
 
 }  // namespace gs

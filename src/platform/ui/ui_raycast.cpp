@@ -1,6 +1,8 @@
 #include "platform/ui/ui_raycast.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
 
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
@@ -16,13 +18,26 @@ Canvas* activeCanvasOf(const GameObject& object) {
     return c && c->enabled() ? c : nullptr;
 }
 
-void findCanvases(const GameObject& object, std::vector<Canvas*>& out) {
-    if (object.destroyed() || !object.activeInHierarchy()) return;
-    if (Canvas* c = activeCanvasOf(object)) {
-        out.push_back(c);
-        return;  // a canvas draws everything below it
+// A canvas draws everything below it, so one inside another draws with it.
+bool insideAnotherCanvas(const Canvas& canvas) {
+    for (const GameObject* p = canvas.gameObject().parent(); p; p = p->parent())
+        if (activeCanvasOf(*p)) return true;
+    return false;
+}
+
+// The places of an object and its ancestors among their siblings, from the
+// root down: hierarchy order is the order of these lists.
+std::vector<size_t> placeInHierarchy(const World& world, const GameObject& object) {
+    std::vector<size_t> place;
+    const GameObject* o = &object;
+    for (; o->parent(); o = o->parent()) {
+        const std::vector<GameObject*>& siblings = o->parent()->children();
+        place.push_back(static_cast<size_t>(std::find(siblings.begin(), siblings.end(), o) - siblings.begin()));
     }
-    for (const GameObject* child : object.children()) findCanvases(*child, out);
+    const std::vector<GameObject*>& roots = world.roots();
+    place.push_back(static_cast<size_t>(std::find(roots.begin(), roots.end(), o) - roots.begin()));
+    std::reverse(place.begin(), place.end());
+    return place;
 }
 
 constexpr glm::vec4 kNoClip{0.0f, 0.0f, -1.0f, -1.0f};
@@ -37,8 +52,7 @@ glm::vec4 intersect(glm::vec4 a, glm::vec4 b) {
 void findGraphics(const GameObject& object, glm::vec4 clip, std::vector<UiDrawItem>& out) {
     if (object.destroyed() || !object.activeInHierarchy()) return;
     for (const auto& c : object.components())
-        if (!c->destroyed() && c->enabled())
-            if (auto* g = dynamic_cast<Graphic*>(c.get())) out.push_back({g, clip});
+        if (!c->destroyed() && c->enabled() && c->is<Graphic>()) out.push_back({static_cast<Graphic*>(c.get()), clip});
     // A mask clips its children, not its own graphic.
     if (const RectMask2D* mask = object.getComponent<RectMask2D>(); mask && mask->enabled())
         if (const RectTransform* r = object.getComponent<RectTransform>()) clip = intersect(clip, r->screenRect());
@@ -47,8 +61,13 @@ void findGraphics(const GameObject& object, glm::vec4 clip, std::vector<UiDrawIt
 }  // namespace
 
 std::vector<Canvas*> canvasesInDrawOrder(const World& world) {
+    std::vector<std::pair<std::vector<size_t>, Canvas*>> placed;
+    for (Canvas* c : world.findObjectsOfType<Canvas>())
+        if (activeCanvasOf(c->gameObject()) == c && !insideAnotherCanvas(*c)) placed.emplace_back(placeInHierarchy(world, c->gameObject()), c);
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Canvas*> canvases;
-    for (const GameObject* root : world.roots()) findCanvases(*root, canvases);
+    canvases.reserve(placed.size());
+    for (const auto& [place, canvas] : placed) canvases.push_back(canvas);
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return canvases;
 }
@@ -59,7 +78,32 @@ std::vector<UiDrawItem> graphicsInDrawOrder(const Canvas& canvas) {
     return graphics;
 }
 
+namespace {
+// The rectangles of one raycast, each level worked out once: a graphic's
+// rectangle and matrix build on those of the levels above it, which many share.
+class LayoutMemo {
+public:
+    struct Layout {
+        glm::vec4 rect;
+        glm::mat3 canvasMatrix;
+    };
+    const Layout& of(const RectTransform& r) {
+        if (const auto it = layouts_.find(&r); it != layouts_.end()) return it->second;
+        const Layout* parent = nullptr;
+        if (const RectTransform* p = r.parentRect()) parent = &of(*p);
+        Layout own;
+        own.rect = r.rectWithin(parent ? std::optional(parent->rect) : std::nullopt);
+        own.canvasMatrix = r.canvasMatrixWithin(own.rect, parent ? std::optional(parent->canvasMatrix) : std::nullopt);
+        return layouts_.emplace(&r, own).first->second;  // the map's entries stay where they are as it grows
+    }
+
+private:
+    std::unordered_map<const RectTransform*, Layout> layouts_;
+};
+}  // namespace
+
 GameObject* raycastUi(const World& world, glm::vec2 screenPixels) {
+    LayoutMemo layouts;
     const std::vector<Canvas*> canvases = canvasesInDrawOrder(world);
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         const std::vector<UiDrawItem> items = graphicsInDrawOrder(**canvas);
@@ -67,7 +111,9 @@ GameObject* raycastUi(const World& world, glm::vec2 screenPixels) {
             const Graphic* g = item->graphic;
             if (!g->raycastTarget || !item->clipContains(screenPixels)) continue;
             const RectTransform* r = g->rectTransform();
-            if (r && r->containsScreenPoint(screenPixels)) return &g->gameObject();
+            if (!r) continue;
+            const LayoutMemo::Layout& layout = layouts.of(*r);
+            if (RectTransform::containsScreenPoint(layout.canvasMatrix, layout.rect, screenPixels)) return &g->gameObject();
         }
     }
     return nullptr;

@@ -4,6 +4,9 @@
 #include "platform/data/component_table.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_raycast.h"
 #include "platform/ui/ui_system.h"
 #include "support/ui_fixture.h"
@@ -52,6 +55,36 @@ TEST(UiHits, TopmostIsTheLaterSiblingThenTheHigherCanvas) {
         gs::GameObject* hit = gs::raycastUi(game.world(), c.point);
         EXPECT_EQ(hit ? hit->path() : "nothing", c.hit ? c.hit : "nothing") << c.point.x << "," << c.point.y;
     }
+}
+
+// Canvases stack by the hierarchy, whatever order they came in; one inside
+// an active canvas draws with it, its own sorting order notwithstanding.
+TEST(UiHits, CanvasesStackInHierarchyOrder) {
+    TestGame game;
+    game.loadJson(R"({"version":1,"objects":[
+      {"name":"Early"},
+      {"name":"Second","components":[{"type":"Canvas","sortingOrder":1},{"type":"RectTransform"}],"children":[
+        {"name":"Wide","components":[{"type":"RectTransform","sizeDelta":[600,600]},{"type":"Image"}]},
+        {"name":"Inner","components":[{"type":"Canvas","sortingOrder":9},{"type":"RectTransform"}],"children":[
+          {"name":"Left","components":[{"type":"RectTransform","anchoredPosition":[-200,0]},{"type":"Image"}]}]}]},
+      {"name":"Third","components":[{"type":"Canvas","sortingOrder":1},{"type":"RectTransform"}],"children":[
+        {"name":"Left","components":[{"type":"RectTransform","anchoredPosition":[-200,0]},{"type":"Image"}]}]}]})");
+    // Made last, under the first root: below both loaded canvases of its order.
+    gs::GameObject* late = game.world().createObject("Late", game.find("Early"));
+    late->addComponent<gs::Canvas>()->sortingOrder = 1;
+    late->addComponent<gs::RectTransform>();
+    gs::GameObject* image = game.world().createObject("Image", late);
+    image->addComponent<gs::RectTransform>()->sizeDelta = {700, 700};
+    image->addComponent<gs::Image>();
+    const auto hit = [&](glm::vec2 point) {
+        const gs::GameObject* found = gs::raycastUi(game.world(), point);
+        return found ? found->path() : std::string("nothing");
+    };
+    EXPECT_EQ(hit(kCentre), "Second/Wide");
+    EXPECT_EQ(hit(kCentre + glm::vec2(-200, 0)), "Third/Left");
+    EXPECT_EQ(hit(kCentre + glm::vec2(0, 320)), "Early/Late/Image");
+    game.find("Third")->setActive(false);
+    EXPECT_EQ(hit(kCentre + glm::vec2(-200, 0)), "Second/Inner/Left");
 }
 
 TEST(UiHits, MaskedChildrenAreNotHitOutsideTheirMask) {

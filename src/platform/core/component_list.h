@@ -1,0 +1,33 @@
+#pragma once
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace gs {
+
+class Behaviour;
+
+// A type asked about by its key: the key's address tells the types apart.
+template <class T> struct TypeKey {
+    static constexpr char id = 0;
+};
+
+// What a world keeps for one concrete component type: its live components
+// (not destroyed, enabled, on an active object) in the order they were
+// added, and which types it is or derives from, learnt as they are asked
+// about, so a search by type tries each cast once per type and world.
+struct ComponentList {
+    std::vector<Behaviour*> live;
+    std::vector<std::pair<const void*, bool>> kinds;
+};
+
+// A component known to be a T as a T: a plain cast for component classes, a
+// checked one for interfaces a component may also implement.
+template <class T, class B> T* componentAs(B* b) {
+    if constexpr (std::is_base_of_v<Behaviour, T>)
+        return static_cast<T*>(b);
+    else
+        return dynamic_cast<T*>(b);
+}
+
+}  // namespace gs
