@@ -39,7 +39,10 @@ void tell(const gs::World& world, const char* popup, const std::string& heading,
 
 std::string ItemPanel::flagKey(int index) const { return std::to_string(index) + kind().flagSuffix; }
 
-bool ItemPanel::isUnlocked(int index) const { return prefs().getInt(flagKey(index), PrefDefault::unlocked) == 1; }
+// The first item is everyone's from the start, before the panel has first opened and stored it so.
+bool ItemPanel::isUnlocked(int index) const {
+    return index == 0 || prefs().getInt(flagKey(index), PrefDefault::unlocked) == 1;
+}
 
 int ItemPanel::lockedCount() const {
     int locked = 0;

@@ -232,4 +232,13 @@ TEST(ShopBadge, CountsThePucksStillLocked) {
     EXPECT_EQ(run.text("Canvas/MainScreen/Shop/Hint0/Words"), "All pucks collected!");
 }
 
+// A new player's first puck is theirs before the shop has ever opened.
+TEST(ShopBadge, NeverCountsTheFirstPuckOfANewPlayer) {
+    MenuRun run;
+    run.game.get("Canvas/MainScreen/Shop/Hint0").setActive(true);
+    run.game.frames(1);
+    const int total = static_cast<int>(run.game.component<PuckManager>("Canvas/CharacterPanel/PuckPanel").pucks.size());
+    EXPECT_EQ(run.text("Canvas/MainScreen/Shop/Hint0/Words"), std::to_string(total - 1) + " pucks to collect!");
+}
+
 }  // namespace
