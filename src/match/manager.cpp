@@ -1,5 +1,7 @@
 #include "match/manager.h"
 
+#include <algorithm>
+
 #include "common/pref_keys.h"
 #include "flow/ads/ads_manager.h"
 #include "flow/ads/reward_events.h"
@@ -192,6 +194,14 @@ void Manager::coinSOund() { playEffect(coinSound, 1.0f); }
 void Manager::collidingSound() { playEffect(collideSound, 0.5f); }
 void Manager::opponentSideSounterd() { playEffect(opponentSideSound, 1.0f); }
 void Manager::whooshSOundlplay() { playEffect(whooshSound, 1.0f); }
+
+void Manager::showBoard(int player, int enemy, float seconds) {
+    if (gs::Text* shown = PlayerScore.get()) shown->text = std::to_string(player);
+    if (gs::Text* shown = EnemmyScore.get()) shown->text = std::to_string(enemy);
+    setBar(playerScore, "playerScore", player);
+    setBar(enemyScore, "enemyScore", enemy);
+    need.setText(timer, "timer", std::to_string(gs::roundToInt(std::max(seconds, 0.0f))));
+}
 
 void Manager::setBar(const gs::Ref<gs::Image>& bar, const char* field, int score) {
     gs::Image* image = need(bar, field);

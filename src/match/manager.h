@@ -222,6 +222,9 @@ public:
         t.operation("offTutorial", &Manager::offTutorial);
     }
 
+    // Shows a score and a clock in the top bar without changing the match's own (a replay's board).
+    void showBoard(int player, int enemy, float seconds);
+
 private:
     // Set-up (manager_setup.cpp).
     void seedLevelUpThreshold();

@@ -2,6 +2,7 @@
 
 #include "common/constants.h"
 #include "match/manager.h"
+#include "match/match_replay.h"
 #include "platform/core/world_events.h"
 #include "platform/data/component_table.h"
 #include "platform/data/scene_manager.h"
@@ -29,7 +30,8 @@ void MatchPause::update() {
 
 bool MatchPause::pausable() const {
     const Manager* manager = Manager::instance(world());
-    return manager && !showing(manager->winPanel) && !showing(manager->failedPAnel) && !showing(manager->bonusPanel);
+    return manager && !showing(manager->winPanel) && !showing(manager->failedPAnel) && !showing(manager->bonusPanel) &&
+           !MatchReplay::playingIn(world());
 }
 
 void MatchPause::pause() {

@@ -127,6 +127,7 @@ const View kViews[] = {
     {"arcade_bonus_round", "arcade", {wait(1.0)}, {{"isConsentYes", 1}, {"levelNum", 4}}},
     {"arcade_win", "arcade", {wait(9.0), show("Canvas/WinPanel")}, kMatch},
     {"arcade_loss", "arcade", {wait(9.0), show("Canvas/LossPanel")}, kMatch},
+    {"arcade_replay", "arcade", {wait(9.0), show("Canvas/Replay/Overlay")}, kMatch},
     {"arcade_pause", "arcade", {wait(9.0), show("Canvas/Pause/Panel")}, kMatch},
     {"bonus", "arcade", {wait(9.0), show("Canvas/BonusPanel")}, kMatch},
     {"two_player", "two_player", {wait(2.0)}},
