@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -35,16 +36,31 @@ public:
     // reference names and the part of the reference left after it (a
     // component type name, or empty). It throws DataError through fail().
     using Resolver = std::function<void(GameObject* target, const std::string& rest, LoadContext& place)>;
-    void deferReference(const std::string& reference, Resolver resolve);
+    void deferReference(std::string_view reference, Resolver resolve);
 
+    // A text kept for the deferred references, by its place in one buffer of the load.
+    struct Text {
+        size_t at = 0, size = 0;
+    };
     struct Deferred {
-        std::string reference;
+        Text reference;
         Resolver resolve;
-        std::string file, objectPath, field;
+        Text file, objectPath, field;  // where it was written
         IdScope* scope;
     };
     std::vector<Deferred> deferred;
     std::vector<DataError> errors;
+
+    // Valid until the next text is kept.
+    std::string_view text(Text t) const { return std::string_view(texts_).substr(t.at, t.size); }
+    Text keep(std::string_view text);
+    void clearDeferred() {
+        deferred.clear();
+        texts_.clear();
+    }
+
+private:
+    std::string texts_;  // the deferred references' texts, one after another
 };
 
 // Maps originals to their copies while copying objects, so references inside

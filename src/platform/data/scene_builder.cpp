@@ -161,7 +161,7 @@ GameObject* SceneBuilder::buildTemplateInstance(const Json& node, GameObject* pa
         if (placed.fromScene(e.objectPath, e.field)) ctx_.errors[i] = DataError(file, e.objectPath, e.field, e.message);
     }
     for (size_t i = firstReference; i < ctx_.deferred.size(); ++i)
-        if (placed.fromScene(ctx_.deferred[i].objectPath, ctx_.deferred[i].field)) ctx_.deferred[i].file = file;
+        if (placed.fromScene(ctx_.text(ctx_.deferred[i].objectPath), ctx_.text(ctx_.deferred[i].field))) ctx_.deferred[i].file = ctx_.keep(file);
     if (object) {
         ctx_.file = file;
         const std::string path = object->path();
@@ -236,16 +236,16 @@ void SceneBuilder::addComponents(const Json& list, GameObject& object, const std
 void SceneBuilder::resolveReferences() {
     LoadContext place;  // one for all, so its texts keep their room
     for (auto& d : ctx_.deferred) {
-        place.file = d.file;
-        place.objectPath = d.objectPath;
-        place.field = d.field;
+        place.file = ctx_.text(d.file);
+        place.objectPath = ctx_.text(d.objectPath);
+        place.field = ctx_.text(d.field);
         try {
             // "#id/Child/Grandchild/ComponentType": the id, then child names; what is left names a component.
-            const std::string_view ref = d.reference;
+            const std::string_view ref = ctx_.text(d.reference);
             size_t slash = ref.find('/');
             const std::string_view id = ref.substr(1, slash == std::string_view::npos ? std::string_view::npos : slash - 1);
             GameObject* target = d.scope ? d.scope->lookup(id) : nullptr;
-            if (!target) place.fail("reference '" + d.reference + "' does not resolve: no object with id '" + std::string(id) + "'");
+            if (!target) place.fail("reference '" + std::string(ref) + "' does not resolve: no object with id '" + std::string(id) + "'");
             std::string_view rest = slash == std::string_view::npos ? std::string_view{} : ref.substr(slash + 1);
             while (!rest.empty()) {
                 slash = rest.find('/');
@@ -253,7 +253,7 @@ void SceneBuilder::resolveReferences() {
                 GameObject* next = target->find(name);
                 if (!next) {
                     if (slash != std::string_view::npos)
-                        place.fail("reference '" + d.reference + "' does not resolve: no child '" + std::string(name) + "'");
+                        place.fail("reference '" + std::string(ref) + "' does not resolve: no child '" + std::string(name) + "'");
                     break;
                 }
                 target = next;
@@ -264,7 +264,7 @@ void SceneBuilder::resolveReferences() {
             ctx_.errors.push_back(e);
         }
     }
-    ctx_.deferred.clear();
+    ctx_.clearDeferred();
 }
 
 }  // namespace gs

@@ -162,7 +162,7 @@ void PlacedTemplate::applyOverrides(const Json& overrides, const std::string& te
     }
 }
 
-bool PlacedTemplate::fromScene(const std::string& objectPath, const std::string& field) const {
+bool PlacedTemplate::fromScene(std::string_view objectPath, std::string_view field) const {
     for (const Origin& o : origins_)
         if (o.objectPath == objectPath && field.starts_with(o.field) &&
             (field.size() == o.field.size() || field[o.field.size()] == '[' || field[o.field.size()] == '.'))

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/contexts.h"
@@ -20,7 +21,7 @@ public:
     // The path the copy's root will have.
     const std::string& path() const { return path_; }
     // Whether a fault at this object path and field lies in a value the scene wrote.
-    bool fromScene(const std::string& objectPath, const std::string& field) const;
+    bool fromScene(std::string_view objectPath, std::string_view field) const;
 
 private:
     struct Origin {
