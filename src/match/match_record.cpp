@@ -28,7 +28,7 @@ MatchRecord::MatchRecord(Manager& manager, std::string nearSide, std::string far
       seconds_(manager.time) {
     if (manager.currentLevelInfo) level_ = manager.currentLevelInfo->gameObject().name();
     const std::string match = level_.empty() ? near_ + " against " + far_ : "level " + level_;
-    course_.push_back(fmt::format("{} ({} pieces to win, {:.0f} s)", match, pieces_, seconds_));
+    course_.push_back(fmt::format("{} ({} {} to win, {:.0f} s)", match, pieces_, pieces_ == 1 ? "piece" : "pieces", seconds_));
     for (gs::GameObject* coin : shot_planning::coinsOnTable(manager.world())) coinsLeft_.emplace_back(coin->name(), coin);
     if (const std::vector<GapRescue*> rescues = manager.world().findObjectsOfType<GapRescue>(); !rescues.empty()) gap_ = rescues.front();
 }
