@@ -1,19 +1,11 @@
 // The arcade by touch on a phone and by mouse on a desktop: one drag onto the
 // band, a pull and a release win Tutorial 1.
 "use strict";
-const { test, before, after } = require("node:test");
+const { test } = require("node:test");
 const assert = require("node:assert/strict");
 const h = require("./harness");
 
-let server, browser;
-before(async () => {
-  server = await h.startServer();
-  browser = await h.launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  server.stop();
-});
+const session = h.sharedSession();
 
 // A pointer that is pressed, moved and released: a finger or the mouse's left button.
 const POINTERS = {
@@ -35,7 +27,7 @@ const CASES = [
 
 for (const c of CASES) {
   test(c.name + " wins Tutorial 1", async () => {
-    const game = await h.openGame(browser, server, `?scene=arcade&store=tutorial-${c.pointer}&fresh=1&ads=none`, c);
+    const game = await session.open(`?scene=arcade&store=tutorial-${c.pointer}&fresh=1&ads=none`, c);
     const page = game.page;
     await h.waitForGame(page, () => window.gapshot.inspect().objects.some((o) => o.components.Manager && o.components.Manager.runTime));
     const puck = await h.centreOf(page, "Tutorial1/PlayerPuck1");

@@ -4,6 +4,7 @@
 const { spawn, execFileSync } = require("node:child_process");
 const path = require("node:path");
 const zlib = require("node:zlib");
+const { before, after } = require("node:test");
 const { chromium } = require("playwright-core");
 
 const TOP = path.resolve(__dirname, "..", "..", "..");
@@ -147,4 +148,21 @@ function distinctColours(png) {
   return colours.size;
 }
 
-module.exports = { startServer, launchBrowser, openGame, waitForGame, sceneIs, objectOf, Touch, centreOf, distinctColours };
+// A test file's page server and browser, started before its first test and
+// stopped after its last; open(query, options) opens a game page with them.
+function sharedSession() {
+  const session = {
+    open: (query, options) => openGame(session.browser, session.server, query, options),
+  };
+  before(async () => {
+    session.server = await startServer();
+    session.browser = await launchBrowser();
+  });
+  after(async () => {
+    await session.browser.close();
+    session.server.stop();
+  });
+  return session;
+}
+
+module.exports = { startServer, launchBrowser, openGame, sharedSession, waitForGame, sceneIs, objectOf, Touch, centreOf, distinctColours };

@@ -1,26 +1,18 @@
 // Content packs come from the page's own origin; with the address unreachable
 // the error panel shows, and Retry finishes the downloads once it is back.
 "use strict";
-const { test, before, after } = require("node:test");
+const { test } = require("node:test");
 const assert = require("node:assert/strict");
 const h = require("./harness");
 
-let server, browser;
-before(async () => {
-  server = await h.startServer();
-  browser = await h.launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  server.stop();
-});
+const session = h.sharedSession();
 
 // In the page: the game's log has at least `count` lines matching `pattern`.
 const logHas = ([pattern, count]) => window.gapshot.inspect().log.filter((l) => new RegExp(pattern).test(l.text)).length >= count;
 
 test("both packs download from the page's origin, after an error and a Retry", async () => {
   const unreachable = (route) => route.abort("connectionrefused");
-  const game = await h.openGame(browser, server, "?scene=downloads&store=packs&fresh=1&ads=none", {
+  const game = await session.open("?scene=downloads&store=packs&fresh=1&ads=none", {
     beforeLoad: (page) => page.route("**/packs/**", unreachable),
   });
   await h.waitForGame(game.page, () => {
@@ -35,6 +27,6 @@ test("both packs download from the page's origin, after an error and a Retry", a
   const asked = (await game.page.evaluate(() => window.gapshot.inspect().log))
     .map((l) => l.text).filter((t) => t.startsWith("BUNDLES: downloading"));
   for (const pack of ["showcase.zip", "arena.zip"])
-    assert.ok(asked.some((t) => t.includes(server.url + "packs/" + pack)), pack + " from " + server.url + ": " + asked.join("; "));
+    assert.ok(asked.some((t) => t.includes(session.server.url + "packs/" + pack)), pack + " from " + session.server.url + ": " + asked.join("; "));
   await game.context.close();
 });

@@ -2,25 +2,17 @@
 // key, a hidden page pauses the match, a link opens a tab of its own, and a
 // scripted input comes by address.
 "use strict";
-const { test, before, after } = require("node:test");
+const { test } = require("node:test");
 const assert = require("node:assert/strict");
 const h = require("./harness");
 
-let server, browser;
-before(async () => {
-  server = await h.startServer();
-  browser = await h.launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  server.stop();
-});
+const session = h.sharedSession();
 
 const shown = (page, path) =>
   page.evaluate((p) => window.gapshot.inspect().objects.some((o) => o.path === p && o.activeInHierarchy), path);
 
 test("the browser's back button closes the shop as the game's back key", async () => {
-  const game = await h.openGame(browser, server, "?scene=menu&store=back&fresh=1&ads=none");
+  const game = await session.open("?scene=menu&store=back&fresh=1&ads=none");
   await game.page.waitForTimeout(500);
   await new h.Touch(game.page).tap(await h.centreOf(game.page, "Canvas/MainScreen/Shop"));
   await h.waitForGame(game.page, () => window.gapshot.inspect().objects.some((o) => o.path === "Canvas/CharacterPanel" && o.activeInHierarchy));
@@ -31,7 +23,7 @@ test("the browser's back button closes the shop as the game's back key", async (
 });
 
 test("a hidden page pauses the match", async () => {
-  const game = await h.openGame(browser, server, "?scene=3&store=hidden&fresh=1&ads=none");
+  const game = await session.open("?scene=3&store=hidden&fresh=1&ads=none");
   await game.page.waitForTimeout(500);
   assert.equal((await game.page.evaluate(() => window.gapshot.inspect())).paused, false);
   await game.page.evaluate(() => {
@@ -46,7 +38,7 @@ test("a hidden page pauses the match", async () => {
 test("a link the game opens goes to a new tab that cannot reach back into the page", async () => {
   // window.open is only recorded: the machine has no network for the tab to go to.
   // From the start scene: the menu's links come from the advertising set-up made there.
-  const game = await h.openGame(browser, server, "?store=link&fresh=1&ads=none", {
+  const game = await session.open("?store=link&fresh=1&ads=none", {
     beforeLoad: (page) => page.addInitScript(() => {
       window.opened = [];
       window.open = (...call) => { window.opened.push(call); return null; };
@@ -71,9 +63,9 @@ test("a link the game opens goes to a new tab that cannot reach back into the pa
 
 test("input=ADDRESS plays a scripted input file", async () => {
   const script = '{"t":0.5,"click":"Canvas/ConsentPopup/Card/Yes"}\n';
-  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });
+  const context = await session.browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });
   await context.route("**/scripts/consent.jsonl", (route) => route.fulfill({ body: script, contentType: "text/plain" }));
-  const game = await h.openGame(browser, server, "?store=script&fresh=1&input=scripts/consent.jsonl", { context });
+  const game = await session.open("?store=script&fresh=1&input=scripts/consent.jsonl", { context });
   await h.waitForGame(game.page, h.sceneIs("menu"), "menu");
   await context.close();
 });

@@ -2,19 +2,11 @@
 // canvas follows the page at its pixel ratio, no button or text leaves it, and
 // the table's bands and pucks stay in the camera's view.
 "use strict";
-const { test, before, after } = require("node:test");
+const { test } = require("node:test");
 const assert = require("node:assert/strict");
 const h = require("./harness");
 
-let server, browser;
-before(async () => {
-  server = await h.startServer();
-  browser = await h.launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  server.stop();
-});
+const session = h.sharedSession();
 
 // In the page: what of the scene is not whole on the canvas.
 function faults() {
@@ -51,7 +43,7 @@ const SCENES = [
 
 for (const scene of SCENES) {
   test("the " + scene.name + " scene stays whole from portrait to landscape", async () => {
-    const game = await h.openGame(browser, server, scene.query, { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 });
+    const game = await session.open(scene.query, { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 });
     await game.page.waitForTimeout(500);
     assert.deepEqual(await game.page.evaluate(faults), [], "portrait");
     await game.page.setViewportSize({ width: 1280, height: 720 });

@@ -1,21 +1,13 @@
 // The page starts like the program: the start scene drawn quickly, consent, then the menu.
 "use strict";
-const { test, before, after } = require("node:test");
+const { test } = require("node:test");
 const assert = require("node:assert/strict");
 const h = require("./harness");
 
-let server, browser;
-before(async () => {
-  server = await h.startServer();
-  browser = await h.launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  server.stop();
-});
+const session = h.sharedSession();
 
 test("the first frame is drawn within 5 s and shows the start scene", async () => {
-  const game = await h.openGame(browser, server, "?store=start&fresh=1");
+  const game = await session.open("?store=start&fresh=1");
   assert.ok(game.loadMilliseconds < 5000, "first frame after " + game.loadMilliseconds + " ms");
   await game.page.waitForTimeout(300);
   assert.ok(h.distinctColours(await game.page.screenshot()) > 50, "the canvas is blank");
@@ -26,7 +18,7 @@ test("the first frame is drawn within 5 s and shows the start scene", async () =
 });
 
 test("a touch on consent leads to the menu", async () => {
-  const game = await h.openGame(browser, server, "?store=consent&fresh=1");
+  const game = await session.open("?store=consent&fresh=1");
   const touch = new h.Touch(game.page);
   await touch.tap(await h.centreOf(game.page, "Canvas/ConsentPopup/Card/Yes"));
   await h.waitForGame(game.page, h.sceneIs("menu"), "menu");
@@ -34,7 +26,7 @@ test("a touch on consent leads to the menu", async () => {
 });
 
 test("a bad parameter is one line on the page and in the console, and the game starts", async () => {
-  const game = await h.openGame(browser, server, "?seed=abc&store=bad&fresh=1");
+  const game = await session.open("?seed=abc&store=bad&fresh=1");
   const lines = await game.page.locator("#problems li").allTextContents();
   assert.equal(lines.length, 1);
   assert.match(lines[0], /seed/);

@@ -1,24 +1,16 @@
 // The store lasts in the browser: a purchase is still there after a reload.
 "use strict";
-const { test, before, after } = require("node:test");
+const { test } = require("node:test");
 const assert = require("node:assert/strict");
 const h = require("./harness");
 
-let server, browser;
-before(async () => {
-  server = await h.startServer();
-  browser = await h.launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  server.stop();
-});
+const session = h.sharedSession();
 
 const prefs = (page) => page.evaluate(() => window.gapshot.inspect().prefs);
 const unlockedPucks = (p) => Object.keys(p).filter((k) => /^\d+puckUnlocked$/.test(k) && p[k] === 1).sort();
 
 test("a purchase survives a reload of the page", async () => {
-  const game = await h.openGame(browser, server, "?store=purchase&fresh=1&ads=none");
+  const game = await session.open("?store=purchase&fresh=1&ads=none");
   const touch = new h.Touch(game.page);
   const tapOn = async (path) => {
     await h.waitForGame(game.page, (p) => { const o = window.gapshot.where(p); return o && o.width > 0; }, path);
@@ -39,7 +31,7 @@ test("a purchase survives a reload of the page", async () => {
   assert.equal(bought.length, before.length + 1);
 
   await game.page.evaluate(() => window.gapshot.idle());
-  await game.page.goto(server.url + "?store=purchase&ads=none");
+  await game.page.goto(session.server.url + "?store=purchase&ads=none");
   await game.page.waitForFunction(() => window.gapshot !== undefined);
   await game.page.evaluate(() => window.gapshot.ready);
   const kept = await prefs(game.page);
@@ -52,7 +44,7 @@ const noticeShown = (page) =>
   page.evaluate(() => window.gapshot.inspect().objects.some((o) => o.path === "Canvas/MainScreen/StoreNotice" && o.activeInHierarchy));
 
 test("a store the browser refuses plays on in memory, says so in the console and in the menu", async () => {
-  const game = await h.openGame(browser, server, "?scene=menu&store=refused", {
+  const game = await session.open("?scene=menu&store=refused", {
     beforeLoad: (page) => page.addInitScript(() => {
       indexedDB.open = () => { throw new DOMException("refused for the test", "SecurityError"); };
     }),
@@ -62,7 +54,7 @@ test("a store the browser refuses plays on in memory, says so in the console and
   assert.ok(await noticeShown(game.page));
   await game.context.close();
 
-  const kept = await h.openGame(browser, server, "?scene=menu&store=kept&fresh=1");
+  const kept = await session.open("?scene=menu&store=kept&fresh=1");
   assert.ok(!(await noticeShown(kept.page)), "a lasting store needs no notice");
   await kept.context.close();
 });

@@ -1,25 +1,17 @@
 // Two people on one screen: two fingers in the same touch events pull and
 // launch a near and a far puck in the same frame.
 "use strict";
-const { test, before, after } = require("node:test");
+const { test } = require("node:test");
 const assert = require("node:assert/strict");
 const h = require("./harness");
 
-let server, browser;
-before(async () => {
-  server = await h.startServer();
-  browser = await h.launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  server.stop();
-});
+const session = h.sharedSession();
 
 const NEAR = "Pucks/NearPuck3";
 const FAR = "Pucks/FarPuck3";
 
 test("two fingers at once launch a near and a far puck in the same frame", async () => {
-  const game = await h.openGame(browser, server, "?scene=3&store=two&fresh=1&ads=none");
+  const game = await session.open("?scene=3&store=two&fresh=1&ads=none");
   await game.page.waitForTimeout(500);
   const near = await h.centreOf(game.page, NEAR);
   const far = await h.centreOf(game.page, FAR);
