@@ -14,7 +14,7 @@ const gs::OrderedJson* entry(const gs::OrderedJson& doc, const std::string& path
 
 // --inspect shows where each active UI element lies on the screen (pixels,
 // y down) and what the main camera sees of the table (world units, y up).
-TEST(InspectLayout, ScreenRectanglesAndTheCamerasVisibleRectangle) {
+TEST(ScreenRects, ScreenRectanglesAndTheCamerasVisibleRectangle) {
     gs::EngineOptions options = TestGame::defaults();
     options.width = 1280;
     options.height = 720;

@@ -35,7 +35,7 @@ std::string wideRect(const std::string& component) {
 
 // The picture's middle quarter of rows is red, the rest blue: covering a
 // rectangle four times its aspect shows only the red middle.
-TEST(PictureAspect, AnEnvelopedImageShowsTheMiddleOfItsPictureUnstretched) {
+TEST(PictureFit, AnEnvelopedImageShowsTheMiddleOfItsPictureUnstretched) {
     for (const bool envelope : {true, false}) {
         SCOPED_TRACE(envelope ? "envelope" : "stretched");
         TestGame game;
@@ -51,7 +51,7 @@ TEST(PictureAspect, AnEnvelopedImageShowsTheMiddleOfItsPictureUnstretched) {
 // The texture's left half is red, its right half blue: at its own aspect it
 // repeats four times across the rectangle, so 75 pixels in lies in the first
 // copy's blue half.
-TEST(PictureAspect, ARawImageKeepingItsAspectRepeatsAcrossAWideRectangle) {
+TEST(PictureFit, ARawImageKeepingItsAspectRepeatsAcrossAWideRectangle) {
     for (const bool keep : {true, false}) {
         SCOPED_TRACE(keep ? "kept" : "stretched");
         TestGame game;
