@@ -1,8 +1,8 @@
 // The arcade scene, headless and without drawing: one frame of a running
 // normal match (every component, physics, the opponent and the built-in
 // player), and a whole normal level under autoplay from scene load to its end,
-// each beside its floor in the same run (bench_pairs.h): the frame without
-// the built-in player, and bare Box2D stepping the level's bodies.
+// each beside its floor in the same run (bench_pairs.h): the same frames
+// replayed without the built-in player, and bare Box2D stepping the level's bodies.
 #include <unistd.h>
 
 #include <algorithm>
@@ -150,26 +150,28 @@ double countFrameTimes(benchmark::State& state, const std::vector<double>& sorte
 }
 
 // The first argument is the level: 2 is the first normal level, 9 the busiest
-// (ten pucks, four bumpers, the quickest opponent). The median frame without
-// the built-in player is the floor of the one with it ("ratio"); "p99_ratio"
-// is the 99th percentile over the median.
+// (ten pucks, four bumpers, the quickest opponent). The frame with the
+// built-in player reports "ratio" over the same frame without it:
+// BareReplayedArcadeFrame, the same matches with the same shots, so the
+// ratio is what the player's decisions and record cost. "idle_ratio" is over
+// the table whose near side never shoots, which also counts the physics of
+// the player's shots. "p99_ratio" is the 99th percentile over the median.
 void ArcadeFrame(benchmark::State& state) {
     const int levelNum = static_cast<int>(state.range(0));
     const bool autoplay = state.range(1) != 0;
     const std::optional<std::vector<double>> frames = playedFrames(state, levelNum, autoplay ? NearSide::builtInPlayer : NearSide::idle);
     if (!frames) return state.SkipWithError("every match ended before the opponent's first shot");
     const double median = countFrameTimes(state, *frames);
-    const std::string pair = "frame" + std::to_string(levelNum);
-    if (!autoplay) return bench_pairs::noteBare(pair, state, median);
-    bench_pairs::reportRatio(state, pair, median);
-    // Beside the same matches replayed: what the player's own decisions and record cost.
-    const double replayed = bench_pairs::bareMedian("replayed" + std::to_string(levelNum)).value_or(0.0);
-    if (replayed > 0.0) state.counters["replay_ratio"] = median / replayed;
+    const std::string idle = "idle" + std::to_string(levelNum);
+    if (!autoplay) return bench_pairs::noteBare(idle, state, median);
+    bench_pairs::reportRatio(state, "replayed" + std::to_string(levelNum), median);
+    const double idleMedian = bench_pairs::bareMedian(idle).value_or(0.0);
+    if (idleMedian > 0.0) state.counters["idle_ratio"] = median / idleMedian;
 }
 
-// The floor of the built-in player's own cost: the same matches as
-// ArcadeFrame with the player, their recorded input replayed without it, so
-// the table, the shots and the game's answers to them are the same.
+// The floor of the frame with the built-in player: the same matches, their
+// recorded input replayed without the player, so the table, the shots and
+// the game's answers to them are the same.
 void BareReplayedArcadeFrame(benchmark::State& state) {
     const int levelNum = static_cast<int>(state.range(0));
     const std::optional<std::vector<double>> frames = playedFrames(state, levelNum, NearSide::replayed);
