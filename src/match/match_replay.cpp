@@ -1,5 +1,7 @@
 #include "match/match_replay.h"
 
+#include <algorithm>
+
 #include "match/drag_object.h"
 #include "match/manager.h"
 #include "platform/core/time.h"
@@ -47,15 +49,28 @@ void MatchReplay::record(const Manager& manager) {
     if (frames_.empty() && !manager.runTime) return;  // from the clock's start
     const float step = clock().deltaTime;
     if (step <= 0.0f) return;  // paused: nothing to see
-    if (pucks_.empty())
+    if (frames_.empty()) {
         for (DragObject* d : world().findObjectsOfType<DragObject>()) pucks_.emplace_back(&d->gameObject());
-    Frame frame{step, manager.currentScorePlayer, manager.currentEnemyScore, manager.time, {}};
-    frame.pucks.reserve(pucks_.size());
+        makeRoom(manager, step);
+    }
+    frames_.push_back({step, manager.currentScorePlayer, manager.currentEnemyScore, manager.time});
     for (const gs::Ref<gs::GameObject>& puck : pucks_) {
         const gs::GameObject* p = puck.get();
-        frame.pucks.push_back(p ? Pose{p->transform().position(), p->transform().rotation()} : Pose{{}, {}});
+        poses_.push_back(p ? Pose{p->transform().position(), p->transform().rotation()} : Pose{{}, {}});
     }
-    frames_.push_back(std::move(frame));
+}
+
+// Room for the whole clock at the first frame, written once so that the
+// memory is the process's from the start: recording then neither allocates
+// nor touches a fresh page in the frames of the match.
+void MatchReplay::makeRoom(const Manager& manager, float step) {
+    constexpr float kSecondsAfterClock = 5.0f;  // the end panel's wait after the last piece or the clock
+    constexpr float kShortestStep = 1.0f / 60.0f;
+    const auto frames = static_cast<size_t>((std::max(manager.time, 0.0f) + kSecondsAfterClock) / std::min(step, kShortestStep));
+    frames_.resize(frames);
+    poses_.resize(frames * pucks_.size());
+    frames_.clear();
+    poses_.clear();
 }
 
 void MatchReplay::watchAgain() {
@@ -68,7 +83,7 @@ void MatchReplay::watchAgain() {
     next_ = 0;
     ahead_ = 0.0f;
     manager->UISound();
-    show(frames_.front(), *manager);
+    show(0, *manager);
 }
 
 void MatchReplay::play(Manager& manager) {
@@ -87,16 +102,18 @@ void MatchReplay::play(Manager& manager) {
         finish();
         return;
     }
-    show(frames_[next_], manager);
+    show(next_, manager);
 }
 
-void MatchReplay::show(const Frame& frame, Manager& manager) {
-    for (size_t i = 0; i < pucks_.size() && i < frame.pucks.size(); ++i)
+void MatchReplay::show(size_t frame, Manager& manager) {
+    const Pose* poses = poses_.data() + frame * pucks_.size();
+    for (size_t i = 0; i < pucks_.size(); ++i)
         if (gs::GameObject* p = pucks_[i].get()) {
-            p->transform().setPosition(frame.pucks[i].position);
-            p->transform().setRotation(frame.pucks[i].rotation);
+            p->transform().setPosition(poses[i].position);
+            p->transform().setRotation(poses[i].rotation);
         }
-    manager.showBoard(frame.player, frame.enemy, frame.clock);
+    const Frame& shown = frames_[frame];
+    manager.showBoard(shown.player, shown.enemy, shown.clock);
 }
 
 void MatchReplay::skip() {
@@ -108,7 +125,7 @@ void MatchReplay::finish() {
     playing_ = false;
     Manager* manager = Manager::instance(world());
     if (manager) {
-        show(frames_.back(), *manager);
+        show(frames_.size() - 1, *manager);
         manager->showBoard(manager->currentScorePlayer, manager->currentEnemyScore, manager->time);
     }
     if (gs::GameObject* o = overlay.get()) o->setActive(false);

@@ -46,15 +46,16 @@ private:
         float seconds;  // the frame's time step
         int player, enemy;
         float clock;
-        std::vector<Pose> pucks;
     };
     void record(const Manager& manager);
+    void makeRoom(const Manager& manager, float step);
     void play(Manager& manager);
-    void show(const Frame& frame, Manager& manager);
+    void show(size_t frame, Manager& manager);
     void finish();
 
     std::vector<gs::Ref<gs::GameObject>> pucks_;  // in the order of each frame's poses
     std::vector<Frame> frames_;
+    std::vector<Pose> poses_;  // pucks_.size() poses a frame, frame after frame
     bool done_ = false;      // the record ended with the end panel
     bool playing_ = false;
     size_t next_ = 0;        // the next frame to show

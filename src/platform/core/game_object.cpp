@@ -68,18 +68,16 @@ GameObject* GameObject::find(std::string_view path) const {
 }
 
 std::string GameObject::path() const {
-    // Up the parent chain without recursion, however deep the tree.
-    std::vector<const std::string*> names;
+    // Up the parent chain without recursion, however deep the tree: once for
+    // the length, once writing the names from the end.
     size_t length = 0;
+    for (const GameObject* o = this; o; o = o->parent_) length += o->name_.size() + (o->parent_ ? 1 : 0);
+    std::string text(length, '/');
+    size_t end = length;
     for (const GameObject* o = this; o; o = o->parent_) {
-        names.push_back(&o->name_);
-        length += o->name_.size() + 1;
-    }
-    std::string text;
-    text.reserve(length);
-    for (auto it = names.rbegin(); it != names.rend(); ++it) {
-        if (!text.empty() || it != names.rbegin()) text += '/';
-        text += **it;
+        end -= o->name_.size();
+        text.replace(end, o->name_.size(), o->name_);
+        if (o->parent_) --end;
     }
     return text;
 }

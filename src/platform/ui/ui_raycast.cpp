@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
 
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
@@ -79,43 +78,77 @@ std::vector<UiDrawItem> graphicsInDrawOrder(const Canvas& canvas) {
 }
 
 namespace {
-// The rectangles of one raycast, each level worked out once: a graphic's
-// rectangle and matrix build on those of the levels above it, which many share.
-class LayoutMemo {
+// One object below a canvas while a raycast walks the canvas: its rectangle
+// and canvas matrix build on those of the rectangle above it (parentRect()),
+// worked out only when a graphic at or below it is tried, and once.
+class Level {
 public:
+    Level(const RectTransform* rect, const Level* parentRect) : rect_(rect), parent_(parentRect) {}
+    const RectTransform* rect() const { return rect_; }
+    const glm::vec4& layoutRect() const { return layout().rect; }
+    const glm::mat3& canvasMatrix() const { return layout().canvasMatrix; }
+
+private:
     struct Layout {
         glm::vec4 rect;
         glm::mat3 canvasMatrix;
     };
-    const Layout& of(const RectTransform& r) {
-        if (const auto it = layouts_.find(&r); it != layouts_.end()) return it->second;
-        const Layout* parent = nullptr;
-        if (const RectTransform* p = r.parentRect()) parent = &of(*p);
-        Layout own;
-        own.rect = r.rectWithin(parent ? std::optional(parent->rect) : std::nullopt);
-        own.canvasMatrix = r.canvasMatrixWithin(own.rect, parent ? std::optional(parent->canvasMatrix) : std::nullopt);
-        return layouts_.emplace(&r, own).first->second;  // the map's entries stay where they are as it grows
+    const Layout& layout() const {
+        if (!known_) {
+            const Layout* above = parent_ ? &parent_->layout() : nullptr;
+            layout_.rect = rect_->rectWithin(above ? std::optional(above->rect) : std::nullopt);
+            layout_.canvasMatrix = rect_->canvasMatrixWithin(layout_.rect, above ? std::optional(above->canvasMatrix) : std::nullopt);
+            known_ = true;
+        }
+        return layout_;
     }
 
-private:
-    std::unordered_map<const RectTransform*, Layout> layouts_;
+    const RectTransform* rect_;
+    const Level* parent_;
+    mutable bool known_ = false;
+    mutable Layout layout_;
 };
+
+// The topmost raycast-target graphic under the point at or below `object`:
+// the graphics in reverse drawing order (later children first, each child's
+// subtree before its parent's own graphics), stopping at the first hit, with
+// the clip of the masks above and the rectangle its parentRect() would give.
+// `above` is the level of the nearest rectangle above the object that a
+// rectangle here builds on, or none past a canvas.
+GameObject* hitAtOrBelow(const GameObject& object, glm::vec4 clip, const Level* above, glm::vec2 point) {
+    if (object.destroyed() || !object.activeInHierarchy()) return nullptr;
+    const RectTransform* rect = nullptr;
+    const RectMask2D* mask = nullptr;
+    bool canvas = false;
+    for (const auto& c : object.components()) {
+        if (c->destroyed()) continue;
+        if (!rect && c->is<RectTransform>()) rect = static_cast<const RectTransform*>(c.get());
+        if (!mask && c->is<RectMask2D>()) mask = static_cast<const RectMask2D*>(c.get());
+        canvas = canvas || c->is<Canvas>();
+    }
+    const Level level(rect, canvas ? nullptr : above);
+    const Level* belowAbove = rect ? &level : canvas ? nullptr : above;
+    // A mask clips its children, not its own graphic.
+    glm::vec4 childClip = clip;
+    if (mask && mask->enabled() && rect) childClip = intersect(clip, rect->screenRect());
+    const std::vector<GameObject*>& children = object.children();
+    for (size_t i = children.size(); i-- > 0;)
+        if (GameObject* hit = hitAtOrBelow(*children[i], childClip, belowAbove, point)) return hit;
+    if (!rect || !UiDrawItem{nullptr, clip}.clipContains(point)) return nullptr;
+    const auto& components = object.components();
+    for (size_t i = components.size(); i-- > 0;) {
+        const Behaviour& c = *components[i];
+        if (c.destroyed() || !c.enabled() || !c.is<Graphic>() || !static_cast<const Graphic&>(c).raycastTarget) continue;
+        if (RectTransform::containsScreenPoint(level.canvasMatrix(), level.layoutRect(), point)) return &c.gameObject();
+    }
+    return nullptr;
+}
 }  // namespace
 
 GameObject* raycastUi(const World& world, glm::vec2 screenPixels) {
-    LayoutMemo layouts;
     const std::vector<Canvas*> canvases = canvasesInDrawOrder(world);
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        const std::vector<UiDrawItem> items = graphicsInDrawOrder(**canvas);
-        for (auto item = items.rbegin(); item != items.rend(); ++item) {
-            const Graphic* g = item->graphic;
-            if (!g->raycastTarget || !item->clipContains(screenPixels)) continue;
-            const RectTransform* r = g->rectTransform();
-            if (!r) continue;
-            const LayoutMemo::Layout& layout = layouts.of(*r);
-            if (RectTransform::containsScreenPoint(layout.canvasMatrix, layout.rect, screenPixels)) return &g->gameObject();
-        }
-    }
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
+        if (GameObject* hit = hitAtOrBelow((*canvas)->gameObject(), kNoClip, nullptr, screenPixels)) return hit;
     return nullptr;
 }
 

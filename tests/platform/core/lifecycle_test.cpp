@@ -188,6 +188,19 @@ TEST_F(Lifecycle, WhatJoinsADestroyedObjectGoesWithIt) {
     }
 }
 
+// A path names every object from the root down, an unnamed one included, and follows a move.
+TEST_F(Lifecycle, APathNamesTheChainFromTheRoot) {
+    GameObject* table = world.createObject("Table");
+    GameObject* zones = world.createObject("Zones", table);
+    GameObject* unnamed = world.createObject("");
+    GameObject* deep = world.createObject("Gap", world.createObject("", unnamed));
+    const std::vector<std::pair<GameObject*, const char*>> cases = {
+        {table, "Table"}, {zones, "Table/Zones"}, {unnamed, ""}, {deep, "//Gap"}};
+    for (const auto& [object, path] : cases) EXPECT_EQ(object->path(), path);
+    deep->setParent(zones);
+    EXPECT_EQ(deep->path(), "Table/Zones/Gap");
+}
+
 TEST_F(Lifecycle, FindObjectOfTypeSeesOnlyActiveEnabledLiveComponents) {
     const std::vector<std::pair<const char*, std::function<void(Probe&)>>> cases = {
         {"active", [](Probe&) {}},

@@ -30,6 +30,16 @@ std::string recorder(const std::string& name, const std::string& rect, const std
     return uiObject(name, rect, R"({"type":"Image"},{"type":"EventRecorder"})" + extra, children);
 }
 
+struct Case {
+    glm::vec2 point;
+    const char* hit;  // nullptr: nothing
+};
+
+std::string hitPath(TestGame& game, glm::vec2 point) {
+    const gs::GameObject* hit = gs::raycastUi(game.world(), point);
+    return hit ? hit->path() : "nothing";
+}
+
 TEST(UiHits, TopmostIsTheLaterSiblingThenTheHigherCanvas) {
     TestGame game;
     game.loadJson(R"({"version":1,"objects":[
@@ -40,10 +50,6 @@ TEST(UiHits, TopmostIsTheLaterSiblingThenTheHigherCanvas) {
           {"name":"Child","components":[{"type":"RectTransform"},{"type":"Image"}]}]},
         {"name":"Glass","components":[{"type":"RectTransform","sizeDelta":[600,600]},{"type":"Image","raycastTarget":false}]},
         {"name":"Later","components":[{"type":"RectTransform","anchoredPosition":[150,0]},{"type":"Image"}]}]}]})");
-    struct Case {
-        glm::vec2 point;
-        const char* hit;  // nullptr: nothing
-    };
     const Case cases[] = {
         {kCentre, "Low/Back/Child"},           // the child over its parent; the glass lets the press through
         {kCentre + glm::vec2(150, 0), "Low/Later"},   // a later sibling over an earlier one's child
@@ -51,10 +57,7 @@ TEST(UiHits, TopmostIsTheLaterSiblingThenTheHigherCanvas) {
         {kCentre + glm::vec2(0, 250), "Low/Back"},
         {kCentre + glm::vec2(0, 400), nullptr},
     };
-    for (const Case& c : cases) {
-        gs::GameObject* hit = gs::raycastUi(game.world(), c.point);
-        EXPECT_EQ(hit ? hit->path() : "nothing", c.hit ? c.hit : "nothing") << c.point.x << "," << c.point.y;
-    }
+    for (const Case& c : cases) EXPECT_EQ(hitPath(game, c.point), c.hit ? c.hit : "nothing") << c.point.x << "," << c.point.y;
 }
 
 // Canvases stack by the hierarchy, whatever order they came in; one inside
@@ -76,15 +79,11 @@ TEST(UiHits, CanvasesStackInHierarchyOrder) {
     gs::GameObject* image = game.world().createObject("Image", late);
     image->addComponent<gs::RectTransform>()->sizeDelta = {700, 700};
     image->addComponent<gs::Image>();
-    const auto hit = [&](glm::vec2 point) {
-        const gs::GameObject* found = gs::raycastUi(game.world(), point);
-        return found ? found->path() : std::string("nothing");
-    };
-    EXPECT_EQ(hit(kCentre), "Second/Wide");
-    EXPECT_EQ(hit(kCentre + glm::vec2(-200, 0)), "Third/Left");
-    EXPECT_EQ(hit(kCentre + glm::vec2(0, 320)), "Early/Late/Image");
+    EXPECT_EQ(hitPath(game, kCentre), "Second/Wide");
+    EXPECT_EQ(hitPath(game, kCentre + glm::vec2(-200, 0)), "Third/Left");
+    EXPECT_EQ(hitPath(game, kCentre + glm::vec2(0, 320)), "Early/Late/Image");
     game.find("Third")->setActive(false);
-    EXPECT_EQ(hit(kCentre + glm::vec2(-200, 0)), "Second/Inner/Left");
+    EXPECT_EQ(hitPath(game, kCentre + glm::vec2(-200, 0)), "Second/Inner/Left");
 }
 
 TEST(UiHits, MaskedChildrenAreNotHitOutsideTheirMask) {
@@ -93,6 +92,21 @@ TEST(UiHits, MaskedChildrenAreNotHitOutsideTheirMask) {
                                        uiObject("Item", R"("anchoredPosition":[120,0])", R"({"type":"Image"})"))));
     EXPECT_EQ(gs::raycastUi(game.world(), kCentre + glm::vec2(90, 0)), game.find("Canvas/View/Item"));
     EXPECT_EQ(gs::raycastUi(game.world(), kCentre + glm::vec2(150, 0)), nullptr);
+}
+
+// A rectangle builds on the nearest rectangle above it, past objects that have
+// none, and turns and scales with it.
+TEST(UiHits, ARectangleIsPlacedWithinTheNearestRectangleAboveIt) {
+    TestGame game;
+    game.loadJson(canvasScene(R"({"name":"Holder","scale":2,"components":[{"type":"RectTransform","anchoredPosition":[200,0]}],
+        "children":[{"name":"Plain","children":[)" + uiObject("Dot", R"("anchoredPosition":[0,100])", R"({"type":"Image"})") + "]}]}"));
+    const Case cases[] = {
+        {kCentre + glm::vec2(200, -200), "Canvas/Holder/Plain/Dot"},  // 100 up in the holder, twice as large
+        {kCentre + glm::vec2(290, -200), "Canvas/Holder/Plain/Dot"},  // within the doubled width
+        {kCentre + glm::vec2(0, -100), nullptr},                      // where it would lie on the canvas itself
+        {kCentre + glm::vec2(200, 0), nullptr},                       // the holder has no graphic
+    };
+    for (const Case& c : cases) EXPECT_EQ(hitPath(game, c.point), c.hit ? c.hit : "nothing") << c.point.x << "," << c.point.y;
 }
 
 // The same press through the input system: the UI takes it before the world object under it.
