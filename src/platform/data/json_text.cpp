@@ -1,5 +1,6 @@
 #include "platform/data/json_text.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace gs {
@@ -22,10 +23,11 @@ std::string pointerTo(const std::vector<OpenValue>& open) {
     return where.empty() ? "/" : where;
 }
 
-// What is wrong with the text's structure, found by one scan before any
-// parsing, so that an oversized text is refused without building it:
-// nesting deeper than `limits.depth`, or a list or object of more than
-// `limits.listLength` entries.
+// What is wrong with the text's structure, whatever else is wrong with it:
+// nesting deeper than `limits.depth` (with the byte where it goes too deep),
+// or a list or object of more than `limits.listLength` entries (with its
+// place). Only a text that failed to parse is scanned, so that a structure
+// beyond the limits is what it is refused for, as bad JSON before it is.
 std::optional<std::string> structureProblem(std::string_view text, const JsonLimits& limits) {
     std::vector<OpenValue> open;
     size_t stringStart = 0;
@@ -58,25 +60,113 @@ std::optional<std::string> structureProblem(std::string_view text, const JsonLim
     return std::nullopt;
 }
 
+// Builds the document from nlohmann's parse events, as its own parser does,
+// and stops the parse at the first list or nesting beyond the limits, so an
+// oversized text is never built whole. Keys go in with the hint of the
+// object's end, where each one belongs in text written in key order (as the
+// game and its tools write data); any other order costs one compare more.
+class LimitedDocument {
+public:
+    LimitedDocument(Json& root, const JsonLimits& limits) : root_(root), limits_(limits) {}
+
+    bool null() { return put(nullptr); }
+    bool boolean(bool value) { return put(value); }
+    bool number_integer(Json::number_integer_t value) { return put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return put(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return put(value); }
+    bool string(Json::string_t& value) { return put(value); }
+    bool binary(Json::binary_t& value) { return put(std::move(value)); }
+    bool start_object(size_t) { return open(Json::value_t::object); }
+    bool start_array(size_t) { return open(Json::value_t::array); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(Json::string_t& name) {
+        if (!counted()) return false;
+        Json::object_t& object = *open_.back().value->get_ptr<Json::object_t*>();
+        // A key given twice keeps the later value, as nlohmann's parser does.
+        element_ = &object.try_emplace(object.end(), name)->second;
+        return true;
+    }
+    template <class Exception>
+    bool parse_error(size_t, const std::string&, const Exception& e) {
+        // nlohmann reports a number beyond double range (1e400) as out of range, not as a parse error.
+        problem_ = std::is_same_v<Exception, Json::out_of_range> ? "a number beyond the range of numbers: " : "bad JSON: ";
+        problem_ += e.what();
+        return false;
+    }
+
+    // Why the parse stopped.
+    const std::string& problem() const { return problem_; }
+
+private:
+    struct Open {
+        Json* value;
+        size_t entries;
+    };
+
+    // One more entry in the innermost list or object; false beyond the limit.
+    bool counted() {
+        if (++open_.back().entries <= limits_.listLength) return true;
+        problem_ = "a list holds more than " + std::to_string(limits_.listLength) + " elements";
+        return false;
+    }
+    template <class Value>
+    Json* place(Value&& value) {
+        if (open_.empty()) {
+            root_ = Json(std::forward<Value>(value));
+            return &root_;
+        }
+        Json& inner = *open_.back().value;
+        if (inner.is_object()) {
+            *element_ = Json(std::forward<Value>(value));
+            return element_;
+        }
+        if (!counted()) return nullptr;
+        Json::array_t& array = *inner.get_ptr<Json::array_t*>();
+        array.emplace_back(std::forward<Value>(value));
+        return &array.back();
+    }
+    template <class Value>
+    bool put(Value&& value) {
+        return place(std::forward<Value>(value)) != nullptr;
+    }
+    bool open(Json::value_t type) {
+        Json* value = place(type);
+        if (!value) return false;
+        open_.push_back({value, 0});
+        if (open_.size() <= limits_.depth) return true;
+        problem_ = "nested deeper than " + std::to_string(limits_.depth) + " levels";
+        return false;
+    }
+    bool close() {
+        open_.pop_back();
+        return true;
+    }
+
+    Json& root_;
+    const JsonLimits& limits_;
+    std::vector<Open> open_;
+    Json* element_ = nullptr;  // the value of the key just read
+    std::string problem_;
+};
+
 }  // namespace
 
 std::optional<Json> parseJsonText(std::string_view text, const JsonLimits& limits, std::string& problem) {
-    if (auto found = structureProblem(text, limits)) {
-        problem = std::move(*found);
-        return std::nullopt;
-    }
     Json document;
+    LimitedDocument builder(document, limits);
+    bool parsed = false;
     try {
-        document = Json::parse(text);
-    } catch (const Json::out_of_range& e) {
-        // nlohmann reports a number beyond double range (1e400) this way, not as a parse error.
-        problem = std::string("a number beyond the range of numbers: ") + e.what();
-        return std::nullopt;
+        parsed = Json::sax_parse(text.begin(), text.end(), &builder);
     } catch (const Json::exception& e) {
         problem = std::string("bad JSON: ") + e.what();
-        return std::nullopt;
     }
-    return document;
+    if (parsed) return document;
+    if (auto structure = structureProblem(text, limits))
+        problem = std::move(*structure);
+    else if (problem.empty())
+        problem = builder.problem();
+    return std::nullopt;
 }
 
 }  // namespace gs
