@@ -12,12 +12,13 @@ bool ComponentRegistry::add(ComponentType type) {
         return false;
     }
     byType_.emplace(it->second.type, &it->second);
+    byHashedName_.emplace(it->first, &it->second);
     return true;
 }
 
 const ComponentType* ComponentRegistry::find(std::string_view name) const {
-    auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : &it->second;
+    auto it = byHashedName_.find(name);
+    return it == byHashedName_.end() ? nullptr : it->second;
 }
 
 const ComponentType* ComponentRegistry::typeOf(const Behaviour& component) const {

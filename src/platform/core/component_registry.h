@@ -45,7 +45,9 @@ public:
     const std::vector<std::string>& problems() const { return problems_; }
 
 private:
-    std::map<std::string, ComponentType, std::less<>> byName_;
+    std::map<std::string, ComponentType, std::less<>> byName_;  // in name order, for all()
+    // The same by a hash of the name, as a load asks for one name per component.
+    std::unordered_map<std::string_view, const ComponentType*> byHashedName_;
     std::unordered_map<std::type_index, const ComponentType*> byType_;
     std::vector<std::string> problems_;
 };

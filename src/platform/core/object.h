@@ -13,12 +13,19 @@ struct ObjectLife {
 // Base of game objects and components: something a reference can point at.
 class Object {
 public:
-    Object() : life_(std::make_shared<ObjectLife>(ObjectLife{this})) {}
+    Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() { life_->target = nullptr; }
+    virtual ~Object() {
+        if (life_) life_->target = nullptr;
+    }
 
-    const std::shared_ptr<ObjectLife>& life() const { return life_; }
+    // Made when the first reference is taken: most objects and components
+    // are never referred to, and a scene load makes thousands of them.
+    const std::shared_ptr<ObjectLife>& life() const {
+        if (!life_) life_ = std::make_shared<ObjectLife>(ObjectLife{const_cast<Object*>(this)});
+        return life_;
+    }
     bool destroyed() const { return destroyed_; }
 
 protected:
@@ -26,7 +33,7 @@ protected:
     bool destroyed_ = false;  // marked for destruction at the end of the frame
 
 private:
-    std::shared_ptr<ObjectLife> life_;
+    mutable std::shared_ptr<ObjectLife> life_;
 };
 
 }  // namespace gs

@@ -134,7 +134,7 @@ GameObject* SceneBuilder::buildTemplateInstance(const Json& node, GameObject* pa
                                                  size_t level, IdScope& scope, const std::string& file) {
     Template source;
     try {
-        const std::string name = textOf(node, "name");
+        const std::string name(textOf(node, "name"));
         ctx_.objectPath = (parentPath.empty() ? "" : parentPath + "/") + (name.empty() ? "?" : name);
         ctx_.field = "template";
         Codec<Template>::load(node["template"], source, ctx_);
@@ -212,20 +212,20 @@ void SceneBuilder::addComponents(const Json& list, GameObject& object, const std
         return;
     }
     for (const Json& data : list) {
-        const std::string typeName = textOf(data, "type");
+        const std::string_view typeName = textOf(data, "type");
         const ComponentType* type = findComponentType(typeName);
         if (!type) {
             ctx_.report(DataError(ctx_.file, path, "components",
-                                  typeName.empty() ? "a component without \"type\"" : "unknown component '" + typeName + "'"));
+                                  typeName.empty() ? "a component without \"type\"" : "unknown component '" + std::string(typeName) + "'"));
             continue;
         }
         Behaviour* component = object.addComponent(type->create());
         ctx_.objectPath = path;
-        if (auto enabled = data.find("enabled"); enabled != data.end()) {
+        if (auto enabled = data.find(std::string_view("enabled")); enabled != data.end()) {
             if (enabled->is_boolean())
                 component->setEnabled(enabled->get<bool>());
             else
-                ctx_.report(DataError(ctx_.file, ctx_.objectPath, typeName + ".enabled", "expected true or false"));
+                ctx_.report(DataError(ctx_.file, ctx_.objectPath, std::string(typeName) + ".enabled", "expected true or false"));
         }
         ctx_.field.assign(typeName).push_back('.');
         type->load(*component, data, ctx_);

@@ -1,5 +1,5 @@
 #pragma once
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,11 +12,18 @@ namespace gs {
 class World;
 class GameObject;
 
+// Hashes std::string and std::string_view alike, so a map keyed by text is
+// searched with a view without making a string.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 // Object ids are local to the file that declares them; a template placed in
 // a scene gets a scope of its own whose lookups fall back to the scene's.
 struct IdScope {
     IdScope* outer = nullptr;
-    std::map<std::string, GameObject*, std::less<>> ids;
+    std::unordered_map<std::string, GameObject*, TextHash, std::equal_to<>> ids;
     GameObject* lookup(std::string_view id) const;
 };
 

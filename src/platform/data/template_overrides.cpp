@@ -68,10 +68,10 @@ Json* findComponent(Json& node, const std::string& type) {
 }
 }  // namespace
 
-std::string textOf(const Json& node, const char* key) {
-    if (!node.is_object()) return "";
+std::string_view textOf(const Json& node, std::string_view key) {
+    if (!node.is_object()) return {};
     auto it = node.find(key);
-    return it != node.end() && it->is_string() ? it->get<std::string>() : "";
+    return it != node.end() && it->is_string() ? std::string_view(it->get_ref<const std::string&>()) : std::string_view();
 }
 
 PlacedTemplate::PlacedTemplate(const Json& templateRoot, const std::string& templatePath, const Json& placing,
@@ -83,7 +83,7 @@ PlacedTemplate::PlacedTemplate(const Json& templateRoot, const std::string& temp
             root_[it.key()] = it.value();
             placed.push_back(it.key());
         }
-    const std::string name = textOf(root_, "name");
+    const std::string name(textOf(root_, "name"));
     path_ = (parentPath.empty() ? "" : parentPath + "/") + (name.empty() ? "Object" : name);
     for (const std::string& key : placed) origins_.push_back({path_, key});
     for (auto it = placing.begin(); it != placing.end(); ++it)
@@ -101,7 +101,7 @@ void PlacedTemplate::addComponents(const Json& components, const std::string& te
         return;
     }
     for (const Json& component : components) {
-        const std::string type = textOf(component, "type");
+        const std::string type(textOf(component, "type"));
         if (type.empty()) {
             errors.emplace_back(sceneFile, path_, "components", "expected components with a \"type\"");
             continue;

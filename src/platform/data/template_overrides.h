@@ -38,7 +38,8 @@ private:
     std::vector<Origin> origins_;
 };
 
-// The text under `key` of an object description, or "" when there is none.
-std::string textOf(const Json& node, const char* key);
+// The text under `key` of an object description, or "" when there is none;
+// it lives as long as the description.
+std::string_view textOf(const Json& node, std::string_view key);
 
 }  // namespace gs
