@@ -23,14 +23,21 @@ size_t levelOf(const GameObject* object) {
 }  // namespace
 
 // The entries of an object description the builder reads, found in one pass
-// over its keys; the keys it does not know, in order.
+// over its keys; the keys it does not know, in order. A placement (a template
+// placing's node) goes over the description's own name, position and so on.
 struct SceneBuilder::Entries {
     const Json *active = nullptr, *children = nullptr, *components = nullptr, *id = nullptr, *layer = nullptr, *name = nullptr,
                *overrides = nullptr, *position = nullptr, *rotation = nullptr, *scale = nullptr, *tag = nullptr,
                *templatePath = nullptr;
     std::vector<const std::string*> unknown;
 
-    explicit Entries(const Json& node) {
+    Entries(const Json& node, const Json* placement) {
+        read(node, false);
+        if (placement) read(*placement, true);
+    }
+
+private:
+    void read(const Json& node, bool placementOnly) {
         using Slot = const Json* Entries::*;
         // In the order of the data object's keys.
         static constexpr std::pair<std::string_view, Slot> kKeys[] = {
@@ -40,6 +47,7 @@ struct SceneBuilder::Entries {
             {"scale", &Entries::scale},         {"tag", &Entries::tag},           {"template", &Entries::templatePath}};
         const auto* key = std::begin(kKeys);
         for (auto it = node.begin(); it != node.end(); ++it) {
+            if (placementOnly && !isPlacementKey(it.key())) continue;
             while (key != std::end(kKeys) && key->first < it.key()) ++key;
             if (key != std::end(kKeys) && key->first == it.key())
                 this->*(key->second) = &it.value();
@@ -64,7 +72,7 @@ IdScope& SceneBuilder::newScope(IdScope* outer) {
 }
 
 GameObject* SceneBuilder::build(const Json& node, GameObject* parent, IdScope& scope, const std::string& file) {
-    return buildAt(node, parent, parent ? parent->path() : std::string(), levelOf(parent) + 1, scope, file);
+    return buildAt(node, nullptr, parent, parent ? parent->path() : std::string(), levelOf(parent) + 1, scope, file);
 }
 
 GameObject* SceneBuilder::buildTemplateRoot(const Json& root, GameObject* parent, IdScope& scope, const std::string& path) {
@@ -85,8 +93,8 @@ bool SceneBuilder::mayBuild(size_t level, const std::string& file) {
     return built_ <= kMostObjectsPerLoad;
 }
 
-GameObject* SceneBuilder::buildAt(const Json& node, GameObject* parent, const std::string& parentPath, size_t level,
-                                  IdScope& scope, const std::string& file) {
+GameObject* SceneBuilder::buildAt(const Json& node, const Json* placement, GameObject* parent, const std::string& parentPath,
+                                  size_t level, IdScope& scope, const std::string& file) {
     ctx_.file = file;
     ctx_.field.clear();
     ctx_.scope = &scope;
@@ -95,7 +103,7 @@ GameObject* SceneBuilder::buildAt(const Json& node, GameObject* parent, const st
         ctx_.report(DataError(file, parentPath, "", "expected an object description"));
         return nullptr;
     }
-    const Entries entries(node);
+    const Entries entries(node, placement);
     if (entries.templatePath) return buildTemplateInstance(node, parent, parentPath, level, scope, file);
     if (!mayBuild(level, file)) return nullptr;
 
@@ -119,7 +127,7 @@ void SceneBuilder::buildChildren(const Json* children, GameObject& object, const
         ctx_.report(DataError(file, path, "children", "expected a list"));
         return;
     }
-    for (const Json& child : *children) buildAt(child, &object, path, level + 1, scope, file);
+    for (const Json& child : *children) buildAt(child, nullptr, &object, path, level + 1, scope, file);
 }
 
 void SceneBuilder::registerId(const Json* id, GameObject& object, const std::string& path, IdScope& scope) {
@@ -153,7 +161,7 @@ GameObject* SceneBuilder::buildTemplateInstance(const Json& node, GameObject* pa
     const size_t firstError = ctx_.errors.size();
     const size_t firstReference = ctx_.deferred.size();
     templateChain_.push_back(source.label());
-    GameObject* object = buildAt(placed.root(), parent, parentPath, level, newScope(&scope), source.label());
+    GameObject* object = buildAt(placed.root(), placed.placement(), parent, parentPath, level, newScope(&scope), source.label());
     templateChain_.pop_back();
     // A wrong value the scene wrote into the copy is the scene's fault, not the template's.
     for (size_t i = firstError; i < ctx_.errors.size(); ++i) {

@@ -46,9 +46,10 @@ public:
 
 private:
     struct Entries;
-    // `parentPath` is the path of `parent` ("" for none), so that no object's path is worked out twice.
-    GameObject* buildAt(const Json& node, GameObject* parent, const std::string& parentPath, size_t level, IdScope& scope,
-                        const std::string& file);
+    // `parentPath` is the path of `parent` ("" for none), so that no object's path is worked out twice;
+    // `placement` goes over the node's own name, position and so on (PlacedTemplate::placement).
+    GameObject* buildAt(const Json& node, const Json* placement, GameObject* parent, const std::string& parentPath, size_t level,
+                        IdScope& scope, const std::string& file);
     GameObject* buildTemplateInstance(const Json& node, GameObject* parent, const std::string& parentPath, size_t level,
                                       IdScope& scope, const std::string& file);
     bool mayBuild(size_t level, const std::string& file);

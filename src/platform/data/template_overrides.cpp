@@ -5,9 +5,9 @@
 namespace gs {
 
 namespace {
-const std::set<std::string> kPlacementKeys = {"name", "tag", "layer", "active", "position", "rotation", "scale"};
+const std::set<std::string, std::less<>> kPlacementKeys = {"name", "tag", "layer", "active", "position", "rotation", "scale"};
 // Read by the scene builder itself.
-const std::set<std::string> kInstanceKeys = {"template", "overrides", "id", "children", "components"};
+const std::set<std::string, std::less<>> kInstanceKeys = {"template", "overrides", "id", "children", "components"};
 
 // Finds the description of a descendant by its path of names inside a template root.
 Json* findNode(Json& root, const std::string& path) {
@@ -74,21 +74,28 @@ std::string_view textOf(const Json& node, std::string_view key) {
     return it != node.end() && it->is_string() ? std::string_view(it->get_ref<const std::string&>()) : std::string_view();
 }
 
+bool isPlacementKey(std::string_view key) { return kPlacementKeys.count(key) > 0; }
+
 PlacedTemplate::PlacedTemplate(const Json& templateRoot, const std::string& templatePath, const Json& placing,
                                const std::string& parentPath, const std::string& sceneFile, std::vector<DataError>& errors)
-    : root_(templateRoot) {
-    std::vector<std::string> placed;
+    : templateRoot_(templateRoot), placing_(placing) {
+    // A root that places a template itself takes the placement into its own placing node.
+    copied_ = placing.contains("overrides") || placing.contains("components") || templateRoot.contains("template");
+    if (copied_) copy_ = templateRoot;
+    const Json* name = &templateRoot;
     for (auto it = placing.begin(); it != placing.end(); ++it)
-        if (kPlacementKeys.count(it.key())) {
-            root_[it.key()] = it.value();
-            placed.push_back(it.key());
+        if (isPlacementKey(it.key())) {
+            if (copied_) copy_[it.key()] = it.value();
+            if (it.key() == "name") name = &placing;
         }
-    const std::string name(textOf(root_, "name"));
-    path_ = (parentPath.empty() ? "" : parentPath + "/") + (name.empty() ? "Object" : name);
-    for (const std::string& key : placed) origins_.push_back({path_, key});
-    for (auto it = placing.begin(); it != placing.end(); ++it)
-        if (!kPlacementKeys.count(it.key()) && !kInstanceKeys.count(it.key()))
+    const std::string_view named = textOf(*name, "name");
+    path_ = (parentPath.empty() ? "" : parentPath + "/") + std::string(named.empty() ? "Object" : named);
+    for (auto it = placing.begin(); it != placing.end(); ++it) {
+        if (isPlacementKey(it.key()))
+            origins_.push_back({path_, it.key()});
+        else if (!kInstanceKeys.count(it.key()))
             errors.emplace_back(sceneFile, path_, it.key(), "not allowed on a template instance");
+    }
     if (placing.contains("overrides")) applyOverrides(placing["overrides"], templatePath, sceneFile, errors);
     if (placing.contains("components")) addComponents(placing["components"], templatePath, sceneFile, errors);
 }
@@ -106,11 +113,11 @@ void PlacedTemplate::addComponents(const Json& components, const std::string& te
             errors.emplace_back(sceneFile, path_, "components", "expected components with a \"type\"");
             continue;
         }
-        if (findComponent(root_, type)) {
+        if (findComponent(copy_, type)) {
             errors.emplace_back(sceneFile, path_, "components", "the root of " + templatePath + " has a " + type + " already: change it in overrides");
             continue;
         }
-        root_["components"].push_back(component);
+        copy_["components"].push_back(component);
         origins_.push_back({path_, type});
     }
 }
@@ -127,8 +134,8 @@ void PlacedTemplate::applyOverrides(const Json& overrides, const std::string& te
             errors.emplace_back(sceneFile, path_, "overrides." + o.key(), "expected an object of fields");
             continue;
         }
-        Json* target = findNode(root_, o.key());
-        if (!target && routeIntoPlacedTemplate(root_, o.key(), o.value())) continue;
+        Json* target = findNode(copy_, o.key());
+        if (!target && routeIntoPlacedTemplate(copy_, o.key(), o.value())) continue;
         if (!target) {
             errors.emplace_back(sceneFile, path_, "overrides." + o.key(), "no such object in " + templatePath);
             continue;

@@ -32,7 +32,7 @@ TEST(Validate, PassesOnGoodDataWithoutWakingIt) {
     const int woken = Fields::woken();
     const Validation v = validate(fixtures("good"));
     EXPECT_EQ(v.errors, 0) << v.report;
-    EXPECT_EQ(v.report, "validate: 5 files, 0 errors\n");
+    EXPECT_EQ(v.report, "validate: 6 files, 0 errors\n");
     EXPECT_EQ(Fields::woken(), woken);
 }
 

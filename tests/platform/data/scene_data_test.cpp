@@ -59,6 +59,26 @@ TEST_F(SceneData, OverridesReachIntoATemplatePlacedInsideATemplate) {
     EXPECT_EQ(game.get("O/Inner/Arm/Hand").getComponent<Fields>()->count, 2);
 }
 
+// Each placing of a template is built from the one parsed template: what one
+// placing sets stays with its copy, also when the template's root is itself
+// a placing of another template.
+TEST_F(SceneData, EachPlacingOfATemplateSetsItsOwnCopyOnly) {
+    game.loadJson(R"({"version":1,"objects":[
+        {"template":"templates/alias.json","name":"A","position":[3,0,0]},
+        {"template":"templates/alias.json"},
+        {"template":"templates/holder.json","name":"H","position":[1,0,0],"scale":2},
+        {"template":"templates/holder.json","tag":"plain"}]})");
+    EXPECT_EQ(game.get("A").transform().position(), glm::vec3(3, 0, 0));
+    EXPECT_EQ(game.get("Alias").transform().position(), glm::vec3(5, 0, 0));
+    EXPECT_EQ(fieldsOf("A").count, 1);
+    EXPECT_EQ(game.get("H").transform().localScale(), glm::vec3(2));
+    const GameObject& holder = game.get("Holder");
+    EXPECT_EQ(holder.transform().position(), glm::vec3(0));
+    EXPECT_EQ(holder.transform().localScale(), glm::vec3(1));
+    EXPECT_EQ(holder.tag(), "plain");
+    EXPECT_EQ(game.get("H").tag(), "Untagged");
+}
+
 // Children written on a placed template join its copy and belong to the scene.
 TEST_F(SceneData, APlacedTemplateTakesChildrenOfTheScene) {
     game.loadJson(R"({"version":1,"objects":[
