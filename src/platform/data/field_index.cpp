@@ -5,8 +5,7 @@
 namespace gs {
 
 void FieldIndex::finish() {
-    // The order of std::string's comparison, which the data object's keys follow.
-    std::stable_sort(sorted_.begin(), sorted_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(sorted_.begin(), sorted_.end(), [](const auto& a, const auto& b) { return keyLess(a.first, b.first); });
 }
 
 void FieldIndex::match(const Json& data, const Json** found, std::vector<const std::string*>& unknown,
@@ -16,7 +15,7 @@ void FieldIndex::match(const Json& data, const Json** found, std::vector<const s
     auto name = sorted_.begin();
     for (auto it = data.begin(); it != data.end(); ++it) {
         const std::string& key = it.key();
-        while (name != sorted_.end() && name->first < key) ++name;
+        while (name != sorted_.end() && keyLess(name->first, key)) ++name;
         bool known = false;
         // A name the table gives twice reads the same value twice.
         for (auto same = name; same != sorted_.end() && same->first == key; ++same) {

@@ -10,6 +10,14 @@
 
 namespace gs {
 
+// The order of std::string's comparison, which a data object's keys follow,
+// with the first letters compared in place: neighbouring keys mostly differ there.
+inline bool keyLess(std::string_view a, std::string_view b) {
+    if (!a.empty() && !b.empty() && a.front() != b.front())
+        return static_cast<unsigned char>(a.front()) < static_cast<unsigned char>(b.front());
+    return a < b;
+}
+
 // The names of a describe table's fields and states in the order a data
 // object keeps its keys, each with its place in the table, made once per
 // component type. Matching a component's data against it is one pass over

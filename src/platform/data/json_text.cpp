@@ -123,6 +123,8 @@ private:
         }
         if (!counted()) return nullptr;
         Json::array_t& array = *inner.get_ptr<Json::array_t*>();
+        // Room for a position or a rotation at once, rather than growing to it one by one.
+        if (array.capacity() == 0) array.reserve(kFirstRoom);
         array.emplace_back(std::forward<Value>(value));
         return &array.back();
     }
@@ -142,6 +144,8 @@ private:
         open_.pop_back();
         return true;
     }
+
+    static constexpr size_t kFirstRoom = 4;
 
     Json& root_;
     const JsonLimits& limits_;

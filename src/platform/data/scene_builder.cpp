@@ -7,6 +7,7 @@
 #include "platform/core/component_registry.h"
 #include "platform/core/world.h"
 #include "platform/data/assets.h"
+#include "platform/data/field_index.h"
 #include "platform/data/json_text.h"
 #include "platform/data/template.h"
 #include "platform/data/template_overrides.h"
@@ -48,7 +49,7 @@ private:
         const auto* key = std::begin(kKeys);
         for (auto it = node.begin(); it != node.end(); ++it) {
             if (placementOnly && !isPlacementKey(it.key())) continue;
-            while (key != std::end(kKeys) && key->first < it.key()) ++key;
+            while (key != std::end(kKeys) && keyLess(key->first, it.key())) ++key;
             if (key != std::end(kKeys) && key->first == it.key())
                 this->*(key->second) = &it.value();
             else
