@@ -24,10 +24,10 @@ void AimLine::start() {
 
 float AimLine::reach(glm::vec2 from, glm::vec2 direction) const {
     const float longest = spacing * static_cast<float>(count);
-    const std::vector<GapRescue*> tables = world().findObjectsOfType<GapRescue>();
+    const GapRescue* table = world().findObjectOfType<GapRescue>();
     glm::vec2 middle;
     float halfWidth = 0.0f;
-    if (tables.empty() || !tables.front()->gap(middle, halfWidth) || std::abs(direction.y) < 1e-4f) return longest;
+    if (!table || !table->gap(middle, halfWidth) || std::abs(direction.y) < 1e-4f) return longest;
     const float toWall = (middle.y - from.y) / direction.y;
     if (toWall <= 0.0f) return longest;  // aimed away from the wall
     const float crossingX = from.x + direction.x * toWall;

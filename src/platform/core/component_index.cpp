@@ -1,8 +1,15 @@
 #include "platform/core/component_index.h"
 
+#include <atomic>
+
 #include "platform/core/game_object.h"
 
 namespace gs {
+
+int nextTypeIndex() {
+    static std::atomic<int> next{0};
+    return next++;
+}
 
 namespace {
 bool addedBefore(const Behaviour* x, const Behaviour* y) { return x->addedOrder() < y->addedOrder(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -12,13 +13,22 @@ template <class T> struct TypeKey {
     static constexpr char id = 0;
 };
 
+// A small number of its own for each type asked about, given at its first
+// question, so what a list has learnt of a type is one look-up away.
+int nextTypeIndex();
+template <class T> size_t typeIndex() {
+    static const int index = nextTypeIndex();
+    return static_cast<size_t>(index);
+}
+
 // What a world keeps for one concrete component type: its live components
 // (not destroyed, enabled, on an active object) in the order they were
 // added, and which types it is or derives from, learnt as they are asked
 // about, so a search by type tries each cast once per type and world.
 struct ComponentList {
+    enum class Kind : unsigned char { unknown, no, yes };
     std::vector<Behaviour*> live;
-    std::vector<std::pair<const void*, bool>> kinds;
+    std::vector<Kind> kinds;  // by typeIndex<T>()
 };
 
 // A component known to be a T as a T: a plain cast for component classes, a

@@ -8,10 +8,13 @@ namespace gs {
 template <class T>
 bool Behaviour::is() const {
     if (!typeList_) return dynamic_cast<const T*>(this) != nullptr;
-    for (const auto& [key, yes] : typeList_->kinds)
-        if (key == &TypeKey<T>::id) return yes;
+    using Kind = ComponentList::Kind;
+    std::vector<Kind>& kinds = typeList_->kinds;
+    const size_t index = typeIndex<T>();
+    if (index < kinds.size() && kinds[index] != Kind::unknown) return kinds[index] == Kind::yes;
     const bool yes = dynamic_cast<const T*>(this) != nullptr;
-    typeList_->kinds.emplace_back(&TypeKey<T>::id, yes);
+    if (index >= kinds.size()) kinds.resize(index + 1, Kind::unknown);
+    kinds[index] = yes ? Kind::yes : Kind::no;
     return yes;
 }
 

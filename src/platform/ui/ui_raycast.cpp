@@ -115,7 +115,7 @@ private:
 // the clip of the masks above and the rectangle its parentRect() would give.
 // `above` is the level of the nearest rectangle above the object that a
 // rectangle here builds on, or none past a canvas.
-GameObject* hitAtOrBelow(const GameObject& object, glm::vec4 clip, const Level* above, glm::vec2 point) {
+GameObject* hitAtOrBelow(const GameObject& object, const glm::vec4& clip, const Level* above, const glm::vec2& point) {
     if (object.destroyed() || !object.activeInHierarchy()) return nullptr;
     const RectTransform* rect = nullptr;
     const RectMask2D* mask = nullptr;
