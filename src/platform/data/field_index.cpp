@@ -13,13 +13,12 @@ void FieldIndex::match(const Json& data, const Json** found, std::vector<const s
     std::fill(found, found + count_, nullptr);
     if (!data.is_object()) return;
     auto name = sorted_.begin();
-    for (auto it = data.begin(); it != data.end(); ++it) {
-        const std::string& key = it.key();
+    for (const auto& [key, value] : data.get_ref<const Json::object_t&>()) {
         while (name != sorted_.end() && keyLess(name->first, key)) ++name;
         bool known = false;
         // A name the table gives twice reads the same value twice.
         for (auto same = name; same != sorted_.end() && same->first == key; ++same) {
-            found[same->second] = &it.value();
+            found[same->second] = &value;
             known = true;
         }
         if (!known && std::find(readElsewhere.begin(), readElsewhere.end(), key) == readElsewhere.end()) unknown.push_back(&key);

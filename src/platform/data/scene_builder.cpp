@@ -47,13 +47,13 @@ private:
             {"overrides", &Entries::overrides}, {"position", &Entries::position}, {"rotation", &Entries::rotation},
             {"scale", &Entries::scale},         {"tag", &Entries::tag},           {"template", &Entries::templatePath}};
         const auto* key = std::begin(kKeys);
-        for (auto it = node.begin(); it != node.end(); ++it) {
-            if (placementOnly && !isPlacementKey(it.key())) continue;
-            while (key != std::end(kKeys) && keyLess(key->first, it.key())) ++key;
-            if (key != std::end(kKeys) && key->first == it.key())
-                this->*(key->second) = &it.value();
+        for (const auto& [name, value] : node.get_ref<const Json::object_t&>()) {
+            if (placementOnly && !isPlacementKey(name)) continue;
+            while (key != std::end(kKeys) && keyLess(key->first, name)) ++key;
+            if (key != std::end(kKeys) && key->first == name)
+                this->*(key->second) = &value;
             else
-                unknown.push_back(&it.key());
+                unknown.push_back(&name);
         }
     }
 };
