@@ -60,17 +60,14 @@ void MatchReplay::record(const Manager& manager) {
     }
 }
 
-// Room for the whole clock at the first frame, written once so that the
-// memory is the process's from the start: recording then neither allocates
-// nor touches a fresh page in the frames of the match.
+// Room for the whole clock at the first frame, so that recording does not
+// allocate in the frames of the match.
 void MatchReplay::makeRoom(const Manager& manager, float step) {
     constexpr float kSecondsAfterClock = 5.0f;  // the end panel's wait after the last piece or the clock
     constexpr float kShortestStep = 1.0f / 60.0f;
     const auto frames = static_cast<size_t>((std::max(manager.time, 0.0f) + kSecondsAfterClock) / std::min(step, kShortestStep));
-    frames_.resize(frames);
-    poses_.resize(frames * pucks_.size());
-    frames_.clear();
-    poses_.clear();
+    frames_.reserve(frames);
+    poses_.reserve(frames * pucks_.size());
 }
 
 void MatchReplay::watchAgain() {
