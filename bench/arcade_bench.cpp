@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -98,11 +99,22 @@ std::filesystem::path recordedMatch(uint32_t seed, int levelNum) {
     return file;
 }
 
+// The times of the timed frames: each whole frame and, with Box2D timed,
+// Box2D's own part of each (0 in a frame without a physics step) and the rest of it.
+struct FrameTimes {
+    std::vector<double> whole, box2d, rest;
+};
+
+double takeBox2dSeconds(gs::Engine& engine) {
+    gs::PhysicsSystem& physics = *engine.system<gs::PhysicsSystem>();
+    return physics.scene(gs::PhysicsSpace::Table).takeBox2dSeconds() + physics.scene(gs::PhysicsSpace::Screen).takeBox2dSeconds();
+}
+
 // A match in play, timed from the opponent's first shot: the clock runs and
 // the opponent shoots, and the near side as the mode says. When a match ends
 // a new one is set up outside the timing, so every timed frame is a playing
-// one. Returns the sorted frame times, or nothing when no match got that far.
-std::optional<std::vector<double>> playedFrames(benchmark::State& state, int levelNum, NearSide near) {
+// one. Returns the frame times, each list sorted, or nothing when no match got that far.
+std::optional<FrameTimes> playedFrames(benchmark::State& state, int levelNum, NearSide near, bool timeBox2d = false) {
     std::unique_ptr<gs::Engine> engine;
     uint32_t seed = 1;
     const auto freshMatch = [&] {
@@ -112,8 +124,12 @@ std::optional<std::vector<double>> playedFrames(benchmark::State& state, int lev
             run.autoplay = near == NearSide::builtInPlayer;
             if (near == NearSide::replayed) run.replay = recordedMatch(seed, levelNum);
             engine = arcade(seed, levelNum, run);
+            gs::PhysicsSystem& physics = *engine->system<gs::PhysicsSystem>();
+            for (const gs::PhysicsSpace space : {gs::PhysicsSpace::Table, gs::PhysicsSpace::Screen})
+                physics.scene(space).timeBox2dSteps(timeBox2d);
             engine->start("arcade");
             engine->run(kSearchSeconds + kLongestGameDelay + 0.5, std::nullopt);
+            takeBox2dSeconds(*engine);
             if (!levelOver(*engine)) {
                 ++seed;
                 return true;
@@ -122,8 +138,12 @@ std::optional<std::vector<double>> playedFrames(benchmark::State& state, int lev
         return false;
     };
     if (!freshMatch()) return std::nullopt;
-    std::vector<double> frames;
-    frames.reserve(1 << 20);
+    FrameTimes frames;
+    frames.whole.reserve(1 << 20);
+    if (timeBox2d) {
+        frames.box2d.reserve(1 << 20);
+        frames.rest.reserve(1 << 20);
+    }
     for (auto _ : state) {
         if (levelOver(*engine)) {
             state.PauseTiming();
@@ -132,21 +152,32 @@ std::optional<std::vector<double>> playedFrames(benchmark::State& state, int lev
         }
         const Clock::time_point begin = Clock::now();
         engine->runFrame();
-        frames.push_back(seconds(Clock::now() - begin));
+        frames.whole.push_back(seconds(Clock::now() - begin));
+        if (timeBox2d) {
+            frames.box2d.push_back(takeBox2dSeconds(*engine));
+            frames.rest.push_back(frames.whole.back() - frames.box2d.back());
+        }
     }
-    std::sort(frames.begin(), frames.end());
+    for (std::vector<double>* times : {&frames.whole, &frames.box2d, &frames.rest}) std::sort(times->begin(), times->end());
     state.counters["matches"] = static_cast<double>(seed - 1);
     return frames;
 }
 
-// The median of sorted frame times, noted with the 99th percentile as counters.
-double countFrameTimes(benchmark::State& state, const std::vector<double>& sorted) {
+// The median of sorted frame times, noted with the 99th percentile as
+// counters, their names after the prefix.
+double countFrameTimes(benchmark::State& state, const std::vector<double>& sorted, const std::string& prefix = "") {
     const double median = sorted[sorted.size() / 2];
     const double p99 = sorted[sorted.size() * 99 / 100];
-    state.counters["median_us"] = median * 1e6;
-    state.counters["p99_us"] = p99 * 1e6;
-    state.counters["p99_ratio"] = p99 / median;
+    state.counters[prefix + "median_us"] = median * 1e6;
+    state.counters[prefix + "p99_us"] = p99 * 1e6;
+    state.counters[prefix + "p99_ratio"] = p99 / median;
     return median;
+}
+
+// Box2D's own p99 over its median in the frames of each level, from the last run that timed it.
+std::map<int, double>& box2dSpreads() {
+    static std::map<int, double> spreads;
+    return spreads;
 }
 
 // The first argument is the level: 2 is the first normal level, 9 the busiest
@@ -155,13 +186,16 @@ double countFrameTimes(benchmark::State& state, const std::vector<double>& sorte
 // BareReplayedArcadeFrame, the same matches with the same shots, so the
 // ratio is what the player's decisions and record cost. "idle_ratio" is over
 // the table whose near side never shoots, which also counts the physics of
-// the player's shots. "p99_ratio" is the 99th percentile over the median.
+// the player's shots. "p99_ratio" is the 99th percentile over the median,
+// beside "box2d_p99_ratio", Box2D's own in the same frames (BareBox2DInArcadeFrame).
 void ArcadeFrame(benchmark::State& state) {
     const int levelNum = static_cast<int>(state.range(0));
     const bool autoplay = state.range(1) != 0;
-    const std::optional<std::vector<double>> frames = playedFrames(state, levelNum, autoplay ? NearSide::builtInPlayer : NearSide::idle);
+    const std::optional<FrameTimes> frames = playedFrames(state, levelNum, autoplay ? NearSide::builtInPlayer : NearSide::idle);
     if (!frames) return state.SkipWithError("every match ended before the opponent's first shot");
-    const double median = countFrameTimes(state, *frames);
+    const double median = countFrameTimes(state, frames->whole);
+    if (const auto box2d = box2dSpreads().find(levelNum); autoplay && box2d != box2dSpreads().end())
+        state.counters["box2d_p99_ratio"] = box2d->second;
     const std::string idle = "idle" + std::to_string(levelNum);
     if (!autoplay) return bench_pairs::noteBare(idle, state, median);
     bench_pairs::reportRatio(state, "replayed" + std::to_string(levelNum), median);
@@ -174,12 +208,26 @@ void ArcadeFrame(benchmark::State& state) {
 // the game's answers to them are the same.
 void BareReplayedArcadeFrame(benchmark::State& state) {
     const int levelNum = static_cast<int>(state.range(0));
-    const std::optional<std::vector<double>> frames = playedFrames(state, levelNum, NearSide::replayed);
+    const std::optional<FrameTimes> frames = playedFrames(state, levelNum, NearSide::replayed);
     if (!frames) return state.SkipWithError("every match ended before the opponent's first shot");
-    bench_pairs::noteBare("replayed" + std::to_string(levelNum), state, countFrameTimes(state, *frames));
+    bench_pairs::noteBare("replayed" + std::to_string(levelNum), state, countFrameTimes(state, frames->whole));
+}
+
+// Box2D's own share of the frame with the built-in player: the same matches,
+// with each frame's Box2D steps timed. Its median_us, p99_us and p99_ratio
+// are Box2D's, the spread that the physics alone brings to the frame; the
+// "rest_" counters are the rest of each frame, the engine's and the game's part.
+void BareBox2DInArcadeFrame(benchmark::State& state) {
+    const int levelNum = static_cast<int>(state.range(0));
+    const std::optional<FrameTimes> frames = playedFrames(state, levelNum, NearSide::builtInPlayer, true);
+    if (!frames) return state.SkipWithError("every match ended before the opponent's first shot");
+    countFrameTimes(state, frames->box2d);
+    countFrameTimes(state, frames->rest, "rest_");
+    box2dSpreads()[levelNum] = state.counters["p99_ratio"];
 }
 BENCHMARK(ArcadeFrame)->ArgNames({"level", "autoplay"})->Args({2, 0})->Args({9, 0})->MinTime(2.0);
 BENCHMARK(BareReplayedArcadeFrame)->ArgNames({"level"})->Arg(9)->MinTime(2.0);
+BENCHMARK(BareBox2DInArcadeFrame)->ArgNames({"level"})->Arg(9)->MinTime(2.0);
 BENCHMARK(ArcadeFrame)->ArgNames({"level", "autoplay"})->Args({9, 1})->MinTime(2.0);
 
 // The UI's share of a press on the table, the busiest level in play: the

@@ -1,6 +1,7 @@
 #include "platform/physics/physics_scene.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include <box2d/box2d.h>
@@ -361,7 +362,7 @@ void PhysicsScene::step(float seconds) {
         b->pushState(*b->body_, seconds);
         if (b->massDirty_) applyMass(*b);
     }
-    world_.Step(seconds, kVelocityIterations, kPositionIterations);
+    stepBox2d(seconds);
     for (PhysicsBody* b : bodies_) {
         keepInRange(*b);
         writeBack(*b);
@@ -369,6 +370,13 @@ void PhysicsScene::step(float seconds) {
     }
     breakOverloadedJoints(seconds);
     tracker_.update(world_, shapes_);
+}
+
+void PhysicsScene::stepBox2d(float seconds) {
+    if (!timeBox2dSteps_) return world_.Step(seconds, kVelocityIterations, kPositionIterations);
+    const auto begin = std::chrono::steady_clock::now();
+    world_.Step(seconds, kVelocityIterations, kPositionIterations);
+    box2dSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
 void PhysicsScene::breakOverloadedJoints(float seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <box2d/b2_world.h>
@@ -46,6 +47,13 @@ public:
     // The shapes whose outline contains the point.
     void shapesAt(glm::vec2 point, std::vector<PhysicsShape*>& found);
 
+    // Times Box2D's own part of each step (off by default: the clock reads
+    // cost a little in every step). The frame benchmarks read it beside the
+    // whole frame, to tell the engine's share from Box2D's.
+    void timeBox2dSteps(bool on) { timeBox2dSteps_ = on; }
+    // Box2D's stepping time since the last call, in seconds.
+    double takeBox2dSeconds() { return std::exchange(box2dSeconds_, 0.0); }
+
 private:
     void SayGoodbye(b2Joint* joint) override;
     void SayGoodbye(b2Fixture*) override {}
@@ -60,6 +68,7 @@ private:
     void detach(PhysicsShape& shape);
     void syncShape(PhysicsShape& shape);
     void connect(Joint2D& joint);
+    void stepBox2d(float seconds);
     void breakOverloadedJoints(float seconds);
 
     PhysicsSpace space_;
@@ -70,6 +79,8 @@ private:
     std::vector<PhysicsShape*> shapes_;
     std::vector<Joint2D*> joints_;
     bool dirty_ = false;
+    bool timeBox2dSteps_ = false;
+    double box2dSeconds_ = 0.0;
     uint32_t nextSerial_ = 0;
     uint32_t nextAttachId_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/input/input_system.h"
+#include "platform/physics/physics_system.h"
 #include "support/test_game.h"
 
 namespace {
@@ -22,13 +23,17 @@ std::string table() {
     return R"({"version":1,"objects":[)" + objects + "]}";
 }
 
-std::string run() {
+// Box2D's steps timed or not, as the frame benchmarks do; the time it took goes to *box2dSeconds.
+std::string run(bool timeBox2d = false, double* box2dSeconds = nullptr) {
     gs::test::TestGame game;
+    gs::PhysicsScene& physics = game.engine().system<gs::PhysicsSystem>()->scene(gs::PhysicsSpace::Table);
+    physics.timeBox2dSteps(timeBox2d);
     game.loadJson(table());
     game.input().injectPointer(0, gs::PointerPhase::Down, {360, 960});
     game.seconds(1.5);
     game.input().injectPointer(0, gs::PointerPhase::Up, {400, 900});
     game.seconds(1.5);
+    if (box2dSeconds) *box2dSeconds = physics.takeBox2dSeconds();
     return game.engine().inspect().dump();
 }
 
@@ -36,6 +41,14 @@ TEST(Determinism, TheSameTableAndInputGiveTheSameInspection) {
     const std::string first = run();
     EXPECT_EQ(first, run());
     EXPECT_EQ(first.find(R"("velocity":[0.0,0.0,0.0])"), std::string::npos) << "the pucks are still moving";
+}
+
+TEST(Determinism, TimingBox2dStepsChangesNothingButTheTimeItReports) {
+    double untimed = -1.0, timed = -1.0;
+    const std::string plain = run(false, &untimed);
+    EXPECT_EQ(plain, run(true, &timed));
+    EXPECT_EQ(untimed, 0.0);
+    EXPECT_GT(timed, 0.0);
 }
 
 }  // namespace
