@@ -32,8 +32,10 @@ void ComponentIndex::add(Behaviour& c) {
 }
 
 void ComponentIndex::refresh(Behaviour& c) {
+    if (!c.typeList_) return;
+    ++c.typeList_->changes;
     const bool live = !c.destroyed() && c.enabled_ && c.owner_->activeInHierarchy();
-    if (live == c.listed_ || !c.typeList_) return;
+    if (live == c.listed_) return;
     c.listed_ = live;
     std::vector<Behaviour*>& v = c.typeList_->live;
     if (live) {

@@ -29,6 +29,11 @@ public:
     // After anything that may make a component live or no longer live.
     void refresh(Behaviour& component);
 
+    // How often components of type T (or derived from it) changed, as
+    // ComponentList::changes counts, over the types a search for T has
+    // found: those with a component that was live at one of its searches
+    // (this is one). A type none of whose components has been live counts none.
+    template <class T> uint64_t changesOf() const;
     template <class T> T* first() const;
     template <class T> std::vector<T*> all() const;
     // The same into `found`, reusing its storage.
@@ -55,6 +60,13 @@ private:
     uint64_t refills_ = 0;               // how often a list went from empty to not
     mutable std::unordered_map<const void*, Query> queries_;
 };
+
+template <class T>
+uint64_t ComponentIndex::changesOf() const {
+    uint64_t changes = 0;
+    for (const ComponentList* list : matching(&TypeKey<T>::id, &isA<T>)) changes += list->changes;
+    return changes;
+}
 
 template <class T>
 T* ComponentIndex::first() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -23,12 +24,15 @@ template <class T> size_t typeIndex() {
 
 // What a world keeps for one concrete component type: its live components
 // (not destroyed, enabled, on an active object) in the order they were
-// added, and which types it is or derives from, learnt as they are asked
-// about, so a search by type tries each cast once per type and world.
+// added, which types it is or derives from, learnt as they are asked about,
+// so a search by type tries each cast once per type and world, and how often
+// one of its components was added, enabled, disabled, activated, deactivated
+// or destroyed (each change counts, live or not either side of it).
 struct ComponentList {
     enum class Kind : unsigned char { unknown, no, yes };
     std::vector<Behaviour*> live;
     std::vector<Kind> kinds;  // by typeIndex<T>()
+    uint64_t changes = 0;
 };
 
 // A component known to be a T as a T: a plain cast for component classes, a

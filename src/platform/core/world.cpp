@@ -109,6 +109,7 @@ void World::enabledChanged(Behaviour& c) {
 }
 
 void World::parentChanged(GameObject& object, GameObject* oldParent) {
+    ++parentChanges_;
     if (!oldParent) std::erase(roots_, &object);
     if (!object.parent_) roots_.push_back(&object);
     if (object.parent_ && object.parent_->destroyed()) markDestroyed(object);

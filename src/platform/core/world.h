@@ -63,6 +63,11 @@ public:
     // The same into `found`, reusing its storage: for searches made every frame.
     template <class T> void findObjectsOfType(std::vector<T*>& found) const { components_.all<T>(found); }
     size_t objectCount() const { return objects_.size(); }
+    // Stamps for what is worked out from the hierarchy (the UI's raycast
+    // targets): how often components of type T changed (ComponentIndex::
+    // changesOf), and how often an object moved to another parent.
+    template <class T> uint64_t changesOf() const { return components_.changesOf<T>(); }
+    uint64_t parentChanges() const { return parentChanges_; }
 
     // Components created inside a batch wake (awake, onEnable) only when the
     // outermost batch ends, after all of its data and references are in place.
@@ -114,6 +119,7 @@ private:
     std::vector<GameObject*> roots_;
     ComponentIndex components_;
     uint64_t componentsAdded_ = 0;
+    uint64_t parentChanges_ = 0;
     // The components of each update pass whose type overrides its callback, in the order they were added.
     std::vector<Behaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
     // Active components awaiting start(), in the order they were added. A

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "event_recorder.h"
@@ -6,6 +8,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raycast_targets.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_raycast.h"
 #include "platform/ui/ui_system.h"
@@ -92,6 +96,61 @@ TEST(UiHits, MaskedChildrenAreNotHitOutsideTheirMask) {
                                        uiObject("Item", R"("anchoredPosition":[120,0])", R"({"type":"Image"})"))));
     EXPECT_EQ(gs::raycastUi(game.world(), kCentre + glm::vec2(90, 0)), game.find("Canvas/View/Item"));
     EXPECT_EQ(gs::raycastUi(game.world(), kCentre + glm::vec2(150, 0)), nullptr);
+}
+
+// The world keeps what a raycast walks between raycasts; every change to the
+// hierarchy that matters makes the next raycast answer as a first one would.
+TEST(UiHits, KeptTargetsFollowEveryChangeThatMatters) {
+    using gs::GameObject;
+    struct Change {
+        const char* what;
+        std::function<void(TestGame&)> before;  // ahead of the first raycast
+        std::function<void(TestGame&)> change;
+        glm::vec2 point;
+        const char* wasHit;
+        const char* nowHit;
+    };
+    const glm::vec2 left = kCentre + glm::vec2(-200, 0), low = kCentre + glm::vec2(0, 400);
+    auto image = [](TestGame& game, const char* path) -> gs::Image& { return game.component<gs::Image>(path); };
+    const Change changes[] = {
+        {"a graphic added", {}, [](TestGame& g) { g.get("Low/Spare").addComponent<gs::Image>(); }, kCentre, "Low/Back/Front", "Low/Spare"},
+        {"a graphic destroyed", {}, [&](TestGame& g) { g.world().destroy(&image(g, "Low/Back/Front")); }, kCentre, "Low/Back/Front", "Low/Back"},
+        {"an object destroyed", {}, [](TestGame& g) { g.world().destroy(g.find("Low/Back/Front")); }, kCentre, "Low/Back/Front", "Low/Back"},
+        {"an object deactivated", {}, [](TestGame& g) { g.get("Low/Back/Front").setActive(false); }, kCentre, "Low/Back/Front", "Low/Back"},
+        {"a graphic enabled again", [&](TestGame& g) { image(g, "Low/Back/Front").setEnabled(false); },
+         [&](TestGame& g) { image(g, "Low/Back/Front").setEnabled(true); }, kCentre, "Low/Back", "Low/Back/Front"},
+        {"an object re-parented", {}, [](TestGame& g) { g.get("Low/Back/Front").setParent(g.find("Top/Side"), false); }, left, "Top/Side",
+         "Top/Side/Front"},
+        {"its raycast target turned off", {}, [&](TestGame& g) { image(g, "Low/Back/Front").raycastTarget = false; }, kCentre,
+         "Low/Back/Front", "Low/Back"},
+        {"a rectangle added", {}, [](TestGame& g) { g.get("Low/Bare").addComponent<gs::RectTransform>(); }, kCentre, "Low/Back/Front", "Low/Bare"},
+        {"a mask enabled", {}, [](TestGame& g) { g.component<gs::RectMask2D>("Low/Back").setEnabled(true); }, low, "Low/Back/Out", "nothing"},
+        {"a canvas disabled", {}, [](TestGame& g) { g.component<gs::Canvas>("Top").setEnabled(false); }, left, "Top/Side", "Low/Back"},
+        {"a canvas's order raised", {}, [](TestGame& g) { g.component<gs::Canvas>("Low").sortingOrder = 9; }, left, "Top/Side", "Low/Back"},
+    };
+    const glm::vec2 probes[] = {kCentre, left, low, kCentre + glm::vec2(150, 0)};
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        TestGame game;
+        game.loadJson(R"({"version":1,"objects":[
+          {"name":"Top","components":[{"type":"Canvas","sortingOrder":5},{"type":"RectTransform"}],"children":[
+            {"name":"Side","components":[{"type":"RectTransform","anchoredPosition":[-200,0]},{"type":"Image"}]}]},
+          {"name":"Low","components":[{"type":"Canvas"},{"type":"RectTransform"}],"children":[
+            {"name":"Back","components":[{"type":"RectTransform","sizeDelta":[600,600]},{"type":"Image"},{"type":"RectMask2D","enabled":false}],
+             "children":[
+              {"name":"Front","components":[{"type":"RectTransform"},{"type":"Image"}]},
+              {"name":"Out","components":[{"type":"RectTransform","anchoredPosition":[0,-400]},{"type":"Image"}]}]},
+            {"name":"Spare","components":[{"type":"RectTransform"}]},
+            {"name":"Bare","components":[{"type":"Image"}]}]}]})");
+        if (c.before) c.before(game);
+        EXPECT_EQ(hitPath(game, c.point), c.wasHit);
+        c.change(game);
+        for (int frame = 0; frame < 2; ++frame) {  // as changed, and once the frame has removed what was destroyed
+            EXPECT_EQ(hitPath(game, c.point), c.nowHit) << "frame " << frame;
+            for (glm::vec2 p : probes) EXPECT_EQ(gs::raycastUi(game.world(), p), gs::RaycastTargets().hit(game.world(), p)) << p.x << "," << p.y;
+            game.frames(1);
+        }
+    }
 }
 
 // A rectangle builds on the nearest rectangle above it, past objects that have
