@@ -301,11 +301,12 @@ void InputSystem::pointerEvent(int id, PointerPhase phase, glm::vec2 position) {
 }
 
 void InputSystem::press(int id, Pointer& p) {
-    if (ui_ && ui_->pointerDown(id, p.position)) {
+    ShapeUnderPress under(world_, p.position);
+    if (ui_ && ui_->pointerDown(id, p.position, under)) {
         p.heldByUi = true;
         return;
     }
-    PhysicsShape* shape = pickShape(world_, p.position);
+    PhysicsShape* shape = under.shape();
     if (!shape) return;
     p.target = &shape->gameObject();
     p.bodyTarget = &shape->bodyObject() != &shape->gameObject() ? &shape->bodyObject() : nullptr;

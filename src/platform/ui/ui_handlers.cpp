@@ -38,10 +38,14 @@ std::uint8_t callbacksFor(UiEvent event) {
 
 bool handlesUiEvent(const Behaviour& c, UiEvent event) { return (c.uiCallbacks() & callbacksFor(event)) != 0; }
 
-GameObject* uiEventHandler(GameObject* object, UiEvent event) {
+GameObject* uiEventHandler(GameObject* object, UiEvent event) { return uiEventHandler(object, {event}); }
+
+GameObject* uiEventHandler(GameObject* object, std::initializer_list<UiEvent> events) {
+    std::uint8_t callbacks = 0;
+    for (UiEvent event : events) callbacks |= callbacksFor(event);
     for (; object; object = object->parent())
         for (const auto& c : object->components())
-            if (!c->destroyed() && c->isActiveAndEnabled() && handlesUiEvent(*c, event)) return object;
+            if (!c->destroyed() && c->isActiveAndEnabled() && (c->uiCallbacks() & callbacks) != 0) return object;
     return nullptr;
 }
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include "platform/core/world.h"
+#include "platform/physics/physics_shape.h"
+#include "platform/physics/picking.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/ui_handlers.h"
@@ -10,19 +12,12 @@
 
 namespace gs {
 
-namespace {
-bool handlesAny(GameObject* object) {
-    return uiEventHandler(object, UiEvent::pointerDown) || uiEventHandler(object, UiEvent::pointerClick) ||
-           uiEventHandler(object, UiEvent::beginDrag);
-}
-}  // namespace
-
-GameObject* UiPointerRouter::hit(glm::vec2 screenPixels) const {
+GameObject* UiPointerRouter::hit(glm::vec2 screenPixels, ShapeUnderPress& under) const {
     if (GameObject* ui = raycastUi(world_, screenPixels)) return ui;
     // World objects count only when they take UI events; plain shapes stay with input.
-    if (worldPicker_)
-        if (GameObject* object = worldPicker_(screenPixels); object && handlesAny(object)) return object;
-    return nullptr;
+    PhysicsShape* shape = under.shape();
+    GameObject* object = shape ? &shape->gameObject() : nullptr;
+    return uiEventHandler(object, {UiEvent::pointerDown, UiEvent::pointerClick, UiEvent::beginDrag}) ? object : nullptr;
 }
 
 PointerEvent UiPointerRouter::event(int id, const Pointer& p, glm::vec2 position) {
@@ -35,11 +30,22 @@ bool UiPointerRouter::dragging(int pointerId) const {
 }
 
 bool UiPointerRouter::pointerDown(int id, glm::vec2 position) {
-    if (pointers_.count(id)) pointerUp(id, pointers_[id].lastPosition);
-    GameObject* target = hit(position);
+    ShapeUnderPress under(world_, position);
+    return pointerDown(id, position, under);
+}
+
+bool UiPointerRouter::pointerDown(int id, glm::vec2 position, ShapeUnderPress& under) {
+    if (pointers_.count(id)) {
+        pointerUp(id, pointers_[id].lastPosition);
+        under.forget();  // its callbacks may have moved shapes
+    }
+    GameObject* target = hit(position, under);
     GameObject* clickTarget = target ? uiEventHandler(target, UiEvent::pointerClick) : nullptr;
-    // Pressing anywhere but the focused field ends its edit.
-    if (InputField* field = InputField::focusedField(world_); field && &field->gameObject() != clickTarget) field->endEdit();
+    // Pressing anywhere but the focused field ends its edit, which may move or remove shapes.
+    if (InputField* field = InputField::focusedField(world_); field && &field->gameObject() != clickTarget) {
+        field->endEdit();
+        under.forget();
+    }
     if (!target) return false;
     Pointer& p = pointers_[id];
     p.pressPosition = p.lastPosition = position;
@@ -74,7 +80,8 @@ void UiPointerRouter::pointerUp(int id, glm::vec2 position) {
     const PointerEvent e = event(id, p, position);
     if (GameObject* down = p.down.get()) sendUiEvent(*down, UiEvent::pointerUp, e);
     if (GameObject* click = p.click.get()) {
-        GameObject* under = hit(position);
+        ShapeUnderPress shapeUnder(world_, position);
+        GameObject* under = hit(position, shapeUnder);
         if (under && uiEventHandler(under, UiEvent::pointerClick) == click) sendUiEvent(*click, UiEvent::pointerClick, e);
     }
     if (p.dragging)

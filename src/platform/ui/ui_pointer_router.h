@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <map>
 #include <string>
 
@@ -10,6 +9,7 @@
 
 namespace gs {
 
+class ShapeUnderPress;
 class World;
 
 // Turns raw pointers into UI events. A press on a UI graphic belongs to the UI
@@ -17,16 +17,16 @@ class World;
 // same element, no drag) and, once the pointer has moved pixelDragThreshold
 // pixels, onBeginDrag / onDrag / onEndDrag. Each event goes to every component
 // of the hit object, or of its nearest parent, that handles it. Every pointer
-// (mouse 0, each finger) has its own press and drag.
+// (mouse 0, each finger) has its own press and drag. A world object under the
+// pointer (the shape input would pick) that handles UI events counts as UI.
 class UiPointerRouter {
 public:
     explicit UiPointerRouter(World& world) : world_(world) {}
 
-    // Finds world objects that take UI events (2D bodies on the UI layer); optional.
-    using WorldPicker = std::function<GameObject*(glm::vec2 screenPixels)>;
-    void setWorldPicker(WorldPicker picker) { worldPicker_ = std::move(picker); }
-
-    // True when the UI takes the press (a UI element, or a world object that handles UI events, is under it).
+    // True when the UI takes the press (a UI element, or a world object that
+    // handles UI events, is under it). `under` is the world's shape under the
+    // press, which input reads again when the UI leaves the press to it.
+    bool pointerDown(int pointerId, glm::vec2 screenPixels, ShapeUnderPress& under);
     bool pointerDown(int pointerId, glm::vec2 screenPixels);
     void pointerMove(int pointerId, glm::vec2 screenPixels);
     void pointerUp(int pointerId, glm::vec2 screenPixels);
@@ -42,11 +42,10 @@ private:
         glm::vec2 pressPosition{0.0f}, lastPosition{0.0f};
         bool dragging = false;
     };
-    GameObject* hit(glm::vec2 screenPixels) const;
+    GameObject* hit(glm::vec2 screenPixels, ShapeUnderPress& under) const;
     static PointerEvent event(int id, const Pointer& p, glm::vec2 position);
 
     World& world_;
-    WorldPicker worldPicker_;
     std::map<int, Pointer> pointers_;
 };
 

@@ -4,8 +4,6 @@
 #include "platform/core/world.h"
 #include "platform/input/input_system.h"
 #include "platform/input/ui_pointer_handler.h"
-#include "platform/physics/picking.h"
-#include "platform/physics/physics_shape.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 
@@ -19,7 +17,7 @@ constexpr int kScriptPointer = 0;  // scripted clicks are mouse clicks
 class UiSystem::Handler : public UiPointerHandler {
 public:
     explicit Handler(UiPointerRouter& router) : router_(router) {}
-    bool pointerDown(int id, glm::vec2 pixels) override { return router_.pointerDown(id, pixels); }
+    bool pointerDown(int id, glm::vec2 pixels, ShapeUnderPress& under) override { return router_.pointerDown(id, pixels, under); }
     void pointerMove(int id, glm::vec2 pixels) override { router_.pointerMove(id, pixels); }
     void pointerUp(int id, glm::vec2 pixels) override { router_.pointerUp(id, pixels); }
     void textInput(const std::string& text) override { router_.textInput(text); }
@@ -31,10 +29,6 @@ private:
 
 UiSystem::UiSystem(World& world, InputSystem& input)
     : world_(world), input_(input), router_(world), handler_(std::make_unique<Handler>(router_)) {
-    router_.setWorldPicker([&world](glm::vec2 pixels) {
-        PhysicsShape* shape = pickShape(world, pixels);
-        return shape ? &shape->gameObject() : nullptr;
-    });
     input_.setUiHandler(handler_.get());
 }
 

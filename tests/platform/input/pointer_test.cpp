@@ -90,7 +90,7 @@ class TakeEverything : public gs::UiPointerHandler {
 public:
     Lines seen;
     bool take = true;
-    bool pointerDown(int id, glm::vec2) override {
+    bool pointerDown(int id, glm::vec2, gs::ShapeUnderPress&) override {
         seen.push_back(fmt::format("down {}", id));
         return take;
     }

@@ -1,9 +1,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "event_recorder.h"
 #include "platform/core/log.h"
 #include "platform/data/component_table.h"
 #include "platform/data/scene_loader.h"
+#include "platform/input/input_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/toggle.h"
@@ -19,7 +21,9 @@ public:
     int last = -1;
     std::vector<bool> flags;
     std::vector<std::string> texts;
+    Ref<GameObject> shown;  // what show() activates
     void bump() { ++bumps; }
+    void show() { shown->setActive(true); }
     void set(int value) { last = value; }
     void flag(bool value) { flags.push_back(value); }
     void note(std::string value) { texts.push_back(std::move(value)); }
@@ -28,6 +32,8 @@ public:
         t.operation("set", &Tally::set);
         t.operation("flag", &Tally::flag);
         t.operation("note", &Tally::note);
+        t.operation("show", &Tally::show);
+        t.field("shown", &Tally::shown);
     }
 };
 
@@ -219,6 +225,26 @@ TEST(InputField, PressingElsewhereEndsTheEdit) {
     ui(game).router().pointerDown(0, {5, 5});
     EXPECT_FALSE(game.component<gs::InputField>("Canvas/Name").focused);
     EXPECT_EQ(game.component<Tally>("Tally").bumps, 1);
+}
+
+// The UI looks at the world under a press before input does; an edit the
+// press ends may change what lies there, and input finds the world as it is.
+TEST(InputField, APressThatEndsTheEditGoesToTheShapeUnderItOnceTheEditHasEnded) {
+    TestGame game;
+    game.loadJson(R"({"version":1,"objects":[
+      {"name":"Camera","tag":"MainCamera","position":[0,0,-10],"components":[{"type":"Camera"}]},
+      {"name":"Puck","position":[3,0,0],"components":[{"type":"SphereCollider"},{"type":"MouseRecorder"}]},
+      {"id":"cover","name":"Cover","active":false,"position":[3,0,-1],"components":[{"type":"SphereCollider"},{"type":"MouseRecorder"}]},
+      {"id":"tally","name":"Tally","components":[{"type":"Tally","shown":"#cover"}]},
+      {"name":"Canvas","components":[{"type":"Canvas"},{"type":"RectTransform"}],"children":[)" +
+                  uiObject("Name", "", R"({"type":"Image"},{"type":"InputField","onEndEdit":[)" + action("show") + "]}") + "]}]}");
+    game.frames(1);
+    ui(game).click("Canvas/Name");
+    game.input().injectPointer(0, gs::PointerPhase::Down, game.screenPoint({3, 0}));
+    game.frames(1);
+    EXPECT_FALSE(game.component<gs::InputField>("Canvas/Name").focused);
+    EXPECT_EQ(game.component<MouseRecorder>("Cover").presses, 1) << "shown by the end of the edit, in front of the puck";
+    EXPECT_EQ(game.component<MouseRecorder>("Puck").presses, 0);
 }
 
 TEST(ScriptedClick, AMissingOrHiddenObjectIsLoggedAndNothingHappens) {
