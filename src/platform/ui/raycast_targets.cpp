@@ -1,7 +1,5 @@
 #include "platform/ui/raycast_targets.h"
 
-#include <optional>
-
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -59,13 +57,13 @@ void RaycastTargets::collect(const GameObject& object, int32_t clip, int32_t abo
     if (object.destroyed() || !object.activeInHierarchy()) return;
     const RectTransform* rect = nullptr;
     const RectMask2D* mask = nullptr;
-    bool canvas = false;
+    const Canvas* canvas = nullptr;
     for (const auto& c : object.components()) {
         if (c->destroyed()) continue;
         if (!rect && c->is<RectTransform>()) rect = static_cast<const RectTransform*>(c.get());
         if (!mask && c->is<RectMask2D>()) mask = static_cast<const RectMask2D*>(c.get());
         if (c->is<Canvas>()) {
-            canvas = true;
+            if (!canvas) canvas = static_cast<const Canvas*>(c.get());
             keepable_ = keepable_ && c->enabled();
         }
     }
@@ -73,7 +71,7 @@ void RaycastTargets::collect(const GameObject& object, int32_t clip, int32_t abo
     int32_t level = kNone;
     if (rect) {
         level = static_cast<int32_t>(levels_.size());
-        levels_.push_back({rect, canvas ? kNone : above});
+        levels_.push_back({rect, canvas, canvas ? kNone : above});
     }
     const int32_t childAbove = rect ? level : canvas ? kNone : above;
     int32_t childClip = clip;
@@ -107,8 +105,8 @@ const RaycastTargets::Layout& RaycastTargets::layoutOf(int32_t index) {
         const Level& level = levels_[i];
         const Layout* above = level.above == kNone ? nullptr : &layoutOf(level.above);
         Layout& layout = layouts_[i];
-        layout.rect = level.rect->rectWithin(above ? std::optional(above->rect) : std::nullopt);
-        layout.canvasMatrix = level.rect->canvasMatrixWithin(layout.rect, above ? std::optional(above->canvasMatrix) : std::nullopt);
+        layout.rect = level.rect->rectWithin(above ? &above->rect : nullptr, level.canvas);
+        layout.canvasMatrix = level.rect->canvasMatrixWithin(layout.rect, above ? &above->canvasMatrix : nullptr, level.canvas);
         layoutPass_[i] = pass_;
     }
     return layouts_[static_cast<size_t>(index)];

@@ -29,9 +29,11 @@ public:
 
 private:
     static constexpr int32_t kNone = -1;
-    // An object with a rectangle; `above` is the level its rectangle builds on.
+    // An object with a rectangle, and its canvas if it has one; `above` is
+    // the level its rectangle builds on.
     struct Level {
         const RectTransform* rect;
+        const Canvas* canvas;
         int32_t above;
     };
     // An enabled mask: it clips to its rectangle within the clip of `outer`.

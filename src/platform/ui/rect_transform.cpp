@@ -1,7 +1,6 @@
 #include "platform/ui/rect_transform.h"
 
 #include <cmath>
-#include <optional>
 
 #include "platform/core/screen.h"
 #include "platform/data/component_table.h"
@@ -41,13 +40,15 @@ glm::vec4 RectTransform::containerRect() const {
 
 glm::vec4 RectTransform::rect() const {
     const RectTransform* p = parentRect();
-    return rectWithin(p ? std::optional(p->rect()) : std::nullopt);
+    if (!p) return rectWithin(nullptr, getComponent<Canvas>());
+    const glm::vec4 parent = p->rect();
+    return rectWithin(&parent, getComponent<Canvas>());
 }
 
-glm::vec4 RectTransform::rectWithin(std::optional<glm::vec4> parentRectangle) const {
-    if (const Canvas* c = getComponent<Canvas>()) {
+glm::vec4 RectTransform::rectWithin(const glm::vec4* parentRectangle, const Canvas* ownCanvas) const {
+    if (ownCanvas) {
         const SafeArea* safe = getComponent<SafeArea>();
-        return safe && safe->enabled() ? safe->within(containerRect(), c->scaleFactor()) : containerRect();
+        return safe && safe->enabled() ? safe->within(containerRect(), ownCanvas->scaleFactor()) : containerRect();
     }
     const glm::vec4 parent = parentRectangle ? *parentRectangle : containerRect();
     const glm::vec2 origin(parent.x, parent.y), extent(parent.z, parent.w);
@@ -72,20 +73,25 @@ void RectTransform::setSizeWithCurrentAnchors(glm::vec2 wanted) { sizeDelta += w
 
 glm::mat3 RectTransform::canvasMatrix() const {
     const RectTransform* parent = parentRect();
-    return canvasMatrixWithin(rect(), parent ? std::optional(parent->canvasMatrix()) : std::nullopt);
+    if (!parent) return canvasMatrixWithin(rect(), nullptr, getComponent<Canvas>());
+    const glm::mat3 parentMatrix = parent->canvasMatrix();
+    return canvasMatrixWithin(rect(), &parentMatrix, getComponent<Canvas>());
 }
 
-glm::mat3 RectTransform::canvasMatrixWithin(glm::vec4 ownRect, std::optional<glm::mat3> parentMatrix) const {
+glm::mat3 RectTransform::canvasMatrixWithin(const glm::vec4& ownRect, const glm::mat3* parentMatrix, const Canvas* ownCanvas) const {
     // Each level turns and scales its subtree about its own pivot.
     glm::mat3 local(1.0f);
-    if (!getComponent<Canvas>()) {
+    if (!ownCanvas) {
         const Transform& t = transform();
         const glm::vec3 s = t.localScale();
         const glm::vec3 x = t.localRotation() * glm::vec3(1, 0, 0);
-        const float angle = std::atan2(x.y, x.x);
+        // Unturned (most of a UI), the angle is a zero: its cosine and sine without the library's work.
+        const bool unturned = x.y == 0.0f && x.x > 0.0f;
+        const float angle = unturned ? x.y : std::atan2(x.y, x.x);
+        const float cosine = unturned ? 1.0f : std::cos(angle), sine = unturned ? angle : std::sin(angle);
         glm::mat3 turn(1.0f);
-        turn[0] = glm::vec3(std::cos(angle) * s.x, std::sin(angle) * s.x, 0.0f);
-        turn[1] = glm::vec3(-std::sin(angle) * s.y, std::cos(angle) * s.y, 0.0f);
+        turn[0] = glm::vec3(cosine * s.x, sine * s.x, 0.0f);
+        turn[1] = glm::vec3(-sine * s.y, cosine * s.y, 0.0f);
         const glm::vec2 p = pivotIn(ownRect);
         local = translation(p) * turn * translation(-p);
     }

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 
 #include <glm/glm.hpp>
 
@@ -44,9 +43,10 @@ public:
     glm::vec2 screenToCanvas(glm::vec2 pixels) const;
 
     // One level of rect() and canvasMatrix(), given the parent's results (none
-    // without a parent rectangle), for walks that work out each level once.
-    glm::vec4 rectWithin(std::optional<glm::vec4> parentRectangle) const;
-    glm::mat3 canvasMatrixWithin(glm::vec4 ownRect, std::optional<glm::mat3> parentMatrix) const;
+    // without a parent rectangle: nullptr) and this object's canvas
+    // (getComponent's, nullptr for none), for walks that work out each level once.
+    glm::vec4 rectWithin(const glm::vec4* parentRectangle, const Canvas* ownCanvas) const;
+    glm::mat3 canvasMatrixWithin(const glm::vec4& ownRect, const glm::mat3* parentMatrix, const Canvas* ownCanvas) const;
     static glm::vec2 screenToCanvas(const glm::mat3& canvasMatrix, glm::vec2 pixels);
     static bool containsScreenPoint(const glm::mat3& canvasMatrix, glm::vec4 ownRect, glm::vec2 pixels);
 
