@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/mixer_device.h"
@@ -23,10 +24,10 @@ AudioSystem::Voice* AudioSystem::find(int voice) {
 
 const AudioSystem::Voice* AudioSystem::find(int voice) const { return const_cast<AudioSystem*>(this)->find(voice); }
 
-int AudioSystem::play(const AudioClip& clip, float volume, bool loop, bool oneShot, const std::string& sourcePath) {
+int AudioSystem::play(const AudioClip& clip, float volume, bool loop, bool oneShot, std::string sourcePath) {
     const Time& time = world_.time();
-    recorded_.push({time.time, clip.name(), sourcePath, volume, loop, oneShot});
-    std::erase_if(voices_, [this](const Voice& v) { return !playing(v.handle); });
+    recorded_.push({time.time, clip.name(), std::move(sourcePath), volume, loop, oneShot});
+    std::erase_if(voices_, [this](const Voice& v) { return !sounding(v); });
     const int channel = device_ ? device_->play(clip, volume, loop) : -1;
     // A channel that a new voice takes no longer belongs to an older one.
     if (channel >= 0) std::erase_if(voices_, [channel](const Voice& v) { return v.channel == channel; });
@@ -48,9 +49,12 @@ void AudioSystem::setVolume(int voice, float volume) {
 
 bool AudioSystem::playing(int voice) const {
     const Voice* v = find(voice);
-    if (!v) return false;
-    if (device_ && v->channel >= 0) return device_->playing(v->channel);
-    return world_.time().unscaledTime < v->endTime;
+    return v && sounding(*v);
+}
+
+bool AudioSystem::sounding(const Voice& v) const {
+    if (device_ && v.channel >= 0) return device_->playing(v.channel);
+    return world_.time().unscaledTime < v.endTime;
 }
 
 void AudioSystem::inspect(OrderedJson& document) const {

@@ -47,7 +47,7 @@ public:
     void inspect(OrderedJson& document) const override;
 
     // Starts a voice and returns its handle (never 0).
-    int play(const AudioClip& clip, float volume, bool loop, bool oneShot, const std::string& sourcePath);
+    int play(const AudioClip& clip, float volume, bool loop, bool oneShot, std::string sourcePath);
     void stop(int voice);
     void setVolume(int voice, float volume);
     bool playing(int voice) const;
@@ -63,6 +63,7 @@ private:
     };
     Voice* find(int voice);
     const Voice* find(int voice) const;
+    bool sounding(const Voice& v) const;
 
     World& world_;
     std::unique_ptr<AudioDevice> device_;
