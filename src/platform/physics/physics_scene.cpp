@@ -358,6 +358,8 @@ void PhysicsScene::prepare() {
 
 void PhysicsScene::step(float seconds) {
     prepare();
+    // A world with nothing in it has nothing to step; Box2D would still time each of its phases.
+    if (bodies_.empty() && shapes_.empty() && joints_.empty()) return;
     for (PhysicsBody* b : bodies_) {
         b->pushState(*b->body_, seconds);
         if (b->massDirty_) applyMass(*b);

@@ -51,4 +51,13 @@ TEST(Determinism, TimingBox2dStepsChangesNothingButTheTimeItReports) {
     EXPECT_GT(timed, 0.0);
 }
 
+TEST(Determinism, AWorldWithNothingInItIsNotStepped) {
+    gs::test::TestGame game;
+    gs::PhysicsScene& screen = game.engine().system<gs::PhysicsSystem>()->scene(gs::PhysicsSpace::Screen);
+    screen.timeBox2dSteps(true);
+    game.loadJson(table());  // table bodies only
+    game.seconds(0.5);
+    EXPECT_EQ(screen.takeBox2dSeconds(), 0.0);
+}
+
 }  // namespace
