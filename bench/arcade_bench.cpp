@@ -100,9 +100,11 @@ std::filesystem::path recordedMatch(uint32_t seed, int levelNum) {
 }
 
 // The times of the timed frames: each whole frame and, with Box2D timed,
-// Box2D's own part of each (0 in a frame without a physics step) and the rest of it.
+// Box2D's own part of each (0 in a frame without a physics step), the rest
+// of it, and the whole of each frame that stepped the physics. Headless
+// frames are 1/60 s and physics steps 1/50 s, so one frame in six has no step.
 struct FrameTimes {
-    std::vector<double> whole, box2d, rest;
+    std::vector<double> whole, box2d, rest, stepped;
 };
 
 double takeBox2dSeconds(gs::Engine& engine) {
@@ -143,6 +145,7 @@ std::optional<FrameTimes> playedFrames(benchmark::State& state, int levelNum, Ne
     if (timeBox2d) {
         frames.box2d.reserve(1 << 20);
         frames.rest.reserve(1 << 20);
+        frames.stepped.reserve(1 << 20);
     }
     for (auto _ : state) {
         if (levelOver(*engine)) {
@@ -156,9 +159,10 @@ std::optional<FrameTimes> playedFrames(benchmark::State& state, int levelNum, Ne
         if (timeBox2d) {
             frames.box2d.push_back(takeBox2dSeconds(*engine));
             frames.rest.push_back(frames.whole.back() - frames.box2d.back());
+            if (frames.box2d.back() > 0.0) frames.stepped.push_back(frames.whole.back());
         }
     }
-    for (std::vector<double>* times : {&frames.whole, &frames.box2d, &frames.rest}) std::sort(times->begin(), times->end());
+    for (std::vector<double>* times : {&frames.whole, &frames.box2d, &frames.rest, &frames.stepped}) std::sort(times->begin(), times->end());
     state.counters["matches"] = static_cast<double>(seed - 1);
     return frames;
 }
@@ -216,13 +220,15 @@ void BareReplayedArcadeFrame(benchmark::State& state) {
 // Box2D's own share of the frame with the built-in player: the same matches,
 // with each frame's Box2D steps timed. Its median_us, p99_us and p99_ratio
 // are Box2D's, the spread that the physics alone brings to the frame; the
-// "rest_" counters are the rest of each frame, the engine's and the game's part.
+// "rest_" counters are the rest of each frame, the engine's and the game's
+// part, and the "stepped_" ones the whole frames that stepped the physics.
 void BareBox2DInArcadeFrame(benchmark::State& state) {
     const int levelNum = static_cast<int>(state.range(0));
     const std::optional<FrameTimes> frames = playedFrames(state, levelNum, NearSide::builtInPlayer, true);
     if (!frames) return state.SkipWithError("every match ended before the opponent's first shot");
     countFrameTimes(state, frames->box2d);
     countFrameTimes(state, frames->rest, "rest_");
+    if (!frames->stepped.empty()) countFrameTimes(state, frames->stepped, "stepped_");  // a first trial may time one frame
     box2dSpreads()[levelNum] = state.counters["p99_ratio"];
 }
 BENCHMARK(ArcadeFrame)->ArgNames({"level", "autoplay"})->Args({2, 0})->Args({9, 0})->MinTime(2.0);
