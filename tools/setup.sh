@@ -6,7 +6,7 @@ packages=(cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev lib
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libzip-dev libspdlog-dev
   libcli11-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev fonts-dejavu-core
   libutf8proc-dev fonts-noto-color-emoji libpng-dev
-  zipcmp zipmerge ziptool help2man desktop-file-utils appstream)
+  zipcmp zipmerge ziptool help2man desktop-file-utils appstream dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -18,7 +18,8 @@ cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" || fail "cma
 sizes=(16 24 32 48 64 128 256 512)
 expected=(games/gapshot share/games/gapshot/settings.json share/games/gapshot/scenes/arcade.json
   share/games/gapshot/packs/showcase.zip share/games/gapshot/fonts/DejaVuSans.ttf
-  share/applications/com.gapshot.game.desktop share/metainfo/com.gapshot.game.metainfo.xml share/man/man6/gapshot.6.gz)
+  share/applications/com.gapshot.game.desktop share/metainfo/com.gapshot.game.metainfo.xml share/man/man6/gapshot.6.gz
+  share/doc/gapshot/copyright share/doc/gapshot/changelog.gz)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/com.gapshot.game.png"); done
 for file in "${expected[@]}"; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"

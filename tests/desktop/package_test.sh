@@ -23,7 +23,8 @@ dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|; s|/$||' >"$scratch/files
 expected=(/usr/games/gapshot /usr/share/games/gapshot/settings.json /usr/share/games/gapshot/scenes/menu.json
   /usr/share/games/gapshot/packs/arena.zip /usr/share/applications/com.gapshot.game.desktop
   /usr/share/metainfo/com.gapshot.game.metainfo.xml /usr/share/man/man6/gapshot.6.gz
-  /usr/share/icons/hicolor/48x48/apps/com.gapshot.game.png /usr/share/icons/hicolor/512x512/apps/com.gapshot.game.png)
+  /usr/share/icons/hicolor/48x48/apps/com.gapshot.game.png /usr/share/icons/hicolor/512x512/apps/com.gapshot.game.png
+  /usr/share/doc/gapshot/copyright /usr/share/doc/gapshot/changelog.gz)
 for file in "${expected[@]}"; do
   grep -qx "$file" "$scratch/files" || fail "$file is not in the package"
 done
@@ -47,6 +48,10 @@ done
 
 # The packaged program finds the packaged data beside it.
 dpkg-deb -x "$deb" "$scratch/root"
+# Debian's tools read the package's version from its changelog's first entry.
+zcat "$scratch/root/usr/share/doc/gapshot/changelog.gz" >"$scratch/changelog"
+changelogVersion="$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)"
+[ "$changelogVersion" = "$version" ] || fail "the changelog's latest entry is $changelogVersion, the package $version"
 [ "$(env -u GAPSHOT_ASSETS "$scratch/root/usr/games/gapshot" --version)" = "gapshot $version" ] || fail "the packaged --version is wrong"
 env -u GAPSHOT_ASSETS "$scratch/root/usr/games/gapshot" --validate >"$scratch/validate.log" ||
   fail "the packaged program does not validate its data: $(tail -5 "$scratch/validate.log")"
