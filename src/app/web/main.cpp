@@ -15,6 +15,7 @@
 #include "platform/data/object_report.h"
 #include "platform/input/input_system.h"
 #include "platform/render/window_system.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 
 namespace {
@@ -73,6 +74,18 @@ EMSCRIPTEN_KEEPALIVE const char* gapshot_where(const char* path) {
     else
         box = glm::vec4(glm::vec2(gs::mainCameraView(page->engine.world()).worldToScreen(object->transform().position())), 0.0f, 0.0f);
     page->inspected = std::to_string(box.x) + " " + std::to_string(box.y) + " " + std::to_string(box.z) + " " + std::to_string(box.w);
+    return page->inspected.c_str();
+}
+// The page's text box (a phone's keyboard types there) holds `value`: the
+// focused field takes it, cut to its limit, and `done` (Return, or the box
+// let go) ends the edit. Gives back what the field holds, for the box to match.
+EMSCRIPTEN_KEEPALIVE const char* gapshot_text_entry(const char* value, int done) {
+    page->inspected.clear();
+    gs::InputField* field = gs::InputField::focusedField(page->engine.world());
+    if (!field) return "";
+    field->setText(value);
+    page->inspected = field->text;
+    if (done) field->endEdit();
     return page->inspected.c_str();
 }
 // The browser's back button: the game's back key, pressed and released.

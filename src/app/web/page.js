@@ -127,6 +127,62 @@ var Module = typeof Module !== "undefined" ? Module : {};
     },
   ]);
 
+  // The game's text fields type into a text box of the page's own while one
+  // has the focus: a phone shows its keyboard for a focused text box, never
+  // for a canvas. The box sits unseen at the page's top; all it holds goes to
+  // the field at every change, so a phone keyboard's words, corrections and
+  // deletions arrive as they are. Its keys stay out of the game, which would
+  // type them a second time, all but Escape, the game's back key; Return, or
+  // the box losing the focus, ends the edit.
+  let entry = null;
+  let entryOn = false;
+  function textEntry() {
+    if (entry) return entry;
+    entry = document.createElement("input");
+    entry.id = "text-entry";
+    entry.type = "text";
+    entry.autocomplete = "off";
+    entry.spellcheck = false;
+    entry.setAttribute("autocapitalize", "words");
+    entry.setAttribute("aria-label", "Name");
+    document.body.appendChild(entry);
+    const hand = (done) => {
+      const held = ccall("gapshot_text_entry", "string", ["string", "number"], [entry.value, done ? 1 : 0]);
+      if (!done && held !== entry.value) entry.value = held;  // cut to the field's limit
+    };
+    const finish = () => {
+      if (!entryOn) return;
+      entryOn = false;
+      hand(true);
+    };
+    entry.addEventListener("input", () => {
+      if (entryOn) hand(false);
+    });
+    entry.addEventListener("keydown", (event) => {
+      if (event.key === "Escape") return;
+      event.stopPropagation();
+      if (event.key === "Enter" && !event.isComposing) {
+        event.preventDefault();
+        finish();
+      }
+    });
+    ["keyup", "keypress"].forEach((type) => entry.addEventListener(type, (event) => {
+      if (event.key !== "Escape") event.stopPropagation();
+    }));
+    entry.addEventListener("blur", finish);
+    return entry;
+  }
+  Module.gapshotTextEntry = (on, text) => {
+    const box = textEntry();
+    entryOn = on;
+    if (on) {
+      box.value = text;
+      box.focus({ preventScroll: true });
+    } else if (document.activeElement === box) {
+      box.blur();
+    }
+  };
+
   // The browser's back button and Escape reach the game as its back key; the
   // page keeps one entry of history of its own to catch the button with.
   history.pushState({ gapshot: true }, "");

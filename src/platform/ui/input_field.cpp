@@ -1,11 +1,10 @@
 #include "platform/ui/input_field.h"
 
-#include <SDL.h>
-
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/data/component_table.h"
 #include "platform/ui/graphemes.h"
+#include "platform/ui/text_entry.h"
 
 namespace gs {
 
@@ -16,14 +15,6 @@ struct Focus {
     Ref<InputField> field;
 };
 Ref<InputField>& focusOf(const World& world) { return world.local<Focus>().field; }
-
-void textInputEnabled(bool on) {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-    if (on)
-        SDL_StartTextInput();
-    else
-        SDL_StopTextInput();
-}
 }  // namespace
 
 InputField* InputField::focusedField(const World& world) { return focusOf(world).get(); }
@@ -61,14 +52,14 @@ void InputField::focus() {
     if (InputField* other = focus.get(); other && other != this) other->endEdit();
     focused = true;
     focus = this;
-    textInputEnabled(true);
+    showTextEntry(text);
 }
 
 void InputField::endEdit() {
     if (!focused) return;
     focused = false;
     if (Ref<InputField>& focus = focusOf(world()); focus == this) focus = nullptr;
-    textInputEnabled(false);
+    hideTextEntry();
     runActions(log(), onEndEdit, Json(text));
 }
 

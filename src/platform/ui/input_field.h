@@ -7,7 +7,7 @@
 
 namespace gs {
 
-// A one-line text entry. A click focuses it (SDL text input starts); typed
+// A one-line text entry. A click focuses it (the platform's text entry shows); typed
 // text goes in up to characterLimit characters (0 = no limit), counted as a
 // player sees them (graphemes.h), Backspace deletes the last one, Return or a
 // click elsewhere ends the edit. textComponent shows the
