@@ -26,10 +26,12 @@ void InputField::onDisable() {
 }
 
 void InputField::refreshDisplay() {
-    // What a player typed shows as typed, never as a string of the game.
+    // What a player typed shows as typed, never as a string of the game;
+    // while the field has the focus, a caret after it shows where typing goes.
     if (Text* shown = textComponent.get()) {
         shown->text = text;
         shown->translate = false;
+        shown->caret = focused;
     }
     if (Text* hint = placeholder.get()) hint->gameObject().setActive(text.empty());
 }
@@ -53,6 +55,7 @@ void InputField::focus() {
     focused = true;
     focus = this;
     showTextEntry(text);
+    refreshDisplay();
 }
 
 void InputField::endEdit() {
@@ -60,6 +63,7 @@ void InputField::endEdit() {
     focused = false;
     if (Ref<InputField>& focus = focusOf(world()); focus == this) focus = nullptr;
     hideTextEntry();
+    refreshDisplay();
     runActions(log(), onEndEdit, Json(text));
 }
 

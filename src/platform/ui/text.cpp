@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/data/assets.h"
 #include "platform/data/component_table.h"
@@ -21,6 +22,9 @@ namespace {
 constexpr float kSmallestShare = 1.0f / 3.0f;
 // A line's own height passes its font size by the face's line gap: that much over the box still fits.
 constexpr float kLineGapShare = 0.3f;
+// The caret shows for the first half of each period, as text fields blink theirs.
+constexpr double kCaretBlinkSeconds = 1.0;
+constexpr float kCaretWidthPixels = 2.0f;
 // The longest run of the text between spaces and line breaks.
 std::string longestWord(const std::string& text) {
     std::string longest;
@@ -79,14 +83,18 @@ int Text::fittedSize(FontAsset& face, int wanted, glm::ivec2 box) {
 void Text::drawUi(Painter& painter, const RectTransform& rect) {
     const glm::vec4 c = drawColor();
     const std::string& shown = shownText();
-    if (shown.empty() || c.a <= 0.0f || fontSize <= 0) return;
+    if (c.a <= 0.0f || fontSize <= 0) return;
     const Canvas* canvas = rect.canvas();
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    const glm::vec4 area = rect.rect();
+    const int column = static_cast<int>(alignment) % 3;
+    if (shown.empty()) {
+        if (caret) drawCaret(painter, rect, area.x + area.z * 0.5f * static_cast<float>(column), static_cast<float>(fontSize), scale);
+        return;
+    }
     const Font face0 = font ? font : Font::defaultFont(assetsOf(world()));
     FontAsset* face = face0.asset();
     if (!face) return;
-    const glm::vec4 area = rect.rect();
-    const int column = static_cast<int>(alignment) % 3;
     const int row = static_cast<int>(alignment) / 3;  // 0 upper, 1 middle, 2 lower
     const glm::ivec2 box(std::max(1, static_cast<int>(std::lround(area.z * scale))),
                          std::max(1, static_cast<int>(std::lround(area.w * scale))));
@@ -99,6 +107,16 @@ void Text::drawUi(Painter& painter, const RectTransform& rect) {
     const float x = area.x + (area.z - w) * 0.5f * static_cast<float>(column);
     const float y = area.y + (area.w - h) * (1.0f - 0.5f * static_cast<float>(row));
     drawCanvasRect(painter, rect.canvasMatrix(), rendered, wholeSprite(rendered), {x, y, w, h}, c);
+    // A wrapped text's caret follows its last line only roughly: names are one line.
+    if (caret) drawCaret(painter, rect, x + w, static_cast<float>(key.pixelSize) / scale, scale);
+}
+
+void Text::drawCaret(Painter& painter, const RectTransform& rect, float x, float height, float scale) {
+    if (std::fmod(clock().unscaledTime, kCaretBlinkSeconds) >= kCaretBlinkSeconds * 0.5) return;
+    const glm::vec4 area = rect.rect();
+    const int row = static_cast<int>(alignment) / 3;
+    const float y = area.y + (area.w - height) * (1.0f - 0.5f * static_cast<float>(row));
+    drawCanvasRect(painter, rect.canvasMatrix(), Sprite{}, {}, {x, y, kCaretWidthPixels / scale, height}, drawColor());
 }
 
 }  // namespace gs

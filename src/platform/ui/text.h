@@ -30,6 +30,8 @@ public:
     TextAlignment alignment = TextAlignment::upperLeft;
     bool bold = false;
     bool translate = true;
+    // Run-time: a blinking bar after the text, where typing goes (set by a focused InputField).
+    bool caret = false;
 
     void drawUi(Painter& painter, const RectTransform& rect) override;
     // What the label shows: `text` in the chosen language.
@@ -48,6 +50,8 @@ public:
 private:
     // The pixel size at which the shown text fits `box` (pixels), at most `wanted`.
     int fittedSize(FontAsset& face, int wanted, glm::ivec2 box);
+    // The caret at `x` (canvas units), `height` tall, placed in `area` by the alignment's row.
+    void drawCaret(Painter& painter, const RectTransform& rect, float x, float height, float scale);
 
     std::string readFrom_;  // the text and language generation `shown_` was read for
     int readGeneration_ = -1;

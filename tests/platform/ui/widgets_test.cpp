@@ -10,6 +10,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_system.h"
+#include "support/frame_pixels.h"
 #include "support/ui_fixture.h"
 
 namespace gs::test {
@@ -204,6 +205,40 @@ TEST(InputField, TheLimitCutsBetweenWholeCharactersAndBackspaceTakesAWholeOne) {
         ui(game).router().keyDown(SDLK_BACKSPACE);
         EXPECT_EQ(field.text, c.afterBackspace);
     }
+}
+
+// A 600 x 100 field at the screen's centre (60 .. 660, 590 .. 690), its text
+// white on nothing: the lit columns are the text's and the caret's.
+TEST(InputField, AFocusedFieldShowsABlinkingCaretAfterItsText) {
+    TestGame game;
+    game.loadJson(canvasScene(uiObject(
+        "Name", R"("sizeDelta":[600,100])", R"({"type":"InputField","textComponent":"#shown"})",
+        R"({"id":"shown","name":"Text","components":[{"type":"RectTransform","sizeDelta":[600,100]},)"
+        R"({"type":"Text","fontSize":60,"alignment":"middleLeft"}]})")));
+    game.frames(1);
+    // The rightmost lit column of the field, or -1.
+    auto rightmostInk = [&] {
+        const Frame f = renderFrame(game);
+        int rightmost = -1;
+        for (int y = 590; y < 690; ++y)
+            for (int x = 60; x < 660; ++x)
+                if (f.at(x, y).r > 0.5f) rightmost = std::max(rightmost, x);
+        return rightmost;
+    };
+    EXPECT_EQ(rightmostInk(), -1) << "an empty field without the focus shows nothing";
+    ui(game).click("Canvas/Name");
+    const int caretAlone = rightmostInk();
+    EXPECT_GE(caretAlone, 60) << "the caret shows in the empty field";
+    EXPECT_LT(caretAlone, 66) << "at its left edge, a bar a few pixels wide";
+    game.frames(36);
+    EXPECT_EQ(rightmostInk(), -1) << "it blinks: gone for the second half of each second";
+    game.frames(30);
+    ui(game).router().textInput("WW");
+    const int withCaret = rightmostInk();
+    ui(game).router().keyDown(SDLK_RETURN);
+    const int textAlone = rightmostInk();
+    EXPECT_GT(textAlone, caretAlone) << "the text is drawn";
+    EXPECT_GT(withCaret, textAlone) << "the caret follows the text, and goes with the focus";
 }
 
 TEST(InputField, ScriptedTextReplacesTheTextAndEndsTheEdit) {
