@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/data/data_folder.h"
 #include "platform/data/object_report.h"
+#include "platform/render/window_system.h"
 
 namespace {
 
@@ -30,6 +31,12 @@ int run(const gs::CommandLine& line, GameOptions& game) {
     try {
         setupGame(engine, game);
         if (line.validate) return gs::validateAssets(engine.world(), std::cout) == 0 ? 0 : 1;
+        // A windowed run with no end and no window to show would go on unseen until killed.
+        const gs::WindowSystem* window = engine.system<gs::WindowSystem>();
+        if (!line.engine.headless && !line.seconds && !line.frames && !line.engine.inputScript && !(window && window->hasWindow())) {
+            std::cerr << "gapshot: no display to open the window on; start it from a desktop session, or give --headless\n";
+            return 1;
+        }
 
         if (!engine.start(line.scene)) {
             std::cerr << "gapshot: the scene '" << line.scene << "' could not be loaded (see the log)\n";

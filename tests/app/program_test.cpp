@@ -175,6 +175,22 @@ TEST_F(Program, ARunThatCannotDoWhatItIsAskedStopsWithItsStatus) {
     }
 }
 
+// Without a display SDL would fall back to a driver that shows nothing: a
+// windowed run with no end says so and stops, one with an end runs off-screen.
+TEST_F(Program, AWindowedRunWithoutADisplayStopsUnlessItHasAnEnd) {
+    const std::string noDisplay = "timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+    struct Case {
+        std::string arguments;
+        int status;
+    };
+    const Case cases[] = {
+        {prefs, 1},
+        {"--frames 2 " + prefs, 0},
+        {"--headless " + prefs + " --frames 2", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(run(c.arguments, noDisplay).status, c.status) << c.arguments;
+}
+
 TEST_F(Program, ValidatePassesOnTheShippedAssets) {
     const Outcome r = run("--validate", "env -u GAPSHOT_ASSETS");
     EXPECT_EQ(r.status, 0) << r.out;

@@ -1,6 +1,7 @@
 #include "platform/render/window_system.h"
 
 #include <algorithm>
+#include <string_view>
 #include <thread>
 
 #include <SDL_image.h>
@@ -15,6 +16,15 @@ namespace gs {
 namespace {
 constexpr Uint32 kOffscreenFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr auto kFramePeriod = std::chrono::microseconds(1000000 / 60);
+
+// Without a display SDL falls back to a video driver whose windows nobody
+// sees; that counts as no display, unless SDL_VIDEODRIVER asked for it (tests do).
+bool fellBackToNoDisplay() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked && *asked) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+}
 
 bool hasGraphicsDevice() {
 #ifdef __linux__
@@ -51,6 +61,11 @@ WindowSystem::~WindowSystem() {
 void WindowSystem::openWindow() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log_.error("RENDER: no display ({}); drawing off-screen", SDL_GetError());
+        return;
+    }
+    if (fellBackToNoDisplay()) {
+        log_.error("RENDER: no display to show the window on; drawing off-screen");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return;
     }
     int w = settings_.width, h = settings_.height;
