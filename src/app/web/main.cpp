@@ -20,10 +20,12 @@
 
 namespace {
 
-// The page's one game, for the page's calls into it; it lasts as long as the page.
+// The page's one game, for the page's calls into it; it lasts until the game
+// quits (its exit popup), when it is taken down as the program would end:
+// sound stops, the store is saved. The page's calls find no game after that.
 struct PageGame {
-    explicit PageGame(const gs::EngineOptions& options) : engine(options) {}
-    gs::Engine engine;
+    explicit PageGame(const gs::EngineOptions& options) : engine(std::make_unique<gs::Engine>(options)) {}
+    std::unique_ptr<gs::Engine> engine;
     bool readyTold = false;
     std::string inspected;  // the last inspect() text, until the next call
 };
@@ -34,7 +36,7 @@ void reportProblem(const std::string& text) {
 }
 
 void runFrame(void*) {
-    gs::Engine& engine = page->engine;
+    gs::Engine& engine = *page->engine;
     engine.runFrame();
     const gs::WindowSystem* window = engine.system<gs::WindowSystem>();
     if (!page->readyTold && window && window->framesPresented() > 0) {
@@ -43,21 +45,25 @@ void runFrame(void*) {
     }
     if (engine.quitRequested()) {
         emscripten_cancel_main_loop();
-        EM_ASM({ Module.gapshotProblem("Gapshot has stopped: reload the page to play again."); });
+        page->engine.reset();
+        EM_ASM({ Module.gapshotStopped(); });
     }
 }
 
 }  // namespace
 
-gs::Engine& pageEngine() { return page->engine; }
+gs::Engine* pageEngine() { return page ? page->engine.get() : nullptr; }
 
 extern "C" {
+// The --inspect document; "null" once the game has quit.
 EMSCRIPTEN_KEEPALIVE const char* gapshot_inspect() {
-    page->inspected = gs::inspectText(page->engine.inspect());
+    gs::Engine* engine = pageEngine();
+    page->inspected = engine ? gs::inspectText(engine->inspect()) : "null";
     return page->inspected.c_str();
 }
 EMSCRIPTEN_KEEPALIVE long gapshot_frames() {
-    const gs::WindowSystem* window = page->engine.system<gs::WindowSystem>();
+    gs::Engine* engine = pageEngine();
+    const gs::WindowSystem* window = engine ? engine->system<gs::WindowSystem>() : nullptr;
     return window ? window->framesPresented() : 0;
 }
 // Where an object is on the canvas, in canvas pixels (y down), as "x y width
@@ -66,13 +72,14 @@ EMSCRIPTEN_KEEPALIVE long gapshot_frames() {
 // page's tests point and touch with it.
 EMSCRIPTEN_KEEPALIVE const char* gapshot_where(const char* path) {
     page->inspected.clear();
-    gs::GameObject* object = page->engine.world().find(path);
+    gs::Engine* engine = pageEngine();
+    gs::GameObject* object = engine ? engine->world().find(path) : nullptr;
     if (!object) return "";
     glm::vec4 box(0.0f);
     if (const auto* rect = object->getComponent<gs::RectTransform>())
         box = rect->screenRect();
     else
-        box = glm::vec4(glm::vec2(gs::mainCameraView(page->engine.world()).worldToScreen(object->transform().position())), 0.0f, 0.0f);
+        box = glm::vec4(glm::vec2(gs::mainCameraView(engine->world()).worldToScreen(object->transform().position())), 0.0f, 0.0f);
     page->inspected = std::to_string(box.x) + " " + std::to_string(box.y) + " " + std::to_string(box.z) + " " + std::to_string(box.w);
     return page->inspected.c_str();
 }
@@ -81,7 +88,8 @@ EMSCRIPTEN_KEEPALIVE const char* gapshot_where(const char* path) {
 // let go) ends the edit. Gives back what the field holds, for the box to match.
 EMSCRIPTEN_KEEPALIVE const char* gapshot_text_entry(const char* value, int done) {
     page->inspected.clear();
-    gs::InputField* field = gs::InputField::focusedField(page->engine.world());
+    gs::Engine* engine = pageEngine();
+    gs::InputField* field = engine ? gs::InputField::focusedField(engine->world()) : nullptr;
     if (!field) return "";
     field->setText(value);
     page->inspected = field->text;
@@ -90,7 +98,8 @@ EMSCRIPTEN_KEEPALIVE const char* gapshot_text_entry(const char* value, int done)
 }
 // The browser's back button: the game's back key, pressed and released.
 EMSCRIPTEN_KEEPALIVE void gapshot_back() {
-    gs::InputSystem* input = page->engine.system<gs::InputSystem>();
+    gs::Engine* engine = pageEngine();
+    gs::InputSystem* input = engine ? engine->system<gs::InputSystem>() : nullptr;
     if (!input) return;
     input->injectKey(gs::Key::Escape, true);
     input->injectKey(gs::Key::Escape, false);
@@ -101,7 +110,7 @@ int main(int argc, char** argv) {
     const PageRun run = readPageArguments(std::vector<std::string>(argv + 1, argv + argc), "/data");
     for (const std::string& problem : run.problems) reportProblem(problem);
     page = new PageGame(run.line.engine);
-    gs::Engine& engine = page->engine;
+    gs::Engine& engine = *page->engine;
     if (!run.storeRefused.empty())
         engine.log().error("PREFS: the browser refused to keep the store ({}); progress lasts only until the page closes",
                            run.storeRefused);

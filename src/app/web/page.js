@@ -56,6 +56,10 @@ var Module = typeof Module !== "undefined" ? Module : {};
     idleWaiters = [];
     waiters.forEach((w) => w());
   }
+  function afterCopies(then) {
+    idleWaiters.push(then);
+    settle();
+  }
   function persist() {
     if (!storeLasts) return;
     if (copying) {
@@ -65,10 +69,13 @@ var Module = typeof Module !== "undefined" ? Module : {};
     copying = true;
     FS.syncfs(false, (error) => {
       copying = false;
-      if (error) console.error("gapshot: the store could not be copied to IndexedDB: " + error);
       if (copyAgain) {
+        // The next copy takes the store as it is now, over this one's failure too (a file
+        // the copy had listed may be gone: the store closing at quit removes its journal).
         copyAgain = false;
         persist();
+      } else if (error) {
+        console.error("gapshot: the store could not be copied to IndexedDB: " + error);
       }
       settle();
     });
@@ -184,12 +191,35 @@ var Module = typeof Module !== "undefined" ? Module : {};
   };
 
   // The browser's back button and Escape reach the game as its back key; the
-  // page keeps one entry of history of its own to catch the button with.
-  history.pushState({ gapshot: true }, "");
-  window.addEventListener("popstate", () => {
+  // page keeps one entry of history of its own to catch the button with. A
+  // reload starts on the entry the last load made and adds one more: `depth`
+  // counts the page's entries below the one it catches with.
+  const depth = ((history.state && history.state.gapshotDepth) || 0) + 1;
+  const back = () => {
     if (Module._gapshot_back) Module._gapshot_back();
-    history.pushState({ gapshot: true }, "");
-  });
+    history.pushState({ gapshot: true, gapshotDepth: depth }, "");
+  };
+  history.pushState({ gapshot: true, gapshotDepth: depth }, "");
+  window.addEventListener("popstate", back);
+
+  // The game quit (its exit popup): the page goes back to the one before it,
+  // as a phone's app closes to where the player came from. With none before
+  // it, the page says so and offers to play again.
+  Module.gapshotStopped = () => {
+    window.removeEventListener("popstate", back);
+    Module.canvas.style.visibility = "hidden";
+    const stopped = document.createElement("div");
+    stopped.id = "stopped";
+    stopped.textContent = "Gapshot has stopped.";
+    const again = document.createElement("button");
+    again.textContent = "Play again";
+    again.addEventListener("click", () => window.location.reload());
+    stopped.appendChild(again);
+    document.body.appendChild(stopped);
+    // The store's last copy to IndexedDB is finished first: leaving the page would cut it off.
+    persist();
+    afterCopies(() => history.go(-(depth + 1)));
+  };
 
   // Hidden or closing: the store's last changes go to IndexedDB now.
   window.addEventListener("pagehide", persist);
@@ -220,10 +250,7 @@ var Module = typeof Module !== "undefined" ? Module : {};
       autoplay: (matches) => Module._gapshot_bench_autoplay(matches),
     },
     idle() {
-      return new Promise((resolve) => {
-        idleWaiters.push(resolve);
-        settle();
-      });
+      return new Promise(afterCopies);
     },
   };
 })();

@@ -38,6 +38,6 @@ EMSCRIPTEN_KEEPALIVE double gapshot_bench_arcade_frame(int levelNum, int autopla
 
 // The built-in players take over the page's game for `matches` arcade matches in a row.
 EMSCRIPTEN_KEEPALIVE void gapshot_bench_autoplay(int matches) {
-    addAutoplayers(pageEngine(), GameOptions{}.model, matches);
+    if (gs::Engine* engine = pageEngine()) addAutoplayers(*engine, GameOptions{}.model, matches);
 }
 }
