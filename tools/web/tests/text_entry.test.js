@@ -26,6 +26,13 @@ async function nameScreen(store) {
   return { ...game, touch };
 }
 
+// A tap on a name field, then a wait until it and the page's box have the focus.
+async function tapField(game, path) {
+  await game.touch.tap(await h.centreOf(game.page, path));
+  await h.waitForGame(game.page, (p) => document.activeElement && document.activeElement.id === "text-entry" &&
+    window.gapshot.inspect().objects.find((o) => o.path === p).components.InputField.focused, path, 5000);
+}
+
 // What the field holds and whether it and the page's box have the focus.
 const state = (page, path) => page.evaluate((p) => {
   const field = window.gapshot.inspect().objects.find((o) => o.path === p).components.InputField;
@@ -36,8 +43,7 @@ const state = (page, path) => page.evaluate((p) => {
 test("a phone's keyboard types a name into the field once, deletes, stops at the limit and ends with Return", async () => {
   const game = await nameScreen("names-type");
   const page = game.page;
-  await game.touch.tap(await h.centreOf(page, FIELD1));
-  await h.waitForGame(page, () => document.activeElement && document.activeElement.id === "text-entry", null, 5000);
+  await tapField(game, FIELD1);
   // A phone keyboard's word arrives as text without keys; a key pressed in the box must not reach the game as well.
   await page.keyboard.insertText("Zoë");
   await page.keyboard.press("Backspace");
@@ -59,15 +65,13 @@ test("a phone's keyboard types a name into the field once, deletes, stops at the
 test("a tap on the other name field moves the keyboard there, and back again", async () => {
   const game = await nameScreen("names-move");
   const page = game.page;
-  await game.touch.tap(await h.centreOf(page, FIELD1));
+  await tapField(game, FIELD1);
   await page.keyboard.insertText("Ann");
-  await game.touch.tap(await h.centreOf(page, FIELD2));
-  await page.waitForTimeout(300);
+  await tapField(game, FIELD2);
   assert.deepEqual(await state(page, FIELD2), { text: "", focused: true, box: true, boxText: "" });
   assert.equal((await state(page, FIELD1)).focused, false);
   await page.keyboard.insertText("Bo");
-  await game.touch.tap(await h.centreOf(page, FIELD1));
-  await page.waitForTimeout(300);
+  await tapField(game, FIELD1);
   assert.deepEqual(await state(page, FIELD1), { text: "Ann", focused: true, box: true, boxText: "Ann" });
   assert.deepEqual((({ P1name, P2name }) => ({ P1name, P2name }))((await page.evaluate(() => window.gapshot.inspect())).prefs),
     { P1name: "Ann", P2name: "Bo" });
