@@ -230,4 +230,29 @@ TEST(BackKey, ClosesTheTopmostPopupThenThePanelsAndOnTheBareMenuAsksToExit) {
     EXPECT_FALSE(menu.game.engine().quitRequested());
 }
 
+// Escape (Android's back) leaves the practice toys, the practice corner and
+// the downloads screen as their back buttons do.
+TEST(BackKey, LeavesTheScreensThatHaveABackButton) {
+    struct Case {
+        const char* scene;
+        const char* goesTo;
+    };
+    const Case cases[] = {
+        {"practice_far", "practice"}, {"practice_straight", "practice"}, {"practice_rope", "practice"},
+        {"practice_paddle", "practice"}, {"practice", "menu"}, {"downloads", "menu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        gs::EngineOptions options = gs::test::TestGame::defaults();
+        options.packServer = "http://127.0.0.1:9/";  // nothing answers: the downloads stay in progress or fail
+        gs::test::TestGame game(options);
+        game.load(c.scene);
+        game.frames(2);
+        game.input().injectKey(gs::Key::Escape, true);
+        game.input().injectKey(gs::Key::Escape, false);
+        game.frames(2);
+        EXPECT_EQ(game.engine().scenes().currentName(), c.goesTo);
+    }
+}
+
 }  // namespace
