@@ -96,6 +96,17 @@ EMSCRIPTEN_KEEPALIVE const char* gapshot_text_entry(const char* value, int done)
     if (done) field->endEdit();
     return page->inspected.c_str();
 }
+// The edges of the canvas that a notch, rounded corners or a system bar
+// cover, in canvas pixels (the page reads them from CSS's safe-area insets).
+EMSCRIPTEN_KEEPALIVE void gapshot_safe_area(int top, int right, int bottom, int left) {
+    gs::Engine* engine = pageEngine();
+    if (!engine) return;
+    gs::Screen& screen = engine->screen();
+    screen.safeTop = top;
+    screen.safeRight = right;
+    screen.safeBottom = bottom;
+    screen.safeLeft = left;
+}
 // The browser's back button: the game's back key, pressed and released.
 EMSCRIPTEN_KEEPALIVE void gapshot_back() {
     gs::Engine* engine = pageEngine();

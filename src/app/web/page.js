@@ -87,6 +87,7 @@ var Module = typeof Module !== "undefined" ? Module : {};
   Module.canvas = document.getElementById("canvas");
   Module.gapshotPersist = persist;
   Module.gapshotProblem = report;
+  Module.postRun = (Module.postRun || []).concat([tellSafeArea]);
   Module.gapshotPresented = () => {
     if (Module.gapshotStarted) Module.gapshotStarted();
     resolveReady();
@@ -133,6 +134,24 @@ var Module = typeof Module !== "undefined" ? Module : {};
         .finally(() => removeRunDependency("gapshot-input"));
     },
   ]);
+
+  // The parts of the page that a notch, rounded corners or a system bar cover
+  // (the page reaches under them: viewport-fit=cover) go to the game, which
+  // keeps its buttons and texts clear of them; they change as the phone turns.
+  function tellSafeArea() {
+    let probe = document.getElementById("safe-area");
+    if (!probe) {
+      probe = document.createElement("div");
+      probe.id = "safe-area";
+      document.body.appendChild(probe);
+    }
+    if (!Module._gapshot_safe_area) return;
+    const style = getComputedStyle(probe);
+    // The canvas has devicePixelRatio pixels to a CSS pixel.
+    const inset = (side) => Math.round((parseFloat(style["padding" + side]) || 0) * window.devicePixelRatio);
+    Module._gapshot_safe_area(inset("Top"), inset("Right"), inset("Bottom"), inset("Left"));
+  }
+  window.addEventListener("resize", tellSafeArea);
 
   // The game's text fields type into a text box of the page's own while one
   // has the focus: a phone shows its keyboard for a focused text box, never
