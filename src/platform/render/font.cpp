@@ -31,7 +31,13 @@ std::shared_ptr<FontAsset> findFace(Assets& assets, const std::string& name, std
         problem = "no font file '" + name + "' in the assets or in " + GAPSHOT_FONT_DIR;
         return nullptr;
     }
-    return std::make_shared<FontAsset>(name, file.string(), assets.log());
+    auto face = std::make_shared<FontAsset>(name, file.string(), assets.log());
+    if (name.ends_with(".ttf")) {
+        const std::string boldName = name.substr(0, name.size() - 4) + "-Bold.ttf";
+        if (const std::filesystem::path bold = resolve(assets, boldName); !bold.empty())
+            face->boldFace = std::make_shared<FontAsset>(boldName, bold.string(), assets.log());
+    }
+    return face;
 }
 }  // namespace
 

@@ -23,6 +23,8 @@ struct FontAsset {
     std::string file;  // resolved file
     std::map<int, TTF_Font*> sizes;
     bool failed = false;
+    // The face's own bold (NAME-Bold.ttf beside NAME.ttf), where it has one.
+    std::shared_ptr<FontAsset> boldFace;
     Log& log() const { return log_; }
 
 private:

@@ -12,6 +12,18 @@ namespace gs {
 
 TextCache& textCacheOf(const World& world) { return world.local<TextCache>(); }
 
+namespace {
+// The face that draws `font` at `pixelSize`: bold text takes the face's own
+// bold where it has one; only without one does SDL_ttf thicken the regular
+// glyphs, which runs small details together (the two dots of an ä).
+TTF_Font* faceFor(FontAsset& font, int pixelSize, bool bold) {
+    FontAsset& drawn = bold && font.boldFace ? *font.boldFace : font;
+    TTF_Font* face = drawn.at(pixelSize);
+    if (face) TTF_SetFontStyle(face, bold && &drawn == &font ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    return face;
+}
+}  // namespace
+
 void TextCache::clear() {
     entries_.clear();
     order_.clear();
@@ -34,10 +46,9 @@ Sprite TextCache::get(FontAsset& font, const Key& key) {
         order_.splice(order_.begin(), order_, it->second.use);
         return it->second.sprite;
     }
-    TTF_Font* face = font.at(key.pixelSize);
+    TTF_Font* face = faceFor(font, key.pixelSize, key.bold);
     if (!face) return {};
     ++renders_;
-    TTF_SetFontStyle(face, key.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     TTF_SetFontWrappedAlign(face, key.align == 1 ? TTF_WRAPPED_ALIGN_CENTER : key.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
     const SDL_Color white{255, 255, 255, 255};
     TTF_Font* emoji = fallbackFace(font.log());
@@ -60,9 +71,8 @@ Sprite TextCache::get(FontAsset& font, const Key& key) {
 }
 
 int TextCache::lineWidth(FontAsset& font, int pixelSize, bool bold, const std::string& text) {
-    TTF_Font* face = text.empty() ? nullptr : font.at(pixelSize);
+    TTF_Font* face = text.empty() ? nullptr : faceFor(font, pixelSize, bold);
     if (!face) return 0;
-    TTF_SetFontStyle(face, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     int width = 0;
     return TTF_SizeUTF8(face, text.c_str(), &width, nullptr) == 0 ? width : 0;
 }

@@ -58,6 +58,17 @@ TEST(TextCache, CharactersTheFontLacksAreDrawnInTheEmojiFace) {
     EXPECT_EQ(emojiHeight, plainHeight) << "scaled to the line";
 }
 
+// Bold text takes the face's own bold file where it has one: thickened
+// regular glyphs run small details together (the dots of an ä).
+TEST(TextCache, BoldTextTakesTheFacesOwnBoldWhereItHasOne) {
+    TestGame game;
+    const std::string word = "Zufällig";
+    gs::FontAsset& regular = *gs::Font::defaultFont(game.assets()).asset();
+    gs::FontAsset& boldFile = *gs::Font::load(game.assets(), "DejaVuSans-Bold.ttf").asset();
+    EXPECT_EQ(gs::TextCache::lineWidth(regular, 40, true, word), gs::TextCache::lineWidth(boldFile, 40, false, word));
+    EXPECT_EQ(boldFile.boldFace, nullptr) << "no DejaVuSans-Bold-Bold.ttf: its bold text is thickened";
+}
+
 TEST(TextCache, DropsTheLeastRecentlyUsedBeyondItsCapacity) {
     gs::TextCache cache(2);
     TestGame game;
