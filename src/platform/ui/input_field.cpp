@@ -1,5 +1,8 @@
 #include "platform/ui/input_field.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/data/component_table.h"
@@ -74,6 +77,15 @@ void InputField::typeText(const std::string& utf8) {
 void InputField::backspace() {
     if (!focused || text.empty()) return;
     setText(withoutLastGrapheme(text));
+}
+
+void InputField::focusNext() {
+    std::vector<InputField*> fields;
+    for (InputField* field : world().findObjectsOfType<InputField>())
+        if (field == this || (field->interactable && field->isActiveAndEnabled())) fields.push_back(field);
+    const auto at = std::find(fields.begin(), fields.end(), this);
+    if (at == fields.end() || fields.size() < 2) return;
+    (std::next(at) == fields.end() ? fields.front() : *std::next(at))->focus();
 }
 
 void InputField::onPointerClick(const PointerEvent&) { focus(); }

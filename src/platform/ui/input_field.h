@@ -9,8 +9,8 @@ namespace gs {
 
 // A one-line text entry. A click focuses it (the platform's text entry shows); typed
 // text goes in up to characterLimit characters (0 = no limit), counted as a
-// player sees them (graphemes.h), Backspace deletes the last one, Return or a
-// click elsewhere ends the edit. textComponent shows the
+// player sees them (graphemes.h), Backspace deletes the last one, Tab goes on
+// to the next field, Return or a click elsewhere ends the edit. textComponent shows the
 // text; placeholder shows while the text is empty.
 class InputField : public Behaviour {
 public:
@@ -33,6 +33,8 @@ public:
     void endEdit();
     void typeText(const std::string& utf8);
     void backspace();
+    // Tab: the focus goes on to the scene's next field that takes it, round to the first.
+    void focusNext();
 
     void start() override;
     void onDisable() override;

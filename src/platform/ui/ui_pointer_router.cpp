@@ -96,6 +96,7 @@ void UiPointerRouter::keyDown(int key) {
     InputField* field = InputField::focusedField(world_);
     if (!field) return;
     if (key == SDLK_BACKSPACE) field->backspace();
+    if (key == SDLK_TAB) field->focusNext();
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) field->endEdit();
 }
 

@@ -241,6 +241,26 @@ TEST(InputField, AFocusedFieldShowsABlinkingCaretAfterItsText) {
     EXPECT_GT(withCaret, textAlone) << "the caret follows the text, and goes with the focus";
 }
 
+TEST(InputField, TabMovesTheFocusToTheNextFieldThatTakesIt) {
+    TestGame game;
+    const std::string field = R"({"type":"Image"},{"type":"InputField"})";
+    game.loadJson(sceneWith(uiObject("First", R"("anchoredPosition":[0,300])", field) + "," +
+                            uiObject("Off", "", R"({"type":"Image"},{"type":"InputField","interactable":false})") + "," +
+                            uiObject("Second", R"("anchoredPosition":[0,-300])", field)));
+    game.frames(1);
+    auto& first = game.component<gs::InputField>("Canvas/First");
+    auto& second = game.component<gs::InputField>("Canvas/Second");
+    ui(game).router().keyDown(SDLK_TAB);
+    EXPECT_FALSE(first.focused || second.focused) << "Tab focuses nothing while no field has the focus";
+    ui(game).click("Canvas/First");
+    ASSERT_TRUE(first.focused);
+    ui(game).router().keyDown(SDLK_TAB);
+    EXPECT_FALSE(first.focused);
+    EXPECT_TRUE(second.focused) << "past the field that takes no typing";
+    ui(game).router().keyDown(SDLK_TAB);
+    EXPECT_TRUE(first.focused) << "round to the first";
+}
+
 TEST(InputField, ScriptedTextReplacesTheTextAndEndsTheEdit) {
     TestGame game;
     game.loadJson(sceneWith(nameField(0)));
