@@ -155,6 +155,19 @@ TEST_F(Shop, TheRandomUnlockChecksTheBalanceWhenAskedAndAgainWhenConfirmed) {
     EXPECT_TRUE(menu->shown("Canvas/NotEnoughCoins"));
 }
 
+// The price badge sits over the button's right end: the label ends before it,
+// so a long reading ("Zufällig freischalten") shrinks instead of running under it.
+TEST_F(Shop, TheRandomUnlockLabelEndsBeforeItsPriceBadge) {
+    open();
+    for (const char* panel : {"PuckPanel", "AvatarPanel", "TablePanel"}) {
+        SCOPED_TRACE(panel);
+        const std::string button = std::string("Canvas/CharacterPanel/") + panel + "/RandomUnlock";
+        const glm::vec4 label = menu->game.component<gs::RectTransform>(button + "/Label").screenRect();
+        const glm::vec4 badge = menu->game.component<gs::RectTransform>(button + "/Price").screenRect();
+        EXPECT_LE(label.x + label.z, badge.x);
+    }
+}
+
 TEST_F(Shop, AvatarsAndTablesFollowThePucksRules) {
     open({{"totalCoins", 600}, {"avatarnum", 2}, {"2avatarunlocked", 1}});
     menu->click("Canvas/CharacterPanel/TabAvatars");
