@@ -158,8 +158,9 @@ var Module = typeof Module !== "undefined" ? Module : {};
   // for a canvas. The box sits unseen at the page's top; all it holds goes to
   // the field at every change, so a phone keyboard's words, corrections and
   // deletions arrive as they are. Its keys stay out of the game, which would
-  // type them a second time, all but Escape, the game's back key; Return, or
-  // the box losing the focus, ends the edit.
+  // type them a second time, all but the keys the game acts on itself: Escape
+  // (its back key) and Tab (on to the next field). Return, or the box losing
+  // the focus, ends the edit.
   let entry = null;
   let entryOn = false;
   function textEntry() {
@@ -184,8 +185,12 @@ var Module = typeof Module !== "undefined" ? Module : {};
     entry.addEventListener("input", () => {
       if (entryOn) hand(false);
     });
+    const gameKey = (event) => event.key === "Escape" || event.key === "Tab";
     entry.addEventListener("keydown", (event) => {
-      if (event.key === "Escape") return;
+      if (gameKey(event)) {
+        event.preventDefault();  // Tab would take the focus out of the box
+        return;
+      }
       event.stopPropagation();
       if (event.key === "Enter" && !event.isComposing) {
         event.preventDefault();
@@ -193,7 +198,7 @@ var Module = typeof Module !== "undefined" ? Module : {};
       }
     });
     ["keyup", "keypress"].forEach((type) => entry.addEventListener(type, (event) => {
-      if (event.key !== "Escape") event.stopPropagation();
+      if (!gameKey(event)) event.stopPropagation();
     }));
     entry.addEventListener("blur", finish);
     return entry;

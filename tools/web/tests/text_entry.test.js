@@ -62,6 +62,20 @@ test("a phone's keyboard types a name into the field once, deletes, stops at the
   await game.context.close();
 });
 
+test("Tab on a keyboard moves on to the other name field, as in the game", async () => {
+  const game = await nameScreen("names-tab");
+  const page = game.page;
+  await tapField(game, FIELD1);
+  await page.keyboard.insertText("Ann");
+  await page.keyboard.press("Tab");
+  await h.waitForGame(page, (p) => window.gapshot.inspect().objects.find((o) => o.path === p).components.InputField.focused, FIELD2, 5000);
+  await page.keyboard.type("Bo");
+  await page.waitForTimeout(200);
+  assert.deepEqual(await state(page, FIELD2), { text: "Bo", focused: true, box: true, boxText: "Bo" });
+  assert.equal((await state(page, FIELD1)).text, "Ann");
+  await game.context.close();
+});
+
 test("a tap on the other name field moves the keyboard there, and back again", async () => {
   const game = await nameScreen("names-move");
   const page = game.page;
