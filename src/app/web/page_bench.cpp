@@ -10,15 +10,15 @@
 namespace {
 constexpr double kSearchSeconds = 8.0;  // the opponent search before a normal level's clock runs
 constexpr double kLongestGameDelay = 3.0;
-}  // namespace
+constexpr int kMostMatches = 200;  // matches a measurement may start before it gives up
 
-extern "C" {
+bool levelOver(gs::Engine& engine) {
+    const Manager* manager = Manager::instance(engine.world());
+    return !manager || manager->gameOver || manager->timeOver;
+}
 
-// One headless arcade frame of a running match, as the native arcade_bench
-// measures it (ArcadeFrame): microseconds a frame over `frames` frames of
-// level `levelNum`, seed `seed`, with the built-in player when `autoplay`;
-// -1 when the match ended before they were played.
-EMSCRIPTEN_KEEPALIVE double gapshot_bench_arcade_frame(int levelNum, int autoplay, int seed, int frames) {
+// An arcade match of level `levelNum` and seed `seed`, past the opponent search and its first delay.
+std::unique_ptr<gs::Engine> arcadeMatch(int levelNum, bool autoplay, int seed) {
     gs::EngineOptions options;
     options.headless = true;
     options.memoryPrefs = true;
@@ -26,14 +26,38 @@ EMSCRIPTEN_KEEPALIVE double gapshot_bench_arcade_frame(int levelNum, int autopla
     options.seed = static_cast<uint32_t>(seed);
     options.prefInts = {{"levelNum", levelNum}};
     auto engine = std::make_unique<gs::Engine>(options);
-    setupGame(*engine, GameOptions{.autoplay = autoplay != 0});
+    setupGame(*engine, GameOptions{.autoplay = autoplay});
     engine->start("arcade");
     engine->run(kSearchSeconds + kLongestGameDelay + 0.5, std::nullopt);
-    const double started = emscripten_get_now();
-    for (int i = 0; i < frames; ++i) engine->runFrame();
-    const double microseconds = (emscripten_get_now() - started) * 1000.0 / frames;
-    const Manager* manager = Manager::instance(engine->world());
-    return !manager || manager->gameOver || manager->timeOver ? -1.0 : microseconds;
+    return engine;
+}
+}  // namespace
+
+extern "C" {
+
+// Headless arcade frames of running matches, as the native arcade_bench
+// measures them (ArcadeFrame): microseconds a frame over `frames` frames of
+// level `levelNum`, with the built-in player when `autoplay`. A match that
+// ends gives way to the next seed's, untimed, from `seed` on; -1 when
+// kMostMatches matches ended before they were played.
+EMSCRIPTEN_KEEPALIVE double gapshot_bench_arcade_frame(int levelNum, int autoplay, int seed, int frames) {
+    std::unique_ptr<gs::Engine> engine;
+    double milliseconds = 0.0;
+    int timed = 0;
+    for (int matches = 0; timed < frames;) {
+        if (!engine || levelOver(*engine)) {
+            if (++matches > kMostMatches) return -1.0;
+            engine = arcadeMatch(levelNum, autoplay != 0, seed++);
+            continue;
+        }
+        // A run of frames is timed whole: the page's clock is too coarse for one frame.
+        const double started = emscripten_get_now();
+        int run = 0;
+        for (; timed + run < frames && !levelOver(*engine); ++run) engine->runFrame();
+        milliseconds += emscripten_get_now() - started;
+        timed += run;
+    }
+    return milliseconds * 1000.0 / timed;
 }
 
 // The built-in players take over the page's game for `matches` arcade matches in a row.
