@@ -33,4 +33,24 @@ TEST(ShippedLevels, DressEveryPuckAndWireThemToTheLevelsOpponent) {
     }
 }
 
+// A new player's first shot comes two or three seconds after the clock
+// starts; the first match, to a single piece, must not be over before it.
+TEST(ShippedLevels, TheFirstMatchIsWonByANewPlayersFirstShot) {
+    constexpr int kFirstNormalLevel = 2;
+    constexpr double kNewPlayersFirstShot = 2.5;  // seconds after the clock starts
+    ArcadeTable table({{"levelNum", kFirstNormalLevel}});
+    Manager& manager = table.manager();
+    while (!manager.runTime && table.game().time() < 12.0) table.game().frames(1);
+    ASSERT_TRUE(manager.runTime) << "the clock starts after the search";
+    const double shootAt = table.game().time() + kNewPlayersFirstShot;
+    while (table.game().time() < shootAt && !manager.gameOver) table.game().frames(1);
+    ASSERT_EQ(manager.currentEnemyScore, 0) << "the opponent scored before the player's first shot";
+    table.shoot("PlayerPuck3");
+    const double until = table.game().time() + 8.0;
+    while (!manager.gameOver && table.game().time() < until) table.game().frames(1);
+    EXPECT_TRUE(manager.gameOver);
+    EXPECT_EQ(manager.currentScorePlayer, manager.requriedToWin);
+    EXPECT_LT(manager.currentEnemyScore, manager.requriedToWin);
+}
+
 }  // namespace
