@@ -87,35 +87,37 @@ void Text::drawUi(Painter& painter, const RectTransform& rect) {
     const Canvas* canvas = rect.canvas();
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
     const glm::vec4 area = rect.rect();
-    const int column = static_cast<int>(alignment) % 3;
     if (shown.empty()) {
-        if (caret) drawCaret(painter, rect, area.x + area.z * 0.5f * static_cast<float>(column), static_cast<float>(fontSize), scale);
+        if (caret) drawCaret(painter, rect, area, placed(area, {0.0f, 0.0f}).x, static_cast<float>(fontSize), scale);
         return;
     }
     const Font face0 = font ? font : Font::defaultFont(assetsOf(world()));
     FontAsset* face = face0.asset();
     if (!face) return;
-    const int row = static_cast<int>(alignment) / 3;  // 0 upper, 1 middle, 2 lower
     const glm::ivec2 box(std::max(1, static_cast<int>(std::lround(area.z * scale))),
                          std::max(1, static_cast<int>(std::lround(area.w * scale))));
     const int wanted = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
-    const TextCache::Key key{face, fittedSize(*face, wanted, box), bold, box.x, column, shown};
+    const TextCache::Key key{face, fittedSize(*face, wanted, box), bold, box.x, static_cast<int>(alignment) % 3, shown};
     const Sprite rendered = textCacheOf(world()).get(*face, key);
     if (!rendered) return;
     // The rendered pixels back in canvas units, placed by the alignment.
     const float w = rendered.width() / scale, h = rendered.height() / scale;
-    const float x = area.x + (area.z - w) * 0.5f * static_cast<float>(column);
-    const float y = area.y + (area.w - h) * (1.0f - 0.5f * static_cast<float>(row));
-    drawCanvasRect(painter, rect.canvasMatrix(), rendered, wholeSprite(rendered), {x, y, w, h}, c);
+    const glm::vec2 at = placed(area, {w, h});
+    drawCanvasRect(painter, rect.canvasMatrix(), rendered, wholeSprite(rendered), {at.x, at.y, w, h}, c);
     // A wrapped text's caret follows its last line only roughly: names are one line.
-    if (caret) drawCaret(painter, rect, x + w, static_cast<float>(key.pixelSize) / scale, scale);
+    if (caret) drawCaret(painter, rect, area, at.x + w, static_cast<float>(key.pixelSize) / scale, scale);
 }
 
-void Text::drawCaret(Painter& painter, const RectTransform& rect, float x, float height, float scale) {
+glm::vec2 Text::placed(const glm::vec4& area, glm::vec2 size) const {
+    const int column = static_cast<int>(alignment) % 3;  // 0 left, 1 centre, 2 right
+    const int row = static_cast<int>(alignment) / 3;     // 0 upper, 1 middle, 2 lower
+    return {area.x + (area.z - size.x) * 0.5f * static_cast<float>(column),
+            area.y + (area.w - size.y) * (1.0f - 0.5f * static_cast<float>(row))};
+}
+
+void Text::drawCaret(Painter& painter, const RectTransform& rect, const glm::vec4& area, float x, float height, float scale) {
     if (std::fmod(clock().unscaledTime, kCaretBlinkSeconds) >= kCaretBlinkSeconds * 0.5) return;
-    const glm::vec4 area = rect.rect();
-    const int row = static_cast<int>(alignment) / 3;
-    const float y = area.y + (area.w - height) * (1.0f - 0.5f * static_cast<float>(row));
+    const float y = placed(area, {0.0f, height}).y;
     drawCanvasRect(painter, rect.canvasMatrix(), Sprite{}, {}, {x, y, kCaretWidthPixels / scale, height}, drawColor());
 }
 

@@ -50,8 +50,10 @@ public:
 private:
     // The pixel size at which the shown text fits `box` (pixels), at most `wanted`.
     int fittedSize(FontAsset& face, int wanted, glm::ivec2 box);
+    // Where a block of `size` (canvas units) starts in `area`, placed by the alignment.
+    glm::vec2 placed(const glm::vec4& area, glm::vec2 size) const;
     // The caret at `x` (canvas units), `height` tall, placed in `area` by the alignment's row.
-    void drawCaret(Painter& painter, const RectTransform& rect, float x, float height, float scale);
+    void drawCaret(Painter& painter, const RectTransform& rect, const glm::vec4& area, float x, float height, float scale);
 
     std::string readFrom_;  // the text and language generation `shown_` was read for
     int readGeneration_ = -1;
